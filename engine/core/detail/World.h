@@ -1,0 +1,189 @@
+#pragma once
+// Engine-private: everything the object model, the loop and the routines share. Not for game code.
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+struct TimeState {
+    double time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f;
+    float timeScale = 1.0f;
+    float frameScale = 1.0f;  ///< the effective scale captured at frame start
+    double fixedAccumulator = 0;
+    uint64_t frameCount = 0;
+    uint64_t fixedStepCount = 0;
+    bool inFixedStep = false;
+    std::unordered_map<std::string, int> pauseReasons;
+};
+
+struct RoutineRecord {
+    uint64_t id = 0;
+    Coroutine::Handle handle;
+    Behaviour* owner = nullptr;
+    ObjectHandle ownerHandle;
+    std::string name;          ///< when started by name
+    uint64_t parent = 0;       ///< awaiting routine, stopped with it
+    bool running = false;
+    bool finished = false;
+};
+
+struct InvokeRecord {
+    ObjectHandle target;
+    std::string method;
+    double due = 0;
+    float repeat = -1.0f;  ///< < 0: once
+    bool cancelled = false;
+};
+
+struct PendingLoad;
+
+class World {
+public:
+    World();
+    ~World();
+    static World& Get();
+    static World* TryGet();
+
+    // ---- object table ----
+    ObjectHandle Register(Object* o);
+    void Unregister(Object* o);
+    Object* Lookup(ObjectHandle h) const {
+        if (h.index == 0 || h.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[h.index];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
+    int NextInstanceId() { return ++instanceCounter_; }
+
+    // ---- scenes ----
+    SceneData* CreateScene(const std::string& name, const std::string& path);
+    SceneData* FindScene(int handle) const;
+    SceneData* FindSceneByName(std::string_view name) const;
+    SceneData* activeScene() const { return active_; }
+    void SetActiveScene(SceneData* s) { active_ = s; }
+    SceneData* persistentScene();
+    const std::vector<std::unique_ptr<SceneData>>& scenes() const { return scenes_; }
+    void UnloadScene(SceneData* s);
+    /// Where new objects go: the active scene (made on demand).
+    SceneData* DefaultScene();
+
+    // ---- game objects ----
+    void AddGameObject(GameObject* go);
+    void RemoveGameObject(GameObject* go);
+    const std::vector<GameObject*>& gameObjects() const { return gameObjects_; }
+    void SetRootScene(GameObject* go, SceneData* scene);  // keeps scene roots right
+    void RemoveFromRoots(GameObject* go);
+    static void SetSceneRecursive(GameObject* go, SceneData* scene);
+    static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+
+    // ---- lifecycle ----
+    void RefreshActive(GameObject* go);  ///< recompute activeInHierarchy of a subtree and run callbacks
+    void ComponentAdded(Component* c);    ///< a component attached to a live object
+    void EnableBehaviour(Component* c);
+    void DisableBehaviour(Component* c);
+    void IndexComponent(Component* c);
+    void UnindexComponent(Component* c);
+    void CallSafely(Component* c, const char* what, void (Component::*fn)());
+
+    void RunStarts();
+    void RunPhase(uint32_t flag);
+    void RequestDestroy(Object* o, float delay);
+    void ProcessDestroys(bool all = false);
+    void DestroyNow(Object* o);
+
+    // ---- routines and invokes ----
+    uint64_t StartRoutine(Behaviour* owner, Coroutine::Handle h, const std::string& name, uint64_t parent);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(Behaviour* owner, const std::string* name = nullptr);
+    bool RoutineRunning(uint64_t id) const;
+    uint64_t NextRoutineId() const { return nextRoutine_; }
+    /// Names the routine with that id (started by name through the registry).
+    void NameRoutine(uint64_t id, std::string name);
+    RoutineRecord* CurrentRoutine() { return current_; }
+    void ResumeRoutines(RoutineWait::Kind phase);
+    void AddInvoke(Behaviour* b, std::string method, float delay, float repeat);
+    void CancelInvokes(const Behaviour* b, const std::string* method);
+    bool HasInvoke(const Behaviour* b, const std::string* method) const;
+    void RunInvokes();
+
+    // ---- loaded assets (templates, data assets, media), owned here ----
+    std::unordered_map<std::string, Object*> resources;
+    void ClearResources();
+
+    // ---- loading ----
+    std::vector<std::shared_ptr<PendingLoad>> loads;
+    void StepLoads();
+    void ActivateLoads();
+
+    TimeState time;
+    bool inFrame = false;
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_{1};
+    std::vector<uint32_t> freeSlots_;
+    int instanceCounter_ = 0;
+
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+    SceneData* active_ = nullptr;
+    SceneData* persistent_ = nullptr;
+    int nextSceneHandle_ = 1;
+
+    std::vector<GameObject*> gameObjects_;
+
+    // Update lists, bucketed by execution order. Removed entries are nulled and compacted later.
+    struct Bucket {
+        int order;
+        std::vector<Component*> items;
+    };
+    struct PhaseList {
+        std::vector<Bucket> buckets;
+        int iterating = 0;
+        bool dirty = false;
+    };
+    PhaseList update_, fixedUpdate_, lateUpdate_;
+    PhaseList& ListFor(uint32_t flag);
+    void AddToList(PhaseList& l, Component* c);
+    void RemoveFromList(PhaseList& l, Component* c);
+    std::unordered_map<Component*, uint32_t> listed_;  ///< which lists a component is in
+
+    std::vector<Component*> startQueue_;
+    struct DestroyRequest {
+        ObjectHandle handle;
+        double due;
+    };
+    std::vector<DestroyRequest> destroys_;
+
+    std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    std::unordered_map<uint64_t, RoutineRecord*> routineById_;
+    uint64_t nextRoutine_ = 1;
+    RoutineRecord* current_ = nullptr;
+    int resumeDepth_ = 0;
+    void Resume(RoutineRecord& r);
+    void SweepRoutines();
+
+    std::vector<InvokeRecord> invokes_;
+    static World* instance_;
+};
+
+/// Time-state helpers for the loop.
+void BeginFrameTime(TimeState& t, float unscaledDt);
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include <cstdio>
+#include <random>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Random.h"
+#include "engine/math/detail/Glm.h"
+
+namespace engine {
+using detail::FromGlm;
+using detail::ToGlm;
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
+    smoothTime = Max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float original = target;
+    float maxChange = maxSpeed * smoothTime;
+    change = Clamp(change, -maxChange, maxChange);
+    target = current - change;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * e;
+    float out = target + (change + temp) * e;
+    if ((original - current > 0.0f) == (out > original)) {  // overshoot
+        out = original;
+        velocity = deltaTime > 0.0f ? (out - original) / deltaTime : 0.0f;
+    }
+    return out;
+}
+
+// ---- Vector2 ----
+Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+    Vector2 d = target - current;
+    float m = d.magnitude();
+    if (m <= maxDelta || m == 0.0f) return target;
+    return current + d / m * maxDelta;
+}
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
+    float m = v.magnitude();
+    return m > maxLength ? v / m * maxLength : v;
+}
+float Vector2::Angle(Vector2 from, Vector2 to) {
+    float d = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (d < 1e-15f) return 0.0f;
+    return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
+float Vector2::SignedAngle(Vector2 from, Vector2 to) {
+    float s = Mathf::Sign(from.x * to.y - from.y * to.x);
+    return Angle(from, to) * s;
+}
+
+// ---- Vector3 ----
+Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+    Vector3 d = target - current;
+    float m = d.magnitude();
+    if (m <= maxDelta || m == 0.0f) return target;
+    return current + d / m * maxDelta;
+}
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
+    float m = v.magnitude();
+    return m > maxLength ? v / m * maxLength : v;
+}
+Vector3 Vector3::Project(Vector3 v, Vector3 n) {
+    float s = Dot(n, n);
+    return s < 1e-15f ? Vector3() : n * (Dot(v, n) / s);
+}
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 n) { return v - Project(v, n); }
+Vector3 Vector3::Reflect(Vector3 d, Vector3 n) { return d - n * (2.0f * Dot(d, n)); }
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    float d = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (d < 1e-15f) return 0.0f;
+    return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
+float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    // Clockwise seen from the axis tip looking down is positive: with Y up, +X is clockwise of +Z.
+    float unsignedAngle = Angle(from, to);
+    float s = Dot(axis, Cross(from, to));
+    return s < 0.0f ? -unsignedAngle : unsignedAngle;
+}
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    float ma = a.magnitude(), mb = b.magnitude();
+    if (ma < 1e-6f || mb < 1e-6f) return LerpUnclamped(a, b, t);
+    Vector3 na = a / ma, nb = b / mb;
+    float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
+    float theta = std::acos(dot) * t;
+    Vector3 rel = nb - na * dot;
+    if (rel.sqrMagnitude() < 1e-12f) {
+        if (dot > 0.0f) return LerpUnclamped(a, b, t);
+        // Opposite directions: turn about any perpendicular axis.
+        Vector3 axis = Cross(na, Mathf::Abs(na.y) < 0.99f ? Vector3::up() : Vector3::right()).normalized();
+        return Quaternion::AngleAxis(180.0f * t, axis) * na * Mathf::LerpUnclamped(ma, mb, t);
+    }
+    rel = rel.normalized();
+    return (na * std::cos(theta) + rel * std::sin(theta)) * Mathf::LerpUnclamped(ma, mb, t);
+}
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+    float mc = current.magnitude(), mt = target.magnitude();
+    if (mc < 1e-6f || mt < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
+    float angle = Angle(current, target) * Mathf::Deg2Rad;
+    float t = angle > 1e-6f ? Mathf::Min(1.0f, maxRadiansDelta / angle) : 1.0f;
+    Vector3 dir = Slerp(current / mc, target / mt, t).normalized();
+    return dir * Mathf::MoveTowards(mc, mt, maxMagnitudeDelta);
+}
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    Vector3 original = target;
+    change = ClampMagnitude(change, maxSpeed * smoothTime);
+    target = current - change;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * e;
+    Vector3 out = target + (change + temp) * e;
+    if (Dot(original - current, out - original) > 0.0f) {
+        out = original;
+        velocity = deltaTime > 0.0f ? (out - original) / deltaTime : Vector3();
+    }
+    return out;
+}
+
+// ---- Quaternion ----
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    if (n.sqrMagnitude() < 0.5f) return identity();
+    float h = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+Quaternion Quaternion::Euler(float x, float y, float z) {
+    return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+}
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    Vector3 f = forward.normalized();
+    if (f.sqrMagnitude() < 0.5f) return identity();
+    Vector3 r = Vector3::Cross(up, f);
+    if (r.sqrMagnitude() < 1e-10f) return FromToRotation(Vector3::forward(), f);
+    r = r.normalized();
+    Vector3 u = Vector3::Cross(f, r);
+    glm::mat3 m(ToGlm(r), ToGlm(u), ToGlm(f));
+    return FromGlm(glm::normalize(glm::quat_cast(m)));
+}
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    Vector3 a = from.normalized(), b = to.normalized();
+    if (a.sqrMagnitude() < 0.5f || b.sqrMagnitude() < 0.5f) return identity();
+    float d = Vector3::Dot(a, b);
+    if (d < -0.999999f) {
+        Vector3 axis = Vector3::Cross(a, Vector3::right());
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(a, Vector3::up());
+        return AngleAxis(180.0f, axis);
+    }
+    Vector3 c = Vector3::Cross(a, b);
+    return Quaternion(c.x, c.y, c.z, 1.0f + d).normalized();
+}
+Quaternion Quaternion::normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return FromGlm(glm::slerp(ToGlm(a), Dot(a, b) < 0 ? -ToGlm(b) : ToGlm(b), Mathf::Clamp01(t)));
+}
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    float s = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    Quaternion r(a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t, a.z + (s * b.z - a.z) * t,
+                 a.w + (s * b.w - a.w) * t);
+    return r.normalized();
+}
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    float d = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
+    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+}
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
+    float angle = Angle(from, to);
+    if (angle == 0.0f) return to;
+    return Slerp(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
+}
+Vector3 Quaternion::eulerAngles() const {
+    // Rotation matrix of Ry * Rx * Rz; read the angles back from it.
+    glm::mat3 m = glm::mat3_cast(ToGlm(*this));
+    auto r = [&](int row, int col) { return m[col][row]; };
+    float sx = Mathf::Clamp(-r(1, 2), -1.0f, 1.0f);
+    float ax = std::asin(sx), ay, az;
+    if (Mathf::Abs(sx) < 0.9999f) {
+        ay = std::atan2(r(0, 2), r(2, 2));
+        az = std::atan2(r(1, 0), r(1, 1));
+    } else {
+        az = 0.0f;
+        ay = std::atan2(sx * r(0, 1), r(0, 0));
+    }
+    auto wrap = [](float rad) {
+        float d = Mathf::Repeat(rad * Mathf::Rad2Deg, 360.0f);
+        return d >= 360.0f - 1e-4f ? 0.0f : d;
+    };
+    return {wrap(ax), wrap(ay), wrap(az)};
+}
+
+// ---- Matrix4x4 ----
+Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), ToGlm(t)) * glm::mat4_cast(ToGlm(r)) *
+                  glm::scale(glm::mat4(1.0f), ToGlm(s));
+    return FromGlm(m);
+}
+Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
+    return FromGlm(glm::perspective(fov * Mathf::Deg2Rad, aspect, n, f));
+}
+Matrix4x4 Matrix4x4::inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+    glm::vec4 v = ToGlm(*this) * glm::vec4(p.x, p.y, p.z, 1.0f);
+    return v.w != 0.0f ? Vector3(v.x / v.w, v.y / v.w, v.z / v.w) : Vector3(v.x, v.y, v.z);
+}
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+}
+Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+}
+Vector4 Matrix4x4::operator*(Vector4 v) const {
+    glm::vec4 r = ToGlm(*this) * glm::vec4(v.x, v.y, v.z, v.w);
+    return {r.x, r.y, r.z, r.w};
+}
+
+// ---- Color ----
+bool Color::TryParseHtml(const char* text, Color& out) {
+    if (!text || text[0] != '#') return false;
+    unsigned v = 0;
+    int n = 0;
+    for (const char* p = text + 1; *p; ++p, ++n) {
+        char c = *p;
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0 || n >= 8) return false;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    if (n == 6) v = (v << 8) | 0xFF;
+    else if (n != 8) return false;
+    out = Color(((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f);
+    return true;
+}
+uint32_t Color::ToRGBA32() const {
+    auto c = [](float f) { return static_cast<uint32_t>(Mathf::Clamp01(f) * 255.0f + 0.5f); };
+    return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
+}
+
+// ---- Random ----
+namespace {
+std::mt19937_64& Generator() {
+    static std::mt19937_64 gen(12345);
+    return gen;
+}
+}  // namespace
+void Random::InitState(uint64_t seed) { Generator().seed(seed); }
+int Random::Range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi - 1)(Generator());
+}
+float Random::Range(float lo, float hi) {
+    if (hi <= lo) return lo;
+    // Inclusive of both ends: draw on a closed grid of 2^24 steps.
+    uint64_t r = Generator()() >> 40;  // 24 bits
+    return lo + (hi - lo) * (static_cast<float>(r) / static_cast<float>((1u << 24) - 1));
+}
+float Random::value() { return Range(0.0f, 1.0f); }
+Vector3 Random::insideUnitSphere() {
+    for (;;) {
+        Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.sqrMagnitude() <= 1.0f) return p;
+    }
+}
+Vector2 Random::insideUnitCircle() {
+    for (;;) {
+        Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.sqrMagnitude() <= 1.0f) return p;
+    }
+}
+Vector3 Random::onUnitSphere() {
+    for (;;) {
+        Vector3 p = insideUnitSphere();
+        if (p.sqrMagnitude() > 1e-4f) return p.normalized();
+    }
+}
+Quaternion Random::rotation() {
+    Quaternion q(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    return q.normalized();
+}
+
+}  // namespace engine

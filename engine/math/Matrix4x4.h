@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// Column-major 4x4 matrix (m[column][row]) for affine transforms and projections.
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Matrix4x4 identity() { return {}; }
+    static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
+    static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
+    Matrix4x4 inverse() const;
+    Matrix4x4 operator*(const Matrix4x4& o) const;
+    Vector3 MultiplyPoint(Vector3 p) const;     ///< with perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const;  ///< affine only
+    Vector3 MultiplyVector(Vector3 v) const;
+    Vector4 operator*(Vector4 v) const;
+};
+
+}  // namespace engine
