@@ -224,15 +224,19 @@ void World::EnableBehaviour(Component* c) {
         for (uint32_t f : {kHasUpdate, kHasFixedUpdate, kHasLateUpdate})
             if (cb & f) AddToList(ListFor(f), c);
     } else {
-        startQueue_.push_back(c);
+        startQueue_.push_back(c->handle());
     }
 }
 
 void World::DisableBehaviour(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
-    for (uint32_t f : {kHasUpdate, kHasFixedUpdate, kHasLateUpdate}) RemoveFromList(ListFor(f), c);
-    std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    // Only started components sit in the update lists, and only the lists their type asks for.
+    if (c->started_) {
+        uint32_t cb = c->type()->callbacks;
+        for (uint32_t f : {kHasUpdate, kHasFixedUpdate, kHasLateUpdate})
+            if (cb & f) RemoveFromList(ListFor(f), c);
+    }
     CallSafely(c, "OnDisable", &Component::OnDisable);
 }
 
@@ -278,9 +282,10 @@ void World::RemoveFromList(PhaseList& l, Component* c) {
 
 void World::RunStarts() {
     while (!startQueue_.empty()) {
-        std::vector<Component*> queue;
+        std::vector<ObjectHandle> queue;
         queue.swap(startQueue_);
-        for (Component* c : queue) {
+        for (ObjectHandle h : queue) {
+            auto* c = static_cast<Component*>(Lookup(h));
             if (!c || !c->live_ || c->started_) continue;
             c->started_ = true;
             CallSafely(c, "Start", &Component::Start);

@@ -162,9 +162,8 @@ private:
     PhaseList& ListFor(uint32_t flag);
     void AddToList(PhaseList& l, Component* c);
     void RemoveFromList(PhaseList& l, Component* c);
-    std::unordered_map<Component*, uint32_t> listed_;  ///< which lists a component is in
 
-    std::vector<Component*> startQueue_;
+    std::vector<ObjectHandle> startQueue_;  ///< handles: a queued component may be destroyed first
     struct DestroyRequest {
         ObjectHandle handle;
         double due;
