@@ -335,9 +335,18 @@ GameObject* SceneLoaderAccess::CloneShape(const GameObject* src, CloneContext& c
     return go;
 }
 
+static size_t CountParts(const GameObject* go) {
+    size_t n = go->components().size() + 1;
+    for (const Transform* c : go->transform()->children()) n += CountParts(c->gameObject());
+    return n;
+}
+
 GameObject* CloneTree(const GameObject* original, SceneData* scene) {
     CloneContext ctx;
     std::vector<std::pair<const Component*, Component*>> pairs;
+    size_t parts = CountParts(original);
+    ctx.remap.reserve(parts);
+    pairs.reserve(parts);
     GameObject* root = SceneLoaderAccess::CloneShape(original, ctx, pairs);
     for (auto& [src, dst] : pairs)
         for (const TypeInfo* t = src->type(); t; t = t->base)
