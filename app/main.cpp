@@ -1,8 +1,10 @@
-// Placeholder entry point until the program's options land.
-#include "engine/core/Engine.h"
+// The game executable: a window when there is a display, a headless run otherwise. `game --help` lists
+// every option.
+#include "app/Options.h"
+#include "app/Runner.h"
 
-int main() {
-    engine::Engine e;
-    e.RunFrames(1);
-    return 0;
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto status = app::ParseOptions(argc, argv, options)) return *status;
+    return app::Run(options);
 }

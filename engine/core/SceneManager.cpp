@@ -133,12 +133,18 @@ Event<Scene>& SceneManager::sceneUnloaded() {
 // ---------------------------------------------------------------------------------------------
 void World::StepLoads() {
     using Clock = std::chrono::steady_clock;
-    // A few milliseconds of building per frame keeps the loading screen moving.
+    // A few milliseconds of building per frame keeps the loading screen moving. Headless runs build a
+    // fixed number of objects per frame instead, so a run is the same on every machine.
+    const bool headless = Application::isHeadless();
     auto deadline = Clock::now() + std::chrono::milliseconds(4);
+    size_t budget = 400;
+    auto more = [&] { return headless ? budget > 0 : Clock::now() < deadline; };
     for (auto& l : loads) {
         if (l->ready || l->failed || l->unload) continue;
-        while (Clock::now() < deadline) {
-            if (l->builder->BuildSome(32)) break;
+        while (more()) {
+            size_t slice = headless ? std::min<size_t>(32, budget) : 32;
+            budget -= headless ? slice : 0;
+            if (l->builder->BuildSome(slice)) break;
         }
         size_t total = std::max<size_t>(1, l->builder->total());
         l->op->progress = 0.9f * static_cast<float>(l->builder->built()) / static_cast<float>(total);
@@ -154,7 +160,7 @@ void World::StepLoads() {
             l->ready = true;
             l->op->progress = 0.9f;
         }
-        if (Clock::now() >= deadline) break;
+        if (!more()) break;
     }
 }
 

@@ -1,0 +1,277 @@
+#include "engine/input/InputBindings.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::string_view, static_cast<size_t>(AnalogAxis::Count)> kAxisNames = {
+    "MouseX", "MouseY", "ScrollX", "ScrollY",     "LeftX",
+    "LeftY",  "RightX", "RightY",  "LeftTrigger", "RightTrigger",
+};
+
+// The shipped bindings. assets/InputBindings.json holds the same (a test keeps the two in step); these are
+// what a run falls back to when that file is missing or broken.
+//
+// Keyboard and mouse: WASD or the arrows move, E/Q fly up/down, left mouse fires, right mouse aims, J punch,
+// K kick, L defend, G use, Space jump (and the vehicle handbrake), LeftShift sprint, R reload, T grenade,
+// Tab cycles weapons, the wheel selects the next/previous weapon, F gets into and out of vehicles, H horn,
+// Escape pause, M map. Controller: left stick moves, right stick looks, right trigger fires, left trigger
+// aims, A jump/handbrake, B reload, X punch, Y kick, left shoulder defend, right shoulder use, left stick
+// press sprint, right stick press grenade/horn, d-pad up/down fly, d-pad left/right select weapons,
+// Back gets in and out, Start pauses.
+constexpr std::string_view kDefaultBindings = R"json({
+  "deadZone": 0.19,
+  "inputs": {
+    "Horizontal": {"positive": ["D", "RightArrow"], "negative": ["A", "LeftArrow"], "axes": ["LeftX"],
+                   "gravity": 3, "sensitivity": 3},
+    "Vertical": {"positive": ["W", "UpArrow"], "negative": ["S", "DownArrow"], "axes": ["LeftY"],
+                 "gravity": 3, "sensitivity": 3},
+    "Mouse X": {"axes": ["MouseX", "RightX"], "mouseScale": 0.1},
+    "Mouse Y": {"axes": ["MouseY", "RightY"], "mouseScale": 0.1},
+    "UpDown": {"positive": ["E", "GamepadDpadUp"], "negative": ["Q", "GamepadDpadDown"], "gravity": 3, "sensitivity": 3},
+    "Fire": {"positive": ["Mouse0"], "axes": ["RightTrigger"]},
+    "Fire1": {"positive": ["Mouse0", "LeftControl"], "axes": ["RightTrigger"]},
+    "Aim": {"positive": ["Mouse1"], "axes": ["LeftTrigger"]},
+    "Punch": {"positive": ["J", "GamepadX"]},
+    "Kick": {"positive": ["K", "GamepadY"]},
+    "Defend": {"positive": ["L", "GamepadLeftShoulder"]},
+    "Use": {"positive": ["G", "GamepadRightShoulder"]},
+    "Jump": {"positive": ["Space", "GamepadA"]},
+    "Sprint": {"positive": ["LeftShift", "GamepadLeftStick"]},
+    "Reload": {"positive": ["R", "GamepadB"]},
+    "ThrowGrenade": {"positive": ["T", "GamepadRightStick"]},
+    "CycleWeapons": {"positive": ["Tab"]},
+    "Select Next Weapon": {"positive": ["GamepadDpadRight"], "axes": ["ScrollY"]},
+    "Select Previous Weapon": {"positive": ["GamepadDpadLeft"], "axes": ["-ScrollY"]},
+    "EnterExit": {"positive": ["F", "GamepadBack"]},
+    "Handbrake": {"positive": ["Space", "GamepadA"]},
+    "Horn": {"positive": ["H", "GamepadRightStick"]},
+    "Pause": {"positive": ["Escape", "GamepadStart"]},
+    "Map": {"positive": ["M"]}
+  }
+})json";
+
+std::string TypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::discarded:
+            return "nothing";
+        default:
+            return "a number";
+    }
+}
+
+// Collects problems with their JSON path; nothing is applied unless the whole file is right.
+struct Reader {
+    const std::string& file;
+    std::vector<std::string>& errors;
+    void Error(const std::string& path, const std::string& what) {
+        errors.push_back(file + ": " + (path.empty() ? "/" : path) + ": " + what);
+    }
+
+    bool Number(const Json& j, const std::string& path, float lo, float hi, bool loOpen, const char* range,
+                float& out) {
+        if (!j.is_number()) {
+            Error(path, std::string("expected a number ") + range + ", found " + TypeName(j));
+            return false;
+        }
+        double v = j.get<double>();
+        if (v > hi || v < lo || (loOpen && v == lo)) {
+            Error(path, std::string("expected a number ") + range + ", found " + j.dump());
+            return false;
+        }
+        out = static_cast<float>(v);
+        return true;
+    }
+
+    void Keys(const Json& j, const std::string& path, std::vector<KeyCode>& out) {
+        if (!j.is_array()) {
+            Error(path, "expected an array of key names, found " + TypeName(j));
+            return;
+        }
+        for (size_t i = 0; i < j.size(); ++i) {
+            std::string p = path + "/" + std::to_string(i);
+            KeyCode k;
+            if (!j[i].is_string()) {
+                Error(p, "expected a key name, found " + TypeName(j[i]));
+            } else if (!ParseKeyCode(j[i].get<std::string>(), k)) {
+                Error(p, "\"" + j[i].get<std::string>() +
+                             "\" is not a key name (expected one such as \"Space\", \"A\", \"Alpha1\", "
+                             "\"LeftShift\", "
+                             "\"UpArrow\", \"Mouse0\" or \"GamepadA\")");
+            } else {
+                out.push_back(k);
+            }
+        }
+    }
+
+    void Axes(const Json& j, const std::string& path, std::vector<AnalogBinding>& out) {
+        if (!j.is_array()) {
+            Error(path, "expected an array of axis names, found " + TypeName(j));
+            return;
+        }
+        for (size_t i = 0; i < j.size(); ++i) {
+            std::string p = path + "/" + std::to_string(i);
+            if (!j[i].is_string()) {
+                Error(p, "expected an axis name, found " + TypeName(j[i]));
+                continue;
+            }
+            std::string_view name = j[i].get_ref<const std::string&>();
+            AnalogBinding b;
+            if (!name.empty() && name.front() == '-') {
+                b.scale = -1.0f;
+                name.remove_prefix(1);
+            }
+            auto it = std::find(kAxisNames.begin(), kAxisNames.end(), name);
+            if (it == kAxisNames.end()) {
+                std::string all;
+                for (auto n : kAxisNames) all += (all.empty() ? "" : ", ") + std::string(n);
+                Error(p, "\"" + j[i].get<std::string>() + "\" is not an axis (expected one of " + all +
+                             ", optionally with a leading \"-\")");
+                continue;
+            }
+            b.axis = static_cast<AnalogAxis>(it - kAxisNames.begin());
+            out.push_back(b);
+        }
+    }
+
+    void Input(const Json& j, const std::string& path, float defaultDeadZone, InputBinding& b) {
+        b.deadZone = defaultDeadZone;
+        if (!j.is_object()) {
+            Error(path, "expected an object of bindings {\"positive\": [...], \"axes\": [...], ...}, found " +
+                            TypeName(j));
+            return;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            std::string p = path + "/" + key;
+            const Json& v = it.value();
+            if (key == "positive")
+                Keys(v, p, b.positive);
+            else if (key == "negative")
+                Keys(v, p, b.negative);
+            else if (key == "axes")
+                Axes(v, p, b.axes);
+            else if (key == "gravity")
+                Number(v, p, 0.0f, 1e6f, true, "above 0 (units per second)", b.gravity);
+            else if (key == "sensitivity")
+                Number(v, p, 0.0f, 1e6f, true, "above 0 (units per second)", b.sensitivity);
+            else if (key == "deadZone")
+                Number(v, p, 0.0f, 0.99f, false, "in 0..0.99", b.deadZone);
+            else if (key == "mouseScale")
+                Number(v, p, -1e6f, 1e6f, false, "(axis units per pixel)", b.mouseScale);
+            else if (key == "pressPoint")
+                Number(v, p, 0.0f, 1.0f, true, "in 0..1, above 0", b.pressPoint);
+            else if (key == "snap") {
+                if (v.is_boolean())
+                    b.snap = v.get<bool>();
+                else
+                    Error(p, "expected true or false, found " + TypeName(v));
+            } else {
+                Error(
+                    p,
+                    "unknown field (expected positive, negative, axes, gravity, sensitivity, snap, deadZone, "
+                    "mouseScale or pressPoint)");
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::string_view AnalogAxisName(AnalogAxis a) {
+    auto i = static_cast<size_t>(a);
+    return i < kAxisNames.size() ? kAxisNames[i] : std::string_view("?");
+}
+
+const InputBinding* InputBindings::Find(std::string_view name) const {
+    auto it = std::lower_bound(inputs.begin(), inputs.end(), name,
+                               [](const InputBinding& b, std::string_view n) { return b.name < n; });
+    return it != inputs.end() && it->name == name ? &*it : nullptr;
+}
+
+const InputBindings& InputBindings::Defaults() {
+    static const InputBindings defaults = [] {
+        InputBindings b;
+        std::vector<std::string> errors;
+        Parse(kDefaultBindings, "built-in input bindings", b, errors);
+        return b;
+    }();
+    return defaults;
+}
+
+bool InputBindings::Parse(std::string_view text, const std::string& file, InputBindings& out,
+                          std::vector<std::string>& errors) {
+    Reader r{file, errors};
+    size_t before = errors.size();
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        r.Error("", std::string("not valid JSON (") + e.what() + ")");
+        return false;
+    }
+    if (!root.is_object()) {
+        r.Error("", "expected an object {\"inputs\": {...}}, found " + TypeName(root));
+        return false;
+    }
+    float deadZone = 0.19f;
+    if (auto it = root.find("deadZone"); it != root.end())
+        r.Number(*it, "/deadZone", 0.0f, 0.99f, false, "in 0..0.99", deadZone);
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (it.key() != "deadZone" && it.key() != "inputs")
+            r.Error("/" + it.key(), "unknown field (expected \"deadZone\" or \"inputs\")");
+
+    InputBindings result;
+    auto inputs = root.find("inputs");
+    if (inputs == root.end()) {
+        r.Error(
+            "/inputs",
+            "missing: expected an object of virtual input names, {\"Jump\": {\"positive\": [\"Space\"]}}");
+    } else if (!inputs->is_object()) {
+        r.Error("/inputs", "expected an object of virtual input names, found " + TypeName(*inputs));
+    } else {
+        for (auto it = inputs->begin(); it != inputs->end(); ++it) {
+            InputBinding b;
+            b.name = it.key();
+            if (b.name.empty()) r.Error("/inputs/", "an input name cannot be empty");
+            r.Input(it.value(), "/inputs/" + it.key(), deadZone, b);
+            result.inputs.push_back(std::move(b));
+        }
+    }
+    if (errors.size() != before) return false;
+    // nlohmann's objects iterate in key order already; sort anyway so Find() never depends on that.
+    std::sort(result.inputs.begin(), result.inputs.end(),
+              [](const InputBinding& a, const InputBinding& b) { return a.name < b.name; });
+    out = std::move(result);
+    return true;
+}
+
+bool InputBindings::LoadFile(const std::string& path, InputBindings& out, std::vector<std::string>& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Parse(text, path, out, errors);
+}
+
+}  // namespace engine

@@ -1,0 +1,562 @@
+// Physics queries: rays, swept spheres and capsules, overlaps. Each builds what changed since the
+// last step first (new colliders are found at once), then asks Bullet with a filter that applies the
+// layer mask per collider and the trigger rule.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsModule.h"
+#include "engine/physics/detail/QueryCallbacks.h"
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+
+enum class Exact { Hit, Miss, Unknown };
+
+// Exact ray tests for the shapes that have one; Unknown leaves the shape to Bullet.
+Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const btVector3& from, const btVector3& to,
+                    btScalar& fraction, btVector3& normal) {
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            // Slabs: the ray enters the box at the latest of the three entry times.
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            const btVector3 f = x.invXform(from), d = x.invXform(to) - f;
+            btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+            int axis = -1;
+            btScalar side = 0;
+            for (int i = 0; i < 3; ++i) {
+                if (btFabs(d[i]) < btScalar(1e-12)) {
+                    if (f[i] < -h[i] || f[i] > h[i]) return Exact::Miss;
+                    continue;
+                }
+                const btScalar inv = 1 / d[i];
+                const btScalar tNear = ((d[i] > 0 ? -h[i] : h[i]) - f[i]) * inv;
+                const btScalar tFar = ((d[i] > 0 ? h[i] : -h[i]) - f[i]) * inv;
+                if (tNear > enter) {
+                    enter = tNear;
+                    axis = i;
+                    side = d[i] > 0 ? -1 : 1;
+                }
+                leave = std::min(leave, tFar);
+                if (enter > leave) return Exact::Miss;
+            }
+            // Starting inside is no hit, as for every ray query.
+            if (axis < 0 || enter < 0 || enter > 1) return Exact::Miss;
+            btVector3 n(0, 0, 0);
+            n[axis] = side;
+            fraction = enter;
+            normal = x.getBasis() * n;
+            return Exact::Hit;
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const btVector3 d = to - from, m = from - x.getOrigin();
+            const btScalar a = d.length2(), b = m.dot(d), k = m.length2() - r * r;
+            if (k < 0 || a <= 0) return Exact::Miss;
+            const btScalar disc = b * b - a * k;
+            if (disc < 0) return Exact::Miss;
+            const btScalar t = (-b - btSqrt(disc)) / a;
+            if (t < 0 || t > 1) return Exact::Miss;
+            fraction = t;
+            normal = (m + d * t).normalized();
+            return Exact::Hit;
+        }
+        default: return Exact::Unknown;
+    }
+}
+
+// Bullet's own test of one shape (triangle meshes, hulls, capsules).
+struct ShapeRayResult : btCollisionWorld::RayResultCallback {
+    btMatrix3x3 basis;
+    btVector3 normal{0, 1, 0};
+    int part = -1;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
+        part = PartOf(r.m_localShapeInfo);
+        return r.m_hitFraction;
+    }
+};
+
+struct RayWalker : btBroadphaseRayCallback {
+    btVector3 from, to;
+    btScalar length;
+    const QueryFilter& filter;
+    bool all;
+    std::vector<RayHit>& out;
+    RayHit best;
+
+    RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit, std::vector<RayHit>& hits)
+        : from(f), to(t), filter(q), all(everyHit), out(hits) {
+        btVector3 dir = to - from;
+        length = dir.length();
+        dir /= length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_lambda_max == 0) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accepts(o)) return true;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                Test(o, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i), i);
+        } else {
+            Test(o, shape, o->getWorldTransform(), -1);
+        }
+        return true;
+    }
+
+    void Test(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& x, int part) {
+        ColliderImpl* c = filter.Resolve(o, part);
+        if (!c) return;
+        btScalar fraction = 1;
+        btVector3 normal;
+        switch (ExactShapeRay(shape, x, from, to, fraction, normal)) {
+            case Exact::Miss: return;
+            case Exact::Hit: break;
+            case Exact::Unknown: {
+                ShapeRayResult r;
+                r.basis = x.getBasis();
+                r.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+                if (!all && best.collider) r.m_closestHitFraction = best.fraction;
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                                btTransform(btQuaternion::getIdentity(), to),
+                                                const_cast<btCollisionObject*>(o), shape, x, r);
+                if (!r.hasHit()) return;
+                fraction = r.m_closestHitFraction;
+                normal = r.normal;
+                if (part < 0) part = r.part;
+                break;
+            }
+        }
+        if (all) {
+            for (RayHit& h : out)
+                if (h.collider == c) {
+                    if (fraction < h.fraction) h = {c, o, fraction, normal, part};
+                    return;
+                }
+            out.push_back({c, o, fraction, normal, part});
+        } else if (!best.collider || fraction < best.fraction) {
+            best = {c, o, fraction, normal, part};
+            m_lambda_max = fraction * length;
+        }
+    }
+};
+
+}  // namespace
+
+bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to, btScalar& fraction,
+                 btVector3& normal) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    btTransform x = o->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (part < 0 || part >= compound->getNumChildShapes()) return true;
+        x = x * compound->getChildTransform(part);
+        shape = compound->getChildShape(part);
+    }
+    return ExactShapeRay(shape, x, from, to, fraction, normal) != Exact::Miss;
+}
+
+namespace {
+
+// Where a ray (origin o, inverse direction inv) enters a box, in distance along it; < 0 when it starts
+// inside; BT_LARGE_FLOAT when it misses or enters beyond `reach`.
+inline btScalar EntryOf(const btDbvtVolume& v, const btVector3& o, const btVector3& inv, btScalar reach) {
+    btScalar enter = 0, leave = reach;
+    for (int i = 0; i < 3; ++i) {
+        btScalar t1 = (v.Mins()[i] - o[i]) * inv[i], t2 = (v.Maxs()[i] - o[i]) * inv[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        if (enter > leave) return BT_LARGE_FLOAT;
+    }
+    return enter;
+}
+
+// Walks one tree nearest box first, skipping boxes beyond the walker's reach, which shrinks as the
+// walker finds nearer hits (Bullet's own ray walk keeps the full length and any order).
+void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const btVector3& inv) {
+    if (!tree.m_root) return;
+    struct Entry {
+        const btDbvtNode* node;
+        btScalar at;
+    };
+    Entry stack[128];
+    std::vector<Entry> spill;
+    int top = 0;
+    auto push = [&](const btDbvtNode* n, btScalar at) {
+        if (top < 128) stack[top++] = {n, at};
+        else spill.push_back({n, at});
+    };
+    btScalar at = EntryOf(tree.m_root->volume, o, inv, walker.m_lambda_max);
+    if (at >= BT_LARGE_FLOAT) return;
+    push(tree.m_root, at);
+    while (top > 0 || !spill.empty()) {
+        Entry e;
+        if (!spill.empty()) {
+            e = spill.back();
+            spill.pop_back();
+        } else {
+            e = stack[--top];
+        }
+        if (e.at > walker.m_lambda_max) continue;
+        if (e.node->isleaf()) {
+            walker.process(static_cast<const btBroadphaseProxy*>(e.node->data));
+            continue;
+        }
+        const btDbvtNode* a = e.node->childs[0];
+        const btDbvtNode* b = e.node->childs[1];
+        btScalar ta = EntryOf(a->volume, o, inv, walker.m_lambda_max);
+        btScalar tb = EntryOf(b->volume, o, inv, walker.m_lambda_max);
+        if (ta > tb) {
+            std::swap(a, b);
+            std::swap(ta, tb);
+        }
+        // The nearer child goes on top, so it is opened first.
+        if (tb < BT_LARGE_FLOAT) push(b, tb);
+        if (ta < BT_LARGE_FLOAT) push(a, ta);
+    }
+}
+
+}  // namespace
+
+void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all,
+             std::vector<RayHit>& out) {
+    out.clear();
+    if ((to - from).length2() <= 0) return;
+    RayWalker walker(from, to, filter, all, out);
+    // Our worlds always run on a dbvt broadphase.
+    auto* dbvt = static_cast<btDbvtBroadphase*>(world.getBroadphase());
+    WalkTree(dbvt->m_sets[1], walker, from, walker.m_rayDirectionInverse);
+    WalkTree(dbvt->m_sets[0], walker, from, walker.m_rayDirectionInverse);
+    if (!all && walker.best.collider) out.push_back(walker.best);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+PhysicsModule* ReadyModule() {
+    PhysicsModule* m = PhysicsModule::Get();
+    if (m) m->Flush();
+    return m;
+}
+
+QueryFilter FilterFor(int layerMask, QueryTriggerInteraction q) {
+    QueryFilter f;
+    f.layerMask = static_cast<uint32_t>(layerMask);
+    f.hitTriggers = q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+    return f;
+}
+
+// An endless ray ends where the world's contents do.
+float ReachOf(PhysicsModule& m, Vector3 origin, float maxDistance) {
+    if (std::isfinite(maxDistance) && maxDistance < 1e5f) return maxDistance;
+    btVector3 mn, mx;
+    m.world().getBroadphase()->getBroadphaseAabb(mn, mx);
+    float far = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner(i & 1 ? mx.x() : mn.x(), i & 2 ? mx.y() : mn.y(), i & 4 ? mx.z() : mn.z());
+        far = std::max(far, Vector3::Distance(origin, corner));
+    }
+    return std::min(maxDistance, far + 1.0f);
+}
+
+void Fill(RaycastHit& h, const ColliderImpl& c, Vector3 point, btVector3 normal, float distance, int part) {
+    h = RaycastHit{};
+    h.point = point;
+    h.normal = FromBt(normal).normalized();
+    h.distance = distance;
+    h.collider = c.owner;
+    h.rigidbody = c.body ? c.body->owner : nullptr;
+    h.transform = h.rigidbody ? h.rigidbody->transform() : c.owner->transform();
+    h.triangleIndex = c.meshInterface ? part : -1;
+}
+
+bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    PhysicsModule* m = ReadyModule();
+    const Vector3 dir = direction.normalized();
+    if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
+    const float length = ReachOf(*m, origin, maxDistance);
+    thread_local std::vector<RayHit> hits;
+    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
+    if (hits.empty()) return false;
+    const RayHit& h = hits[0];
+    if (hit) Fill(*hit, *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length, h.part);
+    return true;
+}
+
+std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    std::vector<RaycastHit> out;
+    PhysicsModule* m = ReadyModule();
+    const Vector3 dir = direction.normalized();
+    if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return out;
+    const float length = ReachOf(*m, origin, maxDistance);
+    std::vector<RayHit> hits;
+    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
+    out.resize(hits.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const auto& h = hits[i];
+        Fill(out[i], *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length, h.part);
+    }
+    return out;
+}
+
+// ---- swept shapes ----
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        ColliderImpl* collider;
+        float fraction;
+        btVector3 point, normal;
+        int part;
+    };
+    QueryFilter filter;
+    bool all = false;
+    std::vector<Hit> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int part = PartOf(r.m_localShapeInfo);
+        ColliderImpl* c = filter.Resolve(r.m_hitCollisionObject, part);
+        // Overlapping at the start is not a hit of the sweep.
+        if (!c || r.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        Hit h{c, r.m_hitFraction, r.m_hitPointLocal, n, part};
+        if (all) {
+            for (Hit& e : hits)
+                if (e.collider == c) {
+                    if (h.fraction < e.fraction) e = h;
+                    return m_closestHitFraction;
+                }
+            hits.push_back(h);
+            return m_closestHitFraction;
+        }
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        hits.assign(1, h);
+        return r.m_hitFraction;
+    }
+};
+
+std::vector<SweepCallback::Hit> Sweep(PhysicsModule& m, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
+                                      Vector3 dir, float length, int layerMask, QueryTriggerInteraction q, bool all) {
+    SweepCallback cb;
+    cb.filter = FilterFor(layerMask, q);
+    cb.all = all;
+    const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * length, rotation);
+    m.world().convexSweepTest(&shape, from, to, cb, 0.0f);
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepCallback::Hit& a, const SweepCallback::Hit& b) { return a.fraction < b.fraction; });
+    return cb.hits;
+}
+
+bool SweepClosest(const btConvexShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction, RaycastHit* hit,
+                  float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    PhysicsModule* m = ReadyModule();
+    const Vector3 dir = direction.normalized();
+    if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
+    const float length = ReachOf(*m, origin, maxDistance);
+    auto hits = Sweep(*m, shape, origin, rotation, dir, length, layerMask, q, false);
+    if (hits.empty()) return false;
+    if (hit) Fill(*hit, *hits[0].collider, FromBt(hits[0].point), hits[0].normal, hits[0].fraction * length, hits[0].part);
+    return true;
+}
+
+// A capsule between two sphere centres: its shape (along Y) and the rotation that lays Y along p0 -> p1.
+btCapsuleShape CapsuleBetween(Vector3 p0, Vector3 p1, float radius, Vector3& center, Quaternion& rotation) {
+    const Vector3 axis = p1 - p0;
+    center = (p0 + p1) * 0.5f;
+    rotation = axis.sqrMagnitude() > 1e-12f ? Quaternion::FromToRotation(Vector3::up(), axis) : Quaternion::identity();
+    return btCapsuleShape(std::max(1e-4f, radius), axis.magnitude());
+}
+
+// ---- overlaps ----
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* self = nullptr;
+    std::vector<ColliderImpl*> found;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && filter.Accepts(o);
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        const bool selfFirst = w0->getCollisionObject() == self;
+        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        ColliderImpl* c = filter.Resolve(other, selfFirst ? index1 : index0);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+};
+
+std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation, int layerMask,
+                                   QueryTriggerInteraction q) {
+    PhysicsModule* m = ReadyModule();
+    if (!m) return {};
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(ToBt(center, rotation.normalized()));
+    OverlapCallback cb;
+    cb.filter = FilterFor(layerMask, q);
+    cb.self = &probe;
+    m->world().contactTest(&probe, cb);
+    return std::move(cb.found);
+}
+
+std::vector<Collider*> Owners(const std::vector<ColliderImpl*>& found) {
+    std::vector<Collider*> out;
+    out.reserve(found.size());
+    for (ColliderImpl* c : found) out.push_back(c->owner);
+    return out;
+}
+
+}  // namespace
+
+// ---- rays ----
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return RayClosest(origin, direction, nullptr, maxDistance, layerMask, q);
+}
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
+    return RayClosest(origin, direction, &hitInfo, maxDistance, layerMask, q);
+}
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return RayClosest(ray.origin, ray.direction, nullptr, maxDistance, layerMask, q);
+}
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return RayClosest(ray.origin, ray.direction, &hitInfo, maxDistance, layerMask, q);
+}
+bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask, QueryTriggerInteraction q) {
+    return RayClosest(start, end - start, nullptr, Vector3::Distance(start, end), layerMask, q);
+}
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask, QueryTriggerInteraction q) {
+    return RayClosest(start, end - start, &hitInfo, Vector3::Distance(start, end), layerMask, q);
+}
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return RayAll(ray.origin, ray.direction, maxDistance, layerMask, q);
+}
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction q) {
+    return RayAll(origin, direction, maxDistance, layerMask, q);
+}
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                             QueryTriggerInteraction q) {
+    return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, q);
+}
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
+                             int layerMask, QueryTriggerInteraction q) {
+    if (results.empty()) return 0;
+    std::vector<RaycastHit> all = RayAll(origin, direction, maxDistance, layerMask, q);
+    const size_t n = std::min(all.size(), results.size());
+    std::copy_n(all.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+// ---- sweeps ----
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
+                         int layerMask, QueryTriggerInteraction q) {
+    btSphereShape sphere(std::max(1e-4f, radius));
+    return SweepClosest(sphere, origin, Quaternion::identity(), direction, &hitInfo, maxDistance, layerMask, q);
+}
+bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    btSphereShape sphere(std::max(1e-4f, radius));
+    return SweepClosest(sphere, ray.origin, Quaternion::identity(), ray.direction, nullptr, maxDistance, layerMask, q);
+}
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                         QueryTriggerInteraction q) {
+    return SphereCast(ray.origin, radius, ray.direction, hitInfo, maxDistance, layerMask, q);
+}
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                               QueryTriggerInteraction q) {
+    std::vector<RaycastHit> out;
+    PhysicsModule* m = ReadyModule();
+    const Vector3 dir = ray.direction.normalized();
+    if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return out;
+    const float length = ReachOf(*m, ray.origin, maxDistance);
+    btSphereShape sphere(std::max(1e-4f, radius));
+    auto hits = Sweep(*m, sphere, ray.origin, Quaternion::identity(), dir, length, layerMask, q, true);
+    out.resize(hits.size());
+    for (size_t i = 0; i < hits.size(); ++i)
+        Fill(out[i], *hits[i].collider, FromBt(hits[i].point), hits[i].normal, hits[i].fraction * length, hits[i].part);
+    return out;
+}
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                          int layerMask, QueryTriggerInteraction q) {
+    Vector3 c;
+    Quaternion r;
+    btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, c, r);
+    return SweepClosest(capsule, c, r, direction, nullptr, maxDistance, layerMask, q);
+}
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hitInfo,
+                          float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    Vector3 c;
+    Quaternion r;
+    btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, c, r);
+    return SweepClosest(capsule, c, r, direction, &hitInfo, maxDistance, layerMask, q);
+}
+
+// ---- overlaps ----
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
+    btSphereShape sphere(std::max(1e-4f, radius));
+    return Owners(Overlap(sphere, position, Quaternion::identity(), layerMask, q));
+}
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction q) {
+    if (results.empty()) return 0;
+    btSphereShape sphere(std::max(1e-4f, radius));
+    auto found = Overlap(sphere, position, Quaternion::identity(), layerMask, q);
+    const size_t n = std::min(found.size(), results.size());
+    for (size_t i = 0; i < n; ++i) results[i] = found[i]->owner;
+    return static_cast<int>(n);
+}
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                                           QueryTriggerInteraction q) {
+    Vector3 h(std::max(1e-4f, std::fabs(halfExtents.x)), std::max(1e-4f, std::fabs(halfExtents.y)),
+              std::max(1e-4f, std::fabs(halfExtents.z)));
+    btBoxShape box(ToBt(h));
+    box.setMargin(std::min(0.04f, 0.2f * std::min({h.x, h.y, h.z})));
+    return Owners(Overlap(box, center, orientation, layerMask, q));
+}
+std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int layerMask,
+                                               QueryTriggerInteraction q) {
+    Vector3 c;
+    Quaternion r;
+    btCapsuleShape capsule = CapsuleBetween(point0, point1, radius, c, r);
+    return Owners(Overlap(capsule, c, r, layerMask, q));
+}
+bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
+    btSphereShape sphere(std::max(1e-4f, radius));
+    return !Overlap(sphere, position, Quaternion::identity(), layerMask, q).empty();
+}
+bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction q) {
+    Vector3 c;
+    Quaternion r;
+    btCapsuleShape capsule = CapsuleBetween(start, end, radius, c, r);
+    return !Overlap(capsule, c, r, layerMask, q).empty();
+}
+bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask, QueryTriggerInteraction q) {
+    return !OverlapBox(center, halfExtents, orientation, layerMask, q).empty();
+}
+
+}  // namespace engine

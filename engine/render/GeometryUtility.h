@@ -1,0 +1,23 @@
+#pragma once
+// Frustum planes and box tests, the same ones the renderer culls with.
+#include <array>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
+
+namespace engine {
+
+class Camera;
+
+class GeometryUtility {
+public:
+    /// Left, right, bottom, top, near, far planes of a camera; normals point inside. All zero for null.
+    static std::array<Plane, 6> CalculateFrustumPlanes(const Camera* camera);
+    /// The same from projection * worldToCamera (OpenGL clip conventions).
+    static std::array<Plane, 6> CalculateFrustumPlanes(const Matrix4x4& worldToProjection);
+    /// True when the box is inside or crosses every plane's positive side (conservative near corners).
+    static bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds);
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+// The `game` program run as a player or a test harness runs it: a child process with options, checked by
+// its exit status, what it prints and the report it writes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class GameProgram : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+#ifndef OPENCITY_GAME_BINARY
+        GTEST_SKIP() << "the game binary's path is not known to this build";
+#endif
+        std::string tmpl = (fs::temp_directory_path() / "opencity-app-XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return Path(name);
+    }
+    static std::string FixtureAssets() { return std::string(OPENCITY_TEST_FIXTURES) + "/app/assets"; }
+
+    /// Runs the game headless with a data folder of its own (unless the arguments name one).
+    Outcome Game(std::vector<std::string> args, const std::string& assets = "") {
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY";
+        if (!assets.empty()) cmd += " OPENCITY_ASSETS=" + Quote(assets);
+#ifdef OPENCITY_GAME_BINARY
+        cmd += " " + Quote(OPENCITY_GAME_BINARY);
+#endif
+        bool hasDataDir = false;
+        for (const auto& a : args) hasDataDir = hasDataDir || a == "--data-dir";
+        if (!hasDataDir) {
+            args.push_back("--data-dir");
+            args.push_back(Path("data" + std::to_string(++runs_)));
+        }
+        for (const auto& a : args) cmd += " " + Quote(a);
+        cmd += " >" + Quote(Path("out.txt")) + " 2>" + Quote(Path("err.txt"));
+        Outcome r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadFile(dir / "out.txt");
+        r.err = ReadFile(dir / "err.txt");
+        return r;
+    }
+    Json Report(const std::string& name = "r.json") const { return Json::parse(ReadFile(dir / name)); }
+
+private:
+    int runs_ = 0;
+};
+
+TEST_F(GameProgram, AHeadlessRunWritesTheEndStateReport) {
+    Outcome r = Game({"--headless", "--scene", "Demo", "--seconds", "1", "--report", Path("r.json"),
+                      "--data-dir", Path("fresh/data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json rep = Report();
+    std::vector<std::string> keys;
+    for (auto it = rep.begin(); it != rep.end(); ++it) keys.push_back(it.key());
+    for (const char* k : {"scene", "frames", "time", "unscaledTime", "timeScale", "objects", "prefs", "ui",
+                          "player", "errors", "warnings", "persistentStore"})
+        EXPECT_TRUE(rep.contains(k)) << k;
+    EXPECT_EQ(rep["scene"], "Demo");
+    EXPECT_EQ(rep["frames"], 60);
+    EXPECT_NEAR(rep["time"].get<double>(), 1.0, 1e-4);
+    EXPECT_NEAR(rep["unscaledTime"].get<double>(), 1.0, 1e-4);
+    EXPECT_EQ(rep["timeScale"], 1.0);
+    EXPECT_GE(rep["objects"].get<int>(), 1);
+    EXPECT_TRUE(rep["prefs"].is_object());
+    EXPECT_TRUE(rep["ui"].is_array());
+    ASSERT_TRUE(rep["player"].is_object());
+    EXPECT_EQ(rep["player"]["position"].size(), 3u);
+    EXPECT_TRUE(rep["player"].contains("state"));
+    EXPECT_TRUE(rep["player"].contains("health"));
+    EXPECT_EQ(rep["errors"], 0) << r.out << r.err;
+    EXPECT_EQ(rep["persistentStore"], true);
+    EXPECT_TRUE(fs::is_directory(dir / "fresh" / "data"));  // created, parents too
+}
+
+TEST_F(GameProgram, RunLengthComesFromFramesSecondsOrTheScript) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames;
+        double time;
+    };
+    std::string quit = Write("quit.json", R"([{"at": 0.5, "quit": true}])");
+    const std::vector<Case> cases = {
+        {{"--frames", "7"}, 7, 7.0 / 60.0},
+        {{"--seconds", "1", "--dt", "0.1"}, 10, 1.0},
+        {{"--seconds", "5", "--input", quit}, 30, 0.5},
+        {{"--input", quit}, 30, 0.5},  // no length: until the game quits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::vector<std::string> args = {"--headless", "--report", Path("r.json")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Game(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Json rep = Report();
+        EXPECT_EQ(rep["frames"], c.frames);
+        EXPECT_NEAR(rep["unscaledTime"].get<double>(), c.time, 1e-4);
+    }
+}
+
+TEST_F(GameProgram, TheFirstSceneIsStartupWhenTheGameHasOne) {
+    Outcome r = Game({"--headless", "--frames", "2", "--report", Path("r.json")}, FixtureAssets());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Report()["scene"], "Startup");
+    EXPECT_TRUE(Report()["player"].is_null());  // nobody tagged "Player" there
+
+    r = Game({"--headless", "--demo", "--frames", "2", "--report", Path("r.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Report()["scene"], "Demo");
+}
+
+TEST_F(GameProgram, AnUnknownSceneStopsTheStartNamingItAndTheScenesThere) {
+    Outcome r = Game({"--headless", "--frames", "1", "--scene", "Nowhere", "--report", Path("r.json")},
+                     FixtureAssets());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no scene named \"Nowhere\" (scenes: Broken, Startup)"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "r.json"));
+}
+
+TEST_F(GameProgram, ASceneThatDoesNotLoadStopsTheStart) {
+    Outcome r = Game({"--headless", "--frames", "1", "--scene", "Broken"}, FixtureAssets());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the scene \"Broken\" did not load"), std::string::npos) << r.err;
+}
+
+TEST_F(GameProgram, BadInputFilesAreRejectedBeforeTheRunStarts) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"at": 1, "press": "Jump"}, {"at": "later", "press": "Jump"}])",
+         "in.json: /1/at: expected seconds >= 0"},
+        {R"([{"at": 1, "key": "Spacebar"}])", "in.json: /0/key: \"Spacebar\" is not a key name"},
+        {R"({"at": 1})", "in.json: expected an array of timed actions"},
+        {R"([{"at": 1, "press": "Jump")", "in.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string file = Write("in.json", c.text);
+        Outcome r = Game({"--headless", "--seconds", "1", "--input", file, "--report", Path("bad-r.json")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "bad-r.json"));
+    }
+    Outcome r = Game({"--headless", "--seconds", "1", "--input", Path("missing.json")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("missing.json: cannot be read"), std::string::npos) << r.err;
+}
+
+TEST_F(GameProgram, ADataFolderThatCannotBeMadeStopsTheStart) {
+    Write("plain-file", "x");
+    Outcome r = Game({"--headless", "--frames", "1", "--data-dir", Path("plain-file/data")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the data folder " + Path("plain-file/data") + " cannot be created"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(GameProgram, TheSameSeedInputAndStartingDataGiveTheSameReport) {
+    std::string script = std::string(OPENCITY_TEST_FIXTURES) + "/app/play.json";
+    std::vector<std::string> args = {"--headless", "--seconds", "3", "--seed", "42", "--input", script};
+    auto a = args, b = args;
+    a.insert(a.end(), {"--report", Path("a.json")});
+    b.insert(b.end(), {"--report", Path("b.json")});
+    ASSERT_EQ(Game(a).status, 0);
+    ASSERT_EQ(Game(b).status, 0);
+    EXPECT_EQ(ReadFile(dir / "a.json"), ReadFile(dir / "b.json"));
+    EXPECT_EQ(Report("a.json")["frames"], 90);  // the script quits at 1.5 s
+}
+
+TEST_F(GameProgram, HelpListsEveryOption) {
+    Outcome r = Game({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* o : {"--headless", "--seconds", "--frames", "--dt", "--data-dir", "--scene", "--input",
+                          "--report", "--seed", "--memory-mb", "--log-level", "--dev", "--offline",
+                          "--screenshot", "--screenshot-at", "--demo", "--help"})
+        EXPECT_NE(r.out.find(o), std::string::npos) << o;
+}
+
+TEST_F(GameProgram, ABadCommandLineIsRefused) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"--frames", "2", "--seconds", "1"}, {"--log-level", "loud"}, {"--dt", "0"}, {"--bogus"}}) {
+        SCOPED_TRACE(args[0]);
+        Outcome r = Game(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Physics queries against one small scene: each case says what it must hit, in order, and what it
+// must not (masks, triggers, the Ignore Raycast layer, distances, starting inside a collider).
+#include <cmath>
+#include <functional>
+
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+class QueryTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        // Along +x at y = 0.5: a trigger at 3, an Enemy wall at 5, an Ignore Raycast box at 7, a
+        // Player ball (a body) at 9; a post off to the side at z = 6; the floor's top at y = 0.
+        Ground();
+        AddBox(Make("Trigger", {3, 0, 0}), {1, 2, 2})->SetIsTrigger(true);
+        AddBox(Make("Wall", {5, 0, 0}, kEnemy), {1, 2, 2});
+        AddBox(Make("Hidden", {7, 0, 0}, 2), {1, 2, 2});
+        AddBox(Make("Post", {0, 0.5f, 6}), {1, 1, 1});
+        GameObject* ball = Make("Ball", {9, 0.5f, 0}, kPlayer);
+        AddSphere(ball, 0.5f);
+        AddBody(ball)->useGravity = false;
+        Physics::queriesHitTriggers = true;
+    }
+    void TearDown() override {
+        Physics::queriesHitTriggers = true;
+        PhysicsTest::TearDown();
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const RaycastHit& h : hits) out.push_back(h.collider->gameObject()->name);
+        return out;
+    }
+    static std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (Collider* c : cs) out.push_back(c->gameObject()->name);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<std::string> One(bool hit, const RaycastHit& h) {
+        if (!hit) return {};
+        return {h.collider->gameObject()->name};
+    }
+};
+
+using Q = QueryTriggerInteraction;
+constexpr int kAll = Physics::AllLayers;
+const Vector3 kFrom{0, 0.5f, 0};
+const Vector3 kRight{1, 0, 0};
+
+struct QueryCase {
+    const char* name;
+    std::function<std::vector<std::string>()> run;
+    std::vector<std::string> expected;
+};
+
+TEST_F(QueryTest, EachQueryFindsWhatItsMaskAndTriggerRuleAllow) {
+    RaycastHit h;
+    const QueryCase cases[] = {
+        {"ray: first thing, triggers count by default", [&] { return One(Physics::Raycast(kFrom, kRight, h), h); }, {"Trigger"}},
+        {"ray: triggers ignored", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, Physics::DefaultRaycastLayers, Q::Ignore), h); }, {"Wall"}},
+        {"ray: only the Player layer", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kPlayer), h); }, {"Ball"}},
+        {"ray: Ignore Raycast is hit only when asked for", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << 2), h); }, {"Hidden"}},
+        {"ray: the default mask looks past Ignore Raycast", [&] { return One(Physics::Raycast({6, 0.5f, 0}, kRight, h), h); }, {"Ball"}},
+        {"ray: too short", [&] { return One(Physics::Raycast(kFrom, kRight, h, 2.0f), h); }, {}},
+        {"ray: a layer nothing is on", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kDebris), h); }, {}},
+        {"ray: starting inside the wall does not hit it", [&] { return One(Physics::Raycast({5, 0.5f, 0}, kRight, h, 100, kAll, Q::Ignore), h); }, {"Hidden"}},
+        {"ray: a Ray and no hit record", [&] { return Physics::Raycast(Ray({0, 0.5f, 6}, {0, 0, 1})) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
+        {"ray: from behind the post", [&] { return One(Physics::Raycast(Ray({0, 0.5f, 9}, {0, 0, -1}), h), h); }, {"Post"}},
+        {"linecast stops at its end", [&] { return One(Physics::Linecast(kFrom, {4.4f, 0.5f, 0}, h, kAll, Q::Ignore), h); }, {}},
+        {"all hits, nearest first", [&] { return Names(Physics::RaycastAll(kFrom, kRight, 100, kAll, Q::Collide)); }, {"Trigger", "Wall", "Hidden", "Ball"}},
+        {"all hits without triggers", [&] { return Names(Physics::RaycastAll(Ray(kFrom, kRight), 100, kAll, Q::Ignore)); }, {"Wall", "Hidden", "Ball"}},
+        {"non-alloc keeps the nearest that fit", [&] {
+             RaycastHit buf[2];
+             int n = Physics::RaycastNonAlloc(kFrom, kRight, buf, 100, kAll);
+             return Names(std::vector<RaycastHit>(buf, buf + n));
+         }, {"Trigger", "Wall"}},
+        {"sphere cast", [&] { return One(Physics::SphereCast(kFrom, 0.4f, kRight, h, 100, kAll, Q::Ignore), h); }, {"Wall"}},
+        {"sphere cast grazes what a ray passes over", [&] { return One(Physics::SphereCast({0, 1.3f, 0}, 0.4f, kRight, h, 100, 1 << kEnemy), h); }, {"Wall"}},
+        {"...which the ray misses", [&] { return One(Physics::Raycast({0, 1.3f, 0}, kRight, h, 100, 1 << kEnemy), h); }, {}},
+        {"capsule cast above everything", [&] { return One(Physics::CapsuleCast({0, 1.6f, 0}, {0, 2.4f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h); }, {}},
+        {"capsule cast low enough", [&] { return One(Physics::CapsuleCast({0, 0.8f, 0}, {0, 2.0f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h); }, {"Wall"}},
+        {"overlap sphere: small, in the wall", [&] { return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f)); }, {"Wall"}},
+        {"overlap sphere: wall masked out", [&] { return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f, ~(1 << kEnemy))); }, {}},
+        {"overlap sphere: with triggers", [&] { return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Collide)); }, {"Ground", "Trigger", "Wall"}},
+        {"overlap sphere: without triggers", [&] { return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Ignore)); }, {"Ground", "Wall"}},
+        {"overlap box along z reaches the post", [&] { return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f})); }, {"Post"}},
+        {"overlap box turned to x does not", [&] { return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f}, Quaternion::Euler(0, 90, 0))); }, {}},
+        {"overlap capsule down onto the ball", [&] { return Names(Physics::OverlapCapsule({9, 3, 0}, {9, 1.1f, 0}, 0.2f)); }, {"Ball"}},
+        {"check sphere", [&] { return Physics::CheckSphere({9, 0.5f, 0}, 0.1f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {"hit"}},
+        {"check sphere on another layer", [&] { return Physics::CheckSphere({9, 0.5f, 0}, 0.1f, 1 << kEnemy) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
+        {"check capsule above the wall", [&] { return Physics::CheckCapsule({5, 2, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
+        {"check capsule into the wall", [&] { return Physics::CheckCapsule({5, 1.2f, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {"hit"}},
+    };
+    for (const QueryCase& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
+}
+
+TEST_F(QueryTest, OverlapNonAllocFillsOnlyTheCallersBuffer) {
+    Collider* buf[2] = {nullptr, nullptr};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({4, 0.5f, 0}, 3.0f, std::span<Collider*>(buf, 1)), 1);
+    EXPECT_NE(buf[0], nullptr);
+    EXPECT_EQ(buf[1], nullptr);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({4, 0.5f, 0}, 3.0f, std::span<Collider*>()), 0);
+}
+
+TEST_F(QueryTest, TheGlobalTriggerRuleAppliesToUseGlobalOnly) {
+    RaycastHit h;
+    Physics::queriesHitTriggers = false;
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h));
+    EXPECT_EQ(h.collider->gameObject()->name, "Wall");
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h, 100, kAll, Q::Collide));
+    EXPECT_EQ(h.collider->gameObject()->name, "Trigger");
+}
+
+TEST_F(QueryTest, HitsReportPointNormalDistanceAndTheBody) {
+    RaycastHit h;
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h, 100, 1 << kPlayer));
+    GameObject* ball = GameObject::Find("Ball");
+    EXPECT_EQ(h.point, Vector3(8.5f, 0.5f, 0));
+    EXPECT_EQ(h.normal, Vector3(-1, 0, 0));
+    EXPECT_NEAR(h.distance, 8.5f, 1e-4f);
+    EXPECT_EQ(h.rigidbody, ball->GetComponent<Rigidbody>());
+    EXPECT_EQ(h.transform, ball->transform());
+    EXPECT_EQ(h.triangleIndex, -1);
+
+    ASSERT_TRUE(Physics::SphereCast(kFrom, 0.5f, kRight, h, 100, 1 << kEnemy));
+    EXPECT_NEAR(h.distance, 4.0f, 0.01f);
+    EXPECT_NEAR(h.point.x, 4.5f, 0.01f);
+    EXPECT_EQ(h.normal, Vector3(-1, 0, 0));
+    EXPECT_EQ(h.rigidbody, nullptr);
+
+    // A single collider can be asked directly.
+    Collider* wall = GameObject::Find("Wall")->GetComponent<Collider>();
+    ASSERT_TRUE(wall->Raycast(Ray({5, 5, 0}, Vector3::down()), h, 10));
+    EXPECT_NEAR(h.point.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(wall->Raycast(Ray({5, 5, 0}, Vector3::up()), h, 10));
+}
+
+TEST_F(QueryTest, RaysOnLargeBoxesAndSpheresAreExact) {
+    // A road a kilometre long and a big dome: millimetres matter to a suspension riding on them.
+    GameObject* road = Make("Road", {0, -0.5f, 0});
+    AddBox(road, {1000, 1, 1000});
+    GameObject* dome = Make("Dome", {0, 0, 300});
+    AddSphere(dome, 100.0f);
+    RaycastHit h;
+    for (float x : {0.3f, 1.7f, 5.2f, 77.7f, 412.0f}) {
+        ASSERT_TRUE(Physics::Raycast({x, 0.6f, -x}, Vector3::down(), h, 1.0f, 1 << 0)) << x;
+        EXPECT_NEAR(h.point.y, 0.0f, 1e-4f) << x;
+        EXPECT_NEAR(h.distance, 0.6f, 1e-4f) << x;
+        ASSERT_TRUE(Physics::Raycast({x * 0.1f, 150.0f, 300.0f}, Vector3::down(), h, 100.0f)) << x;
+        const float expected = std::sqrt(100.0f * 100.0f - x * 0.1f * x * 0.1f);
+        EXPECT_NEAR(h.point.y, expected, 1e-3f) << x;
+        EXPECT_NEAR(Vector3::Dot(h.normal, (h.point - Vector3(0, 0, 300)).normalized()), 1.0f, 1e-5f) << x;
+    }
+}
+
+TEST_F(QueryTest, NewCollidersAreFoundAtOnceAndRemovedOnesAreNot) {
+    GameObject* late = Make("Late", {1.5f, 0.5f, 0});
+    AddBox(late, {0.5f, 0.5f, 0.5f});
+    RaycastHit h;
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h));
+    EXPECT_EQ(h.collider->gameObject()->name, "Late");
+    late->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h));
+    EXPECT_EQ(h.collider->gameObject()->name, "Trigger");
+    late->SetActive(true);
+    late->GetComponent<Collider>()->SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast(kFrom, kRight, h));
+    EXPECT_EQ(h.collider->gameObject()->name, "Trigger");
+}
+
+}  // namespace

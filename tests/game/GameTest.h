@@ -1,0 +1,46 @@
+#pragma once
+// A headless engine per test with the game's run-wide state reset, as at the start of a new run.
+#include "engine/sdk/consent/ConsentInformation.h"
+#include "game/core/Data_Container.h"
+#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/SceneLoader.h"
+#include "game/services/ShowAdsController.h"
+#include "tests/support/EngineFixture.h"
+
+namespace game_testing {
+
+class GameTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        ResetRunState();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetRunState();
+    }
+    static void ResetRunState() {
+        game::PlayerPrefsHandler::ResetCachedValues();
+        game::PlayerPrefsHandler::ResetWriteFailureReports();
+        game::Data_Container::currentRewardedAdId = 0;
+        game::ShowAdsController::SetInternetReachabilityOverride(std::nullopt);
+        game::SceneLoader::backgroundLoader = nullptr;
+        engine::ConsentInformation::Reset();
+        engine::ConsentInformation::simulation() = {};
+    }
+    /// A live object with a component whose fields are set before it wakes.
+    template <class T, class Setup>
+    static T* MakeWith(const std::string& name, Setup setup) {
+        auto* go = new engine::GameObject(name);
+        go->SetActive(false);
+        T* c = go->AddComponent<T>();
+        setup(*c);
+        go->SetActive(true);
+        return c;
+    }
+};
+
+/// Where the game's test scenes live (tests/fixtures/game).
+inline std::string GameFixturesDir() { return testing_support::FixturesDir() + "/game"; }
+
+}  // namespace game_testing
