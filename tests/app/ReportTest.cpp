@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "app/DemoMover.h"
 #include "app/Report.h"
 #include "app/ReportHooks.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,8 @@ TEST_F(Report, DescribesTheSceneThePlayerAndTheSettings) {
     ASSERT_TRUE(SceneManager::LoadScene("Demo"));
     GameObject* player = GameObject::FindWithTag("Player");
     ASSERT_NE(player, nullptr);
+    // The demo drives its player around a circle; hold it still to read a known position.
+    if (auto* mover = player->GetComponent<app::DemoMover>()) mover->SetEnabled(false);
     player->transform()->SetPosition({1, 2, 3});
     new GameObject("Extra");
     PlayerPrefs::SetInt("Coins", 40);
