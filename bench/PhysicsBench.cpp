@@ -61,10 +61,12 @@ const std::vector<CityRay>& Rays() {
     static const std::vector<CityRay> rays = [] {
         std::vector<CityRay> out;
         std::mt19937 rng(11);
-        std::uniform_real_distribution<float> pos(-450.0f, 450.0f), angle(0.0f, 6.2831853f), dip(-0.3f, 0.05f);
+        std::uniform_real_distribution<float> pos(-450.0f, 450.0f), angle(0.0f, 6.2831853f),
+            dip(-0.3f, 0.05f);
         for (int i = 0; i < kRays; ++i) {
             float a = angle(rng);
-            out.push_back({{pos(rng), 1.5f, pos(rng)}, Vector3(std::cos(a), dip(rng), std::sin(a)).normalized()});
+            out.push_back(
+                {{pos(rng), 1.5f, pos(rng)}, Vector3(std::cos(a), dip(rng), std::sin(a)).normalized()});
         }
         return out;
     }();
@@ -114,7 +116,8 @@ void BM_CityRaycasts_Bullet(benchmark::State& state) {
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
         objects.push_back(std::make_unique<btCollisionObject>());
         objects.back()->setCollisionShape(shapes.back().get());
-        objects.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(center.x, center.y, center.z)));
+        objects.back()->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(center.x, center.y, center.z)));
         world.addCollisionObject(objects.back().get());
     };
     for (const Building& b : City()) add(b.center, b.size);
@@ -148,8 +151,10 @@ Vector3 PropAt(int i) { return {(i % 20) * 2.0f - 20.0f, 0.5f, (i / 20) * 2.0f -
 Vector3 CarAt(int i) { return {(i % 5) * 60.0f - 120.0f, 0.2f, (i / 5) * 60.0f + 20.0f}; }
 
 constexpr float kCarMass = 1500.0f, kWheelRadius = 0.35f, kWheelbase = 2.6f;
-const Vector3 kWheelSpots[4] = {{-0.8f, 0.35f, kWheelbase / 2}, {0.8f, 0.35f, kWheelbase / 2},
-                                {-0.8f, 0.35f, -kWheelbase / 2}, {0.8f, 0.35f, -kWheelbase / 2}};
+const Vector3 kWheelSpots[4] = {{-0.8f, 0.35f, kWheelbase / 2},
+                                {0.8f, 0.35f, kWheelbase / 2},
+                                {-0.8f, 0.35f, -kWheelbase / 2},
+                                {0.8f, 0.35f, -kWheelbase / 2}};
 
 void BM_TrafficStep_Engine(benchmark::State& state) {
     Engine engine(QuietEngine());
@@ -160,8 +165,10 @@ void BM_TrafficStep_Engine(benchmark::State& state) {
     for (int i = 0; i < kBodies; ++i) {
         auto* go = new GameObject("Prop");
         go->transform()->SetPosition(PropAt(i));
-        if (i % 2) go->AddComponent<BoxCollider>();
-        else go->AddComponent<SphereCollider>()->radius = 0.5f;
+        if (i % 2)
+            go->AddComponent<BoxCollider>();
+        else
+            go->AddComponent<SphereCollider>()->radius = 0.5f;
         auto* rb = go->AddComponent<Rigidbody>();
         rb->mass = 20.0f;
         rb->sleepThreshold = 0.0f;
@@ -228,7 +235,8 @@ void BM_TrafficStep_Bullet(benchmark::State& state) {
     btCollisionShape* sphere = shapes.back().get();
     for (int i = 0; i < kBodies; ++i) {
         Vector3 p = PropAt(i);
-        addBody(i % 2 ? box : sphere, 20.0f, btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        addBody(i % 2 ? box : sphere, 20.0f,
+                btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
     }
 
     // The chassis as a compound with its box above the centre of mass, like the engine's.
@@ -244,14 +252,15 @@ void BM_TrafficStep_Bullet(benchmark::State& state) {
     tuning.m_maxSuspensionTravelCm = 30.0f;
     for (int i = 0; i < kCars; ++i) {
         Vector3 p = CarAt(i);
-        btRigidBody* rb = addBody(chassis.get(), kCarMass, btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y + 0.3f, p.z)));
+        btRigidBody* rb = addBody(chassis.get(), kCarMass,
+                                  btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y + 0.3f, p.z)));
         rb->setDamping(0.1f, 0.05f);
         auto vehicle = std::make_unique<btRaycastVehicle>(tuning, rb, &raycaster);
         vehicle->setCoordinateSystem(0, 1, 2);
         for (int w = 0; w < 4; ++w) {
             Vector3 s = kWheelSpots[w];
-            vehicle->addWheel(btVector3(s.x, s.y - 0.3f, s.z), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f, kWheelRadius,
-                              tuning, w < 2);
+            vehicle->addWheel(btVector3(s.x, s.y - 0.3f, s.z), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f,
+                              kWheelRadius, tuning, w < 2);
             vehicle->applyEngineForce(150.0f / kWheelRadius, w);
             if (w < 2) vehicle->setSteeringValue(15.0f * 3.14159265f / 180.0f, w);
         }

@@ -1,5 +1,6 @@
 #include "engine/core/LayerMask.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -43,7 +44,14 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
         Log::Error("{}: not valid JSON (expected an object with \"tags\", \"layers\", \"collisionMatrix\")", path);
         return false;
     }
-    for (auto& [k, v] : j.items()) {
+    // Layers first: the collision pairs name them.
+    std::vector<std::pair<std::string, const Json*>> entries;
+    for (auto& [k, v] : j.items()) entries.emplace_back(k, &v);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return (a.first == "layers") > (b.first == "layers");
+    });
+    for (auto& [k, vp] : entries) {
+        const Json& v = *vp;
         if (k == "tags") {
             if (!v.is_array()) err("/tags", "expected an array of tag names");
             else

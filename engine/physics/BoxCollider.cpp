@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 const Registrar registration([] {
-    Class<BoxCollider, Collider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    Class<BoxCollider, Collider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
 });
 
 // Corner i has x, y, z at +half when bit 0, 1, 2 is set.
@@ -16,7 +18,8 @@ void Corners(const BoxCollider& b, Vector3 out[8]) {
     const Transform* t = b.transform();
     const Vector3 h = b.size * 0.5f;
     for (int i = 0; i < 8; ++i)
-        out[i] = t->TransformPoint(b.center + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+        out[i] =
+            t->TransformPoint(b.center + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
 }
 }  // namespace
 
@@ -40,14 +43,17 @@ void BoxCollider::GetWorldTriangles(std::vector<Vector3>& vertices, std::vector<
     const bool mirrored = s.x * s.y * s.z * size.x * size.y * size.z < 0.0f;
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), c, c + 8);
-    for (const auto& f : kFaces) indices.insert(indices.end(), {base + f[0], base + (mirrored ? f[2] : f[1]), base + (mirrored ? f[1] : f[2])});
+    for (const auto& f : kFaces)
+        indices.insert(indices.end(),
+                       {base + f[0], base + (mirrored ? f[2] : f[1]), base + (mirrored ? f[1] : f[2])});
 }
 
 Vector3 BoxCollider::ClosestPoint(Vector3 position) const {
     const Transform* t = transform();
     const Vector3 h = Vector3(Mathf::Abs(size.x), Mathf::Abs(size.y), Mathf::Abs(size.z)) * 0.5f;
     const Vector3 local = t->InverseTransformPoint(position) - center;
-    const Vector3 clamped(Mathf::Clamp(local.x, -h.x, h.x), Mathf::Clamp(local.y, -h.y, h.y), Mathf::Clamp(local.z, -h.z, h.z));
+    const Vector3 clamped(Mathf::Clamp(local.x, -h.x, h.x), Mathf::Clamp(local.y, -h.y, h.y),
+                          Mathf::Clamp(local.z, -h.z, h.z));
     if (clamped == local) return position;
     return t->TransformPoint(center + clamped);
 }

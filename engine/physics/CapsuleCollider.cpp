@@ -19,7 +19,8 @@ const Registrar registration([] {
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             auto* c = static_cast<const CapsuleCollider*>(o);
             if (c->direction < 0 || c->direction > 2)
-                problems.push_back("CapsuleCollider \"direction\" must be 0 (X), 1 (Y) or 2 (Z), not " + std::to_string(c->direction));
+                problems.push_back("CapsuleCollider \"direction\" must be 0 (X), 1 (Y) or 2 (Z), not " +
+                                   std::to_string(c->direction));
         });
 });
 }  // namespace
@@ -31,7 +32,9 @@ void CapsuleCollider::GetWorldSegment(Vector3& point0, Vector3& point1, float& w
     const Vector3 s = t->lossyScale();
     const Vector3 a(Mathf::Abs(s.x), Mathf::Abs(s.y), Mathf::Abs(s.z));
     const int dir = std::clamp(direction, 0, 2);
-    const float across = dir == 0 ? Mathf::Max(a.y, a.z) : dir == 1 ? Mathf::Max(a.x, a.z) : Mathf::Max(a.x, a.y);
+    const float across = dir == 0   ? Mathf::Max(a.y, a.z)
+                         : dir == 1 ? Mathf::Max(a.x, a.z)
+                                    : Mathf::Max(a.x, a.y);
     worldRadius = Mathf::Abs(radius) * across;
     const float h = Mathf::Max(Mathf::Abs(height) * a[dir], 2.0f * worldRadius);
     Vector3 axis;

@@ -9,7 +9,7 @@ class CharacterJoint : public Joint {
 public:
     CharacterJoint();
 
-    Vector3 swingAxis = Vector3::up();  ///< local axis the first swing turns about
+    Vector3 swingAxis = Vector3::up();     ///< local axis the first swing turns about
     SoftJointLimit lowTwistLimit{-20.0f};  ///< degrees about `axis`
     SoftJointLimit highTwistLimit{70.0f};  ///< degrees about `axis`
     SoftJointLimit swing1Limit{40.0f};     ///< degrees about swingAxis

@@ -64,11 +64,13 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
     m->Flush();
     btCollisionObject* o = m->ObjectOf(*impl_);
     if (!o || !impl_->shape) return false;
-    const btVector3 from = detail::ToBt(ray.origin), to = detail::ToBt(ray.origin + ray.direction * maxDistance);
+    const btVector3 from = detail::ToBt(ray.origin),
+                    to = detail::ToBt(ray.origin + ray.direction * maxDistance);
     btCollisionWorld::ClosestRayResultCallback cb(from, to);
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                    o, impl_->shape.get(), m->ShapeTransform(*impl_), cb);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), o, impl_->shape.get(),
+                                    m->ShapeTransform(*impl_), cb);
     if (!cb.hasHit()) return false;
     btScalar fraction = cb.m_closestHitFraction;
     btVector3 normal = cb.m_hitNormalWorld;

@@ -26,7 +26,7 @@ class Collider : public Behaviour {
 public:
     ~Collider() override;
 
-    /// Null: friction 0.6, bounciness 0. Read when contacts begin, so a change applies to new contacts.
+    /// Null: friction 0.6, bounciness 0 (combined Average). Read for every contact at every step.
     Ref<PhysicMaterial> material;
 
     bool isTrigger() const { return isTrigger_; }

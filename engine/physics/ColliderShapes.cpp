@@ -64,11 +64,16 @@ ShapeFields ReadShapeFields(const ColliderImpl& c) {
 Vector3 ShapeWorldCenter(const ColliderImpl& c) {
     const Transform* t = c.owner->transform();
     switch (c.kind) {
-        case ShapeKind::Box: return t->TransformPoint(static_cast<const BoxCollider*>(c.owner)->center);
-        case ShapeKind::Sphere: return t->TransformPoint(static_cast<const SphereCollider*>(c.owner)->center);
-        case ShapeKind::Capsule: return t->TransformPoint(static_cast<const CapsuleCollider*>(c.owner)->center);
-        case ShapeKind::Wheel: return t->TransformPoint(static_cast<const WheelCollider*>(c.owner)->center);
-        case ShapeKind::Mesh: return t->position();
+        case ShapeKind::Box:
+            return t->TransformPoint(static_cast<const BoxCollider*>(c.owner)->center);
+        case ShapeKind::Sphere:
+            return t->TransformPoint(static_cast<const SphereCollider*>(c.owner)->center);
+        case ShapeKind::Capsule:
+            return t->TransformPoint(static_cast<const CapsuleCollider*>(c.owner)->center);
+        case ShapeKind::Wheel:
+            return t->TransformPoint(static_cast<const WheelCollider*>(c.owner)->center);
+        case ShapeKind::Mesh:
+            return t->position();
     }
     return t->position();
 }
@@ -106,9 +111,12 @@ bool BuildShape(ColliderImpl& c, Vector3 scale, bool asHull) {
             float r = std::max(kMinExtent, std::fabs(cp->radius) * across);
             float h = std::max(std::fabs(cp->height) * s[dir], 2.0f * r);
             float cylinder = h - 2.0f * r;
-            if (dir == 0) c.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (dir == 1) c.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-            else c.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            if (dir == 0)
+                c.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (dir == 1)
+                c.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            else
+                c.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
             c.volume = Mathf::PI * r * r * cylinder + 4.0f / 3.0f * Mathf::PI * r * r * r;
             return true;
         }
@@ -130,8 +138,10 @@ bool BuildShape(ColliderImpl& c, Vector3 scale, bool asHull) {
             c.volume = e.x * e.y * e.z;
             if (m->convex || asHull) {
                 if (!m->convex && asHull && !m->indices.empty())
-                    Log::Warning(m, "a MeshCollider on a Rigidbody is used as its convex hull; set \"convex\": true");
-                auto hull = std::make_unique<btConvexHullShape>(c.meshVertices.data(), static_cast<int>(m->vertices.size()),
+                    Log::Warning(
+                        m, "a MeshCollider on a Rigidbody is used as its convex hull; set \"convex\": true");
+                auto hull = std::make_unique<btConvexHullShape>(c.meshVertices.data(),
+                                                                static_cast<int>(m->vertices.size()),
                                                                 static_cast<int>(3 * sizeof(btScalar)));
                 hull->optimizeConvexHull();
                 hull->setMargin(kHullMargin);
@@ -145,25 +155,31 @@ bool BuildShape(ColliderImpl& c, Vector3 scale, bool asHull) {
             for (size_t i = 0; i + 2 < m->indices.size(); i += 3) {
                 int a = m->indices[i], b = m->indices[i + 1], d = m->indices[i + 2];
                 if (a < 0 || b < 0 || d < 0 || a >= count || b >= count || d >= count) {
-                    if (!reported) Log::Warning(m, "MeshCollider: triangle {} names a vertex out of range; skipped", i / 3);
+                    if (!reported)
+                        Log::Warning(m, "MeshCollider: triangle {} names a vertex out of range; skipped",
+                                     i / 3);
                     reported = true;
                     continue;
                 }
                 c.meshIndices.insert(c.meshIndices.end(), {a, flip ? d : b, flip ? b : d});
             }
-            if (m->indices.size() % 3 != 0) Log::Warning(m, "MeshCollider: indices are not a multiple of 3; the rest is ignored");
+            if (m->indices.size() % 3 != 0)
+                Log::Warning(m, "MeshCollider: indices are not a multiple of 3; the rest is ignored");
             if (c.meshIndices.empty()) {
-                Log::Warning(m, "MeshCollider has no triangles; it collides with nothing (or set \"convex\": true)");
+                Log::Warning(
+                    m, "MeshCollider has no triangles; it collides with nothing (or set \"convex\": true)");
                 c.meshVertices.clear();
                 return false;
             }
             c.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), static_cast<int>(3 * sizeof(int)), count,
-                c.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+                static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(),
+                static_cast<int>(3 * sizeof(int)), count, c.meshVertices.data(),
+                static_cast<int>(3 * sizeof(btScalar)));
             c.shape = std::make_unique<btBvhTriangleMeshShape>(c.meshInterface.get(), true);
             return true;
         }
-        case ShapeKind::Wheel: return false;
+        case ShapeKind::Wheel:
+            return false;
     }
     return false;
 }
@@ -178,11 +194,12 @@ void AppendOutward(std::vector<Vector3>& vertices, std::vector<int>& indices, Ve
     indices.insert(indices.end(), {base, base + 1, base + 2});
 }
 
-void AppendRoundSurface(std::vector<Vector3>& vertices, std::vector<int>& indices, Vector3 bottom, Vector3 top,
-                        Vector3 axis, float radius, int rings, int segments) {
+void AppendRoundSurface(std::vector<Vector3>& vertices, std::vector<int>& indices, Vector3 bottom,
+                        Vector3 top, Vector3 axis, float radius, int rings, int segments) {
     axis = axis.normalized();
     if (axis.sqrMagnitude() < 0.5f) axis = Vector3::up();
-    Vector3 side = Vector3::Cross(axis, std::fabs(axis.y) < 0.9f ? Vector3::up() : Vector3::right()).normalized();
+    Vector3 side =
+        Vector3::Cross(axis, std::fabs(axis.y) < 0.9f ? Vector3::up() : Vector3::right()).normalized();
     Vector3 other = Vector3::Cross(axis, side);
     // Rows from the bottom pole to the top one; the equator appears twice (at bottom, then top) so a
     // capsule gets its cylinder between them.

@@ -21,13 +21,13 @@ struct ContactPoint {
 };
 
 struct Collision {
-    Collider* collider = nullptr;       ///< the other collider
-    Rigidbody* rigidbody = nullptr;     ///< the other collider's body; null when it is static
-    GameObject* gameObject = nullptr;   ///< the other body's object, or the other collider's when it has no body
-    Transform* transform = nullptr;     ///< that object's transform
-    std::vector<ContactPoint> contacts; ///< empty in OnCollisionExit
-    Vector3 relativeVelocity;           ///< the other's velocity minus the receiver's, before the step, m/s
-    Vector3 impulse;                    ///< impulse the solver applied to the receiver in this step, N·s
+    Collider* collider = nullptr;        ///< the other collider
+    Rigidbody* rigidbody = nullptr;      ///< the other collider's body; null when it is static
+    GameObject* gameObject = nullptr;    ///< the other's body object (its collider's object if static)
+    Transform* transform = nullptr;      ///< that object's transform
+    std::vector<ContactPoint> contacts;  ///< empty in OnCollisionExit
+    Vector3 relativeVelocity;            ///< the other's velocity minus the receiver's, before the step, m/s
+    Vector3 impulse;                     ///< impulse the solver applied to the receiver in this step, N·s
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
     const ContactPoint& GetContact(int i) const { return contacts[static_cast<size_t>(i)]; }

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 const Registrar registration([] {
     Enum<ConfigurableJointMotion>("ConfigurableJointMotion", {{"Locked", ConfigurableJointMotion::Locked},
-                                                               {"Limited", ConfigurableJointMotion::Limited},
-                                                               {"Free", ConfigurableJointMotion::Free}});
+                                                              {"Limited", ConfigurableJointMotion::Limited},
+                                                              {"Free", ConfigurableJointMotion::Free}});
     Class<ConfigurableJoint, Joint>("ConfigurableJoint")
         .Field("secondaryAxis", &ConfigurableJoint::secondaryAxis)
         .Field("xMotion", &ConfigurableJoint::xMotion)

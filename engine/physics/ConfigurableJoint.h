@@ -19,11 +19,11 @@ public:
     ConfigurableJointMotion angularXMotion = ConfigurableJointMotion::Free;
     ConfigurableJointMotion angularYMotion = ConfigurableJointMotion::Free;
     ConfigurableJointMotion angularZMotion = ConfigurableJointMotion::Free;
-    SoftJointLimit linearLimit;           ///< metres either way on limited linear axes
-    SoftJointLimit lowAngularXLimit;      ///< degrees
-    SoftJointLimit highAngularXLimit;     ///< degrees
-    SoftJointLimit angularYLimit;         ///< degrees either way
-    SoftJointLimit angularZLimit;         ///< degrees either way
+    SoftJointLimit linearLimit;        ///< metres either way on limited linear axes
+    SoftJointLimit lowAngularXLimit;   ///< degrees
+    SoftJointLimit highAngularXLimit;  ///< degrees
+    SoftJointLimit angularYLimit;      ///< degrees either way
+    SoftJointLimit angularZLimit;      ///< degrees either way
 };
 
 }  // namespace engine

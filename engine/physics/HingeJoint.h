@@ -10,10 +10,10 @@ public:
     HingeJoint();
 
     bool useLimits = false;
-    JointLimits limits;     ///< degrees either side of the rest pose
+    JointLimits limits;  ///< degrees either side of the rest pose
     bool useMotor = false;
     JointMotor motor;
-    bool useSpring = false; ///< accepted; springs are not simulated
+    bool useSpring = false;  ///< accepted; springs are not simulated
     JointSpring spring;
 
     /// Current angle from the rest pose, degrees.

@@ -23,15 +23,15 @@ class Joint : public Component {
 public:
     ~Joint() override;
 
-    Ref<Rigidbody> connectedBody;           ///< null: held to the world
-    Vector3 anchor;                         ///< local point on this body, metres (scaled)
-    Vector3 axis = Vector3::right();        ///< local primary axis (hinge axis, twist axis)
-    Vector3 connectedAnchor;                ///< local point on the connected body (world point when none)
+    Ref<Rigidbody> connectedBody;              ///< null: held to the world
+    Vector3 anchor;                            ///< local point on this body, metres (scaled)
+    Vector3 axis = Vector3::right();           ///< local primary axis (hinge axis, twist axis)
+    Vector3 connectedAnchor;                   ///< local point on the connected body (world point when none)
     bool autoConfigureConnectedAnchor = true;  ///< compute connectedAnchor so the joint starts satisfied
     float breakForce = std::numeric_limits<float>::infinity();   ///< N; above it the joint breaks
     float breakTorque = std::numeric_limits<float>::infinity();  ///< N·m; accepted, breakForce decides
-    bool enableCollision = false;           ///< let the two bodies collide with each other
-    bool enablePreprocessing = true;        ///< accepted
+    bool enableCollision = false;     ///< let the two bodies collide with each other
+    bool enablePreprocessing = true;  ///< accepted
 
     /// True once the joint broke (it then sends "OnJointBreak" and destroys itself).
     bool broken() const;

@@ -6,8 +6,8 @@ namespace engine {
 /// A spring toward a target: for wheels `targetPosition` is 0..1 of the suspension travel
 /// (0 fully extended, 1 fully compressed); for hinges it is an angle in degrees.
 struct JointSpring {
-    float spring = 0.0f;          ///< N/m (or N·m/rad)
-    float damper = 0.0f;          ///< N·s/m (or N·m·s/rad)
+    float spring = 0.0f;  ///< N/m (or N·m/rad)
+    float damper = 0.0f;  ///< N·s/m (or N·m·s/rad)
     float targetPosition = 0.0f;
 };
 

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 const Registrar registration([] {
     Enum<PhysicMaterialCombine>("PhysicMaterialCombine", {{"Average", PhysicMaterialCombine::Average},
-                                                           {"Minimum", PhysicMaterialCombine::Minimum},
-                                                           {"Multiply", PhysicMaterialCombine::Multiply},
-                                                           {"Maximum", PhysicMaterialCombine::Maximum}});
+                                                          {"Minimum", PhysicMaterialCombine::Minimum},
+                                                          {"Multiply", PhysicMaterialCombine::Multiply},
+                                                          {"Maximum", PhysicMaterialCombine::Maximum}});
     Class<PhysicMaterial, ScriptableObject>("PhysicMaterial")
         .Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
         .Field("staticFriction", &PhysicMaterial::staticFriction)
@@ -48,10 +48,14 @@ void PhysicMaterial::OnLoaded() {
 
 float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
     switch (std::max(modeA, modeB)) {
-        case PhysicMaterialCombine::Average: return 0.5f * (a + b);
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            return 0.5f * (a + b);
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
     }
     return 0.5f * (a + b);
 }

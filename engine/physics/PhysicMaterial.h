@@ -10,8 +10,8 @@ enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
 class PhysicMaterial : public ScriptableObject {
 public:
     float dynamicFriction = 0.6f;  ///< friction while sliding, 0..1 (what the solver uses)
-    float staticFriction = 0.6f;   ///< friction at rest, 0..1 (kept for data; the solver uses one coefficient)
-    float bounciness = 0.0f;       ///< restitution, 0 (no bounce) .. 1 (no energy lost)
+    float staticFriction = 0.6f;  ///< friction at rest, 0..1 (kept for data; the solver uses one coefficient)
+    float bounciness = 0.0f;      ///< restitution, 0 (no bounce) .. 1 (no energy lost)
     PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
     PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 

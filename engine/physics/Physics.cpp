@@ -31,7 +31,8 @@ void Physics::SetBounceThreshold(float metresPerSecond) {
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (!Check(layer1 >= 0 && layer1 < 32 && layer2 >= 0 && layer2 < 32, nullptr, "IgnoreLayerCollision: layers are 0..31"))
+    if (!Check(layer1 >= 0 && layer1 < 32 && layer2 >= 0 && layer2 < 32, nullptr,
+               "IgnoreLayerCollision: layers are 0..31"))
         return;
     ProjectSettings& s = ProjectSettings::Get();
     if (ignore) {
@@ -54,7 +55,8 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (!Check(a && b, nullptr, "IgnoreCollision: both colliders are needed")) return;
-    if (PhysicsModule* m = PhysicsModule::Get()) m->IgnoreCollision(PhysicsAccess::Impl(*a), PhysicsAccess::Impl(*b), ignore);
+    if (PhysicsModule* m = PhysicsModule::Get())
+        m->IgnoreCollision(PhysicsAccess::Impl(*a), PhysicsAccess::Impl(*b), ignore);
 }
 
 void Physics::SyncTransforms() {

@@ -35,27 +35,33 @@ public:
 
     // ---- rays (the nearest hit; rays starting inside a collider do not hit it) ----
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo,
+                        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool Linecast(Vector3 start, Vector3 end, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask = DefaultRaycastLayers,
+    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo,
+                         int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     /// Every collider along the ray, one hit each, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
+                                              float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     /// Fills the caller's buffer with the nearest hits, nearest first; returns how many (extra hits dropped).
-    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
-                               int layerMask = DefaultRaycastLayers,
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
                                float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
@@ -66,39 +72,46 @@ public:
                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool SphereCast(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
-                           int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                           int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
-                                                 int layerMask = DefaultRaycastLayers,
-                                                 QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+                           int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo,
+                           float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> SphereCastAll(
+        const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     /// A capsule between the centres of its end spheres, `point1` and `point2`.
     static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hitInfo,
-                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+    static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                            RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
+                            int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
     // ---- overlaps (each collider once) ----
-    static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
-                                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        Vector3 position, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     /// Fills the caller's buffer; returns how many (extra colliders dropped).
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     /// An oriented box given by its centre and half sizes.
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                             Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
+                                             Quaternion orientation = Quaternion::identity(),
+                                             int layerMask = AllLayers,
                                              QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int layerMask = AllLayers,
-                                                 QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapCapsule(
+        Vector3 point0, Vector3 point1, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask = DefaultRaycastLayers,
                              QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity(),
-                         int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+                         int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
     // ---- collision filtering ----
     /// Changes the layer collision matrix (which starts as ProjectSettings.json gives it).

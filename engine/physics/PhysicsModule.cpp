@@ -7,7 +7,6 @@
 #include "engine/physics/detail/PhysicsModule.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -74,7 +73,8 @@ PhysicsModule::PhysicsModule() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
     world_->setGravity(ToBt(gravity_));
     // Static objects only change when we move them, and then we update their bounds ourselves.
     world_->setForceUpdateAllAabbs(false);
@@ -104,8 +104,12 @@ void PhysicsModule::SetGravity(Vector3 g) {
         }
 }
 
-float PhysicsModule::bounceThreshold() const { return world_->getSolverInfo().m_restitutionVelocityThreshold; }
-void PhysicsModule::SetBounceThreshold(float v) { world_->getSolverInfo().m_restitutionVelocityThreshold = std::max(0.0f, v); }
+float PhysicsModule::bounceThreshold() const {
+    return world_->getSolverInfo().m_restitutionVelocityThreshold;
+}
+void PhysicsModule::SetBounceThreshold(float v) {
+    world_->getSolverInfo().m_restitutionVelocityThreshold = std::max(0.0f, v);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lookups from Bullet objects
@@ -113,22 +117,28 @@ void PhysicsModule::SetBounceThreshold(float v) { world_->getSolverInfo().m_rest
 ColliderImpl* PhysicsModule::ColliderAt(const btCollisionObject* o, int childIndex) {
     switch (o->getUserIndex()) {
         case kRoleStatic:
-        case kRoleTrigger: return static_cast<ColliderImpl*>(o->getUserPointer());
+        case kRoleTrigger:
+            return static_cast<ColliderImpl*>(o->getUserPointer());
         case kRoleBody: {
             auto* b = static_cast<RigidbodyImpl*>(o->getUserPointer());
+            if (b->direct) return b->members.empty() ? nullptr : b->members[0];
             if (childIndex < 0 || childIndex >= static_cast<int>(b->members.size())) return nullptr;
             return b->members[static_cast<size_t>(childIndex)];
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 RigidbodyImpl* PhysicsModule::BodyOf(const btCollisionObject* o) {
     switch (o->getUserIndex()) {
         case kRoleStatic:
-        case kRoleTrigger: return static_cast<ColliderImpl*>(o->getUserPointer())->body;
-        case kRoleBody: return static_cast<RigidbodyImpl*>(o->getUserPointer());
-        default: return nullptr;
+        case kRoleTrigger:
+            return static_cast<ColliderImpl*>(o->getUserPointer())->body;
+        case kRoleBody:
+            return static_cast<RigidbodyImpl*>(o->getUserPointer());
+        default:
+            return nullptr;
     }
 }
 
@@ -155,7 +165,8 @@ btTransform PhysicsModule::BodyPoseFromTransform(const RigidbodyImpl& b) {
 
 // Layer bits pick the pairs (group & other's mask); what remains is what the two sides are.
 bool PhysicsModule::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
         return false;
     auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -192,24 +203,9 @@ void PhysicsModule::OnFixedStep(float dt) {
     SyncJoints(dt);
     UpdateWheels(dt);
     world_->stepSimulation(dt, 0, dt);
-    OptimizeStaticTree();
     CheckBrokenJoints();
     WriteBack();
     CollectContacts();
-}
-
-void PhysicsModule::OptimizeStaticTree() {
-    // Static objects settle into the broadphase's fixed tree one by one as they stop moving; after a
-    // big batch (a scene load) rebuild it top-down so rays walk a balanced tree.
-    btDbvt& fixed = broadphase_->m_sets[1];
-    if (fixed.m_leaves > optimizedLeaves_ + std::max(64, optimizedLeaves_ / 8)) {
-        auto t0 = std::chrono::steady_clock::now();
-        fixed.optimizeBottomUp();
-        fprintf(stderr, "optimize %d leaves: %.1f ms\n", fixed.m_leaves, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        optimizedLeaves_ = fixed.m_leaves;
-    } else if (fixed.m_leaves < optimizedLeaves_ / 2) {
-        optimizedLeaves_ = fixed.m_leaves;
-    }
 }
 
 void PhysicsModule::SyncTransforms() {
@@ -354,7 +350,8 @@ void PhysicsModule::SyncBodies(float dt) {
                 btTransform current;
                 b->motion.getWorldTransform(current);
                 Quaternion q = b->moveRotation ? b->targetRotation.normalized() : RotationOf(current);
-                Vector3 p = b->movePosition ? b->targetPosition : PositionOf(current) - RotationOf(current) * b->com;
+                Vector3 p =
+                    b->movePosition ? b->targetPosition : PositionOf(current) - RotationOf(current) * b->com;
                 b->motion.setWorldTransform(ToBt(p + q * b->com, q));
             } else if (moved) {
                 b->motion.setWorldTransform(BodyPoseFromTransform(*b));
@@ -368,7 +365,8 @@ void PhysicsModule::SyncBodies(float dt) {
             }
             if (body.isActive()) {
                 Rigidbody& r = *b->owner;
-                if (r.drag > 0.0f) body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + r.drag * dt)));
+                if (r.drag > 0.0f)
+                    body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + r.drag * dt)));
                 if (r.angularDrag > 0.0f)
                     body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + r.angularDrag * dt)));
             }
@@ -412,7 +410,8 @@ void PhysicsModule::SyncObject(ColliderImpl& c, bool force) {
 
 void PhysicsModule::SortBodies() {
     if (!bodyOrderDirty_) return;
-    std::stable_sort(bodies_.begin(), bodies_.end(), [](const RigidbodyImpl* a, const RigidbodyImpl* b) { return a->depth < b->depth; });
+    std::stable_sort(bodies_.begin(), bodies_.end(),
+                     [](const RigidbodyImpl* a, const RigidbodyImpl* b) { return a->depth < b->depth; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
     bodyOrderDirty_ = false;
 }
@@ -456,7 +455,8 @@ void PhysicsModule::WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabb
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() == kRoleBody && o->getActivationState() == ISLAND_SLEEPING) o->activate(true);
+            if (o->getUserIndex() == kRoleBody && o->getActivationState() == ISLAND_SLEEPING)
+                o->activate(true);
             return true;
         }
     } waker;

@@ -117,11 +117,14 @@ void PhysicsModule::RemoveBody(RigidbodyImpl& b) {
     auto empty = std::make_unique<btCompoundShape>();
     b.body->setCollisionShape(empty.get());
     b.compound = std::move(empty);
+    b.direct = false;
     b.compoundDirty = true;
     std::erase(dirtyCompounds_, &b);
-    if (b.index >= 0 && b.index < static_cast<int>(bodies_.size()) && bodies_[static_cast<size_t>(b.index)] == &b) {
+    if (b.index >= 0 && b.index < static_cast<int>(bodies_.size()) &&
+        bodies_[static_cast<size_t>(b.index)] == &b) {
         bodies_.erase(bodies_.begin() + b.index);
-        for (size_t i = static_cast<size_t>(b.index); i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
+        for (size_t i = static_cast<size_t>(b.index); i < bodies_.size(); ++i)
+            bodies_[i]->index = static_cast<int>(i);
     } else {
         std::erase(bodies_, &b);
         for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
@@ -130,18 +133,21 @@ void PhysicsModule::RemoveBody(RigidbodyImpl& b) {
 }
 
 void PhysicsModule::MarkCompoundDirty(RigidbodyImpl& b) {
-    if (b.compoundDirty && std::find(dirtyCompounds_.begin(), dirtyCompounds_.end(), &b) != dirtyCompounds_.end()) return;
+    if (b.compoundDirty &&
+        std::find(dirtyCompounds_.begin(), dirtyCompounds_.end(), &b) != dirtyCompounds_.end())
+        return;
     b.compoundDirty = true;
     dirtyCompounds_.push_back(&b);
 }
 
 void PhysicsModule::ForgetIgnores(const btCollisionObject* o) {
-    std::erase_if(ignores_, [this, o](const std::pair<const btCollisionObject*, const btCollisionObject*>& p) {
-        if (p.first != o && p.second != o) return false;
-        const btCollisionObject* other = p.first == o ? p.second : p.first;
-        const_cast<btCollisionObject*>(other)->setIgnoreCollisionCheck(o, false);
-        return true;
-    });
+    std::erase_if(ignores_,
+                  [this, o](const std::pair<const btCollisionObject*, const btCollisionObject*>& p) {
+                      if (p.first != o && p.second != o) return false;
+                      const btCollisionObject* other = p.first == o ? p.second : p.first;
+                      const_cast<btCollisionObject*>(other)->setIgnoreCollisionCheck(o, false);
+                      return true;
+                  });
 }
 
 void PhysicsModule::IgnoreCollision(ColliderImpl& a, ColliderImpl& b, bool ignore) {
@@ -157,7 +163,8 @@ void PhysicsModule::IgnoreCollision(ColliderImpl& a, ColliderImpl& b, bool ignor
     if (ignore) {
         ignores_.emplace_back(oa, ob);
         if (oa->getBroadphaseHandle() && ob->getBroadphaseHandle())
-            world_->getPairCache()->removeOverlappingPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle(), dispatcher_.get());
+            world_->getPairCache()->removeOverlappingPair(oa->getBroadphaseHandle(),
+                                                          ob->getBroadphaseHandle(), dispatcher_.get());
     }
 }
 
@@ -202,9 +209,11 @@ void PhysicsModule::Flush() {
 }
 
 void PhysicsModule::ResolveSubtree(RigidbodyImpl& b) {
-    for (Collider* c : b.owner->GetComponentsInChildren<Collider>(false)) MarkPending(PhysicsAccess::Impl(*c));
+    for (Collider* c : b.owner->GetComponentsInChildren<Collider>(false))
+        MarkPending(PhysicsAccess::Impl(*c));
     for (JointImpl* j : joints_)
-        if (j->owner->gameObject() == b.owner->gameObject() || j->owner->connectedBody.get() == b.owner) j->dirty = true;
+        if (j->owner->gameObject() == b.owner->gameObject() || j->owner->connectedBody.get() == b.owner)
+            j->dirty = true;
 }
 
 RigidbodyImpl* PhysicsModule::FindBody(const Collider& c) const {
@@ -463,7 +472,9 @@ void PhysicsModule::RebuildCompound(RigidbodyImpl& b) {
         btVector3 own(0, 0, 0);
         m->shape->calculateLocalInertia(share, own);
         inertia += RotatedDiagonal(child.getBasis(), own);
-        inertia += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(), d.x() * d.x() + d.y() * d.y()) * share;
+        inertia += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                             d.x() * d.x() + d.y() * d.y()) *
+                   share;
     }
     if (b.members.empty()) inertia = btVector3(1, 1, 1);
     for (int k = 0; k < 3; ++k) inertia[k] = std::max(inertia[k], 1e-6f);
@@ -474,7 +485,11 @@ void PhysicsModule::RebuildCompound(RigidbodyImpl& b) {
     if (wasInWorld) RemoveBodyFromWorld(b);
     // The object's pose stays; the body frame follows the centre of mass.
     btTransform pose = BodyPoseFromTransform(b);
-    b.body->setCollisionShape(compound.get());
+    // One collider centred on the centre of mass needs no compound around it (cheaper contacts).
+    b.direct = b.members.size() == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-12f &&
+               compound->getChildTransform(0).getBasis() == btMatrix3x3::getIdentity();
+    b.body->setCollisionShape(b.direct ? b.members[0]->shape.get()
+                                       : static_cast<btCollisionShape*>(compound.get()));
     b.compound = std::move(compound);
     ConfigureKinematic(b, pose);
     if (!(oldCom == b.com)) ++b.frameVersion;

@@ -48,10 +48,12 @@ PhysicsModule::Event PhysicsModule::EventOf(const Pair& p, EventKind kind) const
     e.b = p.hb;
     e.bodyA = BodyObjectOf(p.a);
     e.bodyB = BodyObjectOf(p.b);
-    e.velocityA = kind == EventKind::Exit && p.a->body && p.a->body->inWorld ? FromBt(p.a->body->body->getLinearVelocity())
-                                                                              : VelocityOf(p.a);
-    e.velocityB = kind == EventKind::Exit && p.b->body && p.b->body->inWorld ? FromBt(p.b->body->body->getLinearVelocity())
-                                                                              : VelocityOf(p.b);
+    e.velocityA = kind == EventKind::Exit && p.a->body && p.a->body->inWorld
+                      ? FromBt(p.a->body->body->getLinearVelocity())
+                      : VelocityOf(p.a);
+    e.velocityB = kind == EventKind::Exit && p.b->body && p.b->body->inWorld
+                      ? FromBt(p.b->body->body->getLinearVelocity())
+                      : VelocityOf(p.b);
     return e;
 }
 
@@ -72,7 +74,8 @@ void PhysicsModule::CollectContacts() {
         const float reach = trigger ? 0.0f : kContactOffset;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > reach) continue;
+            // Close enough, or the solver pushed on it (it may have stopped a fast body short of touching).
+            if (pt.getDistance() > reach && !(pt.getAppliedImpulse() > 0.0f)) continue;
             ColliderImpl* c0 = ColliderAt(o0, pt.m_index0);
             ColliderImpl* c1 = ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !c0->registered || !c1->registered) continue;
@@ -194,15 +197,33 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
             try {
                 if (e.trigger) {
                     switch (e.kind) {
-                        case EventKind::Enter: what = "OnTriggerEnter"; c->OnTriggerEnter(other); break;
-                        case EventKind::Stay: what = "OnTriggerStay"; c->OnTriggerStay(other); break;
-                        case EventKind::Exit: what = "OnTriggerExit"; c->OnTriggerExit(other); break;
+                        case EventKind::Enter:
+                            what = "OnTriggerEnter";
+                            c->OnTriggerEnter(other);
+                            break;
+                        case EventKind::Stay:
+                            what = "OnTriggerStay";
+                            c->OnTriggerStay(other);
+                            break;
+                        case EventKind::Exit:
+                            what = "OnTriggerExit";
+                            c->OnTriggerExit(other);
+                            break;
                     }
                 } else {
                     switch (e.kind) {
-                        case EventKind::Enter: what = "OnCollisionEnter"; c->OnCollisionEnter(collision); break;
-                        case EventKind::Stay: what = "OnCollisionStay"; c->OnCollisionStay(collision); break;
-                        case EventKind::Exit: what = "OnCollisionExit"; c->OnCollisionExit(collision); break;
+                        case EventKind::Enter:
+                            what = "OnCollisionEnter";
+                            c->OnCollisionEnter(collision);
+                            break;
+                        case EventKind::Stay:
+                            what = "OnCollisionStay";
+                            c->OnCollisionStay(collision);
+                            break;
+                        case EventKind::Exit:
+                            what = "OnCollisionExit";
+                            c->OnCollisionExit(collision);
+                            break;
                     }
                 }
             } catch (const std::exception& ex) {

@@ -38,18 +38,39 @@ btMatrix3x3 BasisOf(Vector3 primary, Vector3 secondary) {
 
 void SetLinear(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion m, float limit) {
     switch (m) {
-        case ConfigurableJointMotion::Locked: c.setLimit(axis, 0.0f, 0.0f); break;
-        case ConfigurableJointMotion::Limited: c.setLimit(axis, -Mathf::Abs(limit), Mathf::Abs(limit)); break;
-        case ConfigurableJointMotion::Free: c.setLimit(axis, 1.0f, -1.0f); break;
+        case ConfigurableJointMotion::Locked:
+            c.setLimit(axis, 0.0f, 0.0f);
+            break;
+        case ConfigurableJointMotion::Limited:
+            c.setLimit(axis, -Mathf::Abs(limit), Mathf::Abs(limit));
+            break;
+        case ConfigurableJointMotion::Free:
+            c.setLimit(axis, 1.0f, -1.0f);
+            break;
     }
 }
 
 void SetAngular(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion m, float lo, float hi) {
     switch (m) {
-        case ConfigurableJointMotion::Locked: c.setLimit(axis + 3, 0.0f, 0.0f); break;
-        case ConfigurableJointMotion::Limited: c.setLimit(axis + 3, std::min(lo, hi) * kDeg, std::max(lo, hi) * kDeg); break;
-        case ConfigurableJointMotion::Free: c.setLimit(axis + 3, 1.0f, -1.0f); break;
+        case ConfigurableJointMotion::Locked:
+            c.setLimit(axis + 3, 0.0f, 0.0f);
+            break;
+        case ConfigurableJointMotion::Limited:
+            c.setLimit(axis + 3, std::min(lo, hi) * kDeg, std::max(lo, hi) * kDeg);
+            break;
+        case ConfigurableJointMotion::Free:
+            c.setLimit(axis + 3, 1.0f, -1.0f);
+            break;
     }
+}
+
+void ApplyHinge(const HingeJoint& h, btHingeConstraint& c, float dt) {
+    if (h.useLimits)
+        c.setLimit(std::min(h.limits.min, h.limits.max) * kDeg, std::max(h.limits.min, h.limits.max) * kDeg,
+                   0.9f, 0.3f, 1.0f - Mathf::Clamp01(h.limits.bounciness) * 0.5f);
+    else
+        c.setLimit(1.0f, -1.0f);  // free
+    c.enableAngularMotor(h.useMotor, h.motor.targetVelocity * kDeg, std::max(0.0f, h.motor.force) * dt);
 }
 
 RigidbodyImpl* LiveBody(Rigidbody* rb) {
@@ -96,10 +117,12 @@ void PhysicsModule::SyncJoints(float dt) {
         const bool stale = j->dirty || !j->constraint || a != j->a || b != j->b || !(ch == j->connected) ||
                            (a && a->frameVersion != j->frameA) || (b && b->frameVersion != j->frameB);
         if (stale) BuildJoint(*j);
-        if (j->constraint) {
-            float f = joint.breakForce;
-            j->constraint->setBreakingImpulseThreshold(std::isfinite(f) ? std::max(0.0f, f) * dt : SIMD_INFINITY);
-        }
+        if (!j->constraint) continue;
+        const float f = joint.breakForce;
+        j->constraint->setBreakingImpulseThreshold(std::isfinite(f) ? std::max(0.0f, f) * dt : SIMD_INFINITY);
+        // Hinge limits and motor are data read at each step (the motor's impulse depends on the step).
+        if (j->kind == JointKind::Hinge)
+            ApplyHinge(static_cast<HingeJoint&>(joint), static_cast<btHingeConstraint&>(*j->constraint), dt);
     }
 }
 
@@ -114,7 +137,8 @@ void PhysicsModule::BuildJoint(JointImpl& j) {
     j.connected = connected ? connected->handle() : ObjectHandle{};
     if (!a) {
         if (!own && !j.reportedNoBody) {
-            Log::Error(&joint, "a joint needs a Rigidbody on the same object; it holds nothing until one is added");
+            Log::Error(&joint,
+                       "a joint needs a Rigidbody on the same object; it holds nothing until one is added");
             j.reportedNoBody = true;
         }
         return;
@@ -134,8 +158,10 @@ void PhysicsModule::BuildJoint(JointImpl& j) {
     const btTransform worldA = a->kinematic ? [&] { btTransform x; a->motion.getWorldTransform(x); return x; }() : bodyA.getWorldTransform();
     btTransform worldB = btTransform::getIdentity();
     if (b) {
-        if (b->kinematic) b->motion.getWorldTransform(worldB);
-        else worldB = b->body->getWorldTransform();
+        if (b->kinematic)
+            b->motion.getWorldTransform(worldB);
+        else
+            worldB = b->body->getWorldTransform();
     }
     btTransform frameA = worldA.inverse() * frameWorld;
     btTransform frameB = worldB.inverse() * frameWorld;
@@ -148,18 +174,16 @@ void PhysicsModule::BuildJoint(JointImpl& j) {
 
     std::unique_ptr<btTypedConstraint> c;
     switch (j.kind) {
-        case JointKind::Fixed: c = std::make_unique<btFixedConstraint>(bodyA, bodyB, frameA, frameB); break;
+        case JointKind::Fixed:
+            c = std::make_unique<btFixedConstraint>(bodyA, bodyB, frameA, frameB);
+            break;
         case JointKind::Hinge: {
-            auto& h = static_cast<HingeJoint&>(joint);
             // Bullet hinges turn about the frame's z: rotate (x, y, z) -> (y, z, x).
             btMatrix3x3 swap(0, 0, 1, 1, 0, 0, 0, 1, 0);
             btTransform ha(frameA.getBasis() * swap, frameA.getOrigin());
             btTransform hb(frameB.getBasis() * swap, frameB.getOrigin());
             auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, ha, hb);
-            if (h.useLimits)
-                hinge->setLimit(std::min(h.limits.min, h.limits.max) * kDeg, std::max(h.limits.min, h.limits.max) * kDeg, 0.9f,
-                                0.3f, 1.0f - Mathf::Clamp01(h.limits.bounciness) * 0.5f);
-            if (h.useMotor) hinge->enableAngularMotor(true, h.motor.targetVelocity * kDeg, std::max(0.0f, h.motor.force) * lastDt_);
+            ApplyHinge(static_cast<HingeJoint&>(joint), *hinge, lastDt_);
             c = std::move(hinge);
             break;
         }
@@ -172,8 +196,9 @@ void PhysicsModule::BuildJoint(JointImpl& j) {
             btTransform ca(frameA.getBasis() * btMatrix3x3(mid), frameA.getOrigin());
             auto cone = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, ca, frameB);
             // Span 1 limits swing about z, span 2 about y (the swing axis).
-            cone->setLimit(std::max(0.0f, cj.swing2Limit.limit) * kDeg, std::max(0.0f, cj.swing1Limit.limit) * kDeg,
-                           0.5f * (high - low) * kDeg, 1.0f, 0.3f, 1.0f);
+            cone->setLimit(std::max(0.0f, cj.swing2Limit.limit) * kDeg,
+                           std::max(0.0f, cj.swing1Limit.limit) * kDeg, 0.5f * (high - low) * kDeg, 1.0f,
+                           0.3f, 1.0f);
             c = std::move(cone);
             break;
         }

@@ -60,7 +60,8 @@ void PhysicsModule::UpdateWheels(float dt) {
         if (b->wheels.empty() || !b->inWorld || b->kinematic) continue;
         if (!b->body->isActive()) {
             bool driven = false;
-            for (ColliderImpl* w : b->wheels) driven = driven || static_cast<WheelCollider*>(w->owner)->motorTorque != 0.0f;
+            for (ColliderImpl* w : b->wheels)
+                driven = driven || static_cast<WheelCollider*>(w->owner)->motorTorque != 0.0f;
             if (!driven) continue;  // parked and asleep: the wheels keep their last contact
             b->body->activate(true);
         }
@@ -163,22 +164,26 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
     Vector3 groundVelocity;
     k.ground = BodyOf(ray.object);
     if (k.ground && k.ground->inWorld)
-        groundVelocity = FromBt(k.ground->body->getVelocityInLocalPoint(ToBt(k.point) - k.ground->body->getCenterOfMassPosition()));
+        groundVelocity = FromBt(k.ground->body->getVelocityInLocalPoint(
+            ToBt(k.point) - k.ground->body->getCenterOfMassPosition()));
     else
         k.ground = nullptr;
-    const Vector3 patch = FromBt(rb.getVelocityInLocalPoint(ToBt(k.point) - rb.getCenterOfMassPosition())) - groundVelocity;
+    const Vector3 patch =
+        FromBt(rb.getVelocityInLocalPoint(ToBt(k.point) - rb.getCenterOfMassPosition())) - groundVelocity;
 
     // Suspension: the preload carries the sprung share of the weight, so the car rests at the target;
     // the damper works on how fast the wheel closes on the ground along its normal.
     const JointSpring& spring = wc.suspensionSpring;
     const float target = Mathf::Clamp01(spring.targetPosition) * travelMax;
     const float closing = -Vector3::Dot(patch, k.normal);
-    k.load = std::max(0.0f, s.sprungMass * gravity_.magnitude() + spring.spring * (compression - target) + spring.damper * closing);
+    k.load = std::max(0.0f, s.sprungMass * gravity_.magnitude() + spring.spring * (compression - target) +
+                                spring.damper * closing);
 
     // The tyre frame on the ground.
     const Vector3 steered = Quaternion::AngleAxis(wc.steerAngle, up) * (rot * Vector3::forward());
     k.forward = (steered - k.normal * Vector3::Dot(steered, k.normal)).normalized();
-    if (k.forward.sqrMagnitude() < 0.5f) k.forward = Vector3::Cross(rot * Vector3::right(), k.normal).normalized();
+    if (k.forward.sqrMagnitude() < 0.5f)
+        k.forward = Vector3::Cross(rot * Vector3::right(), k.normal).normalized();
     k.sideways = Vector3::Cross(k.normal, k.forward);
     k.vLong = Vector3::Dot(patch, k.forward);
     k.vLat = Vector3::Dot(patch, k.sideways);
@@ -204,7 +209,8 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
         k.spinning = true;
     }
     k.sidewaysSlip = k.vLat / std::max(std::fabs(k.vLong), 1.0f);
-    k.sideLimit = std::fabs(k.sidewaysSlip) <= sf.extremumSlip ? k.gripY : k.load * CurveValue(sf, k.sidewaysSlip);
+    k.sideLimit =
+        std::fabs(k.sidewaysSlip) <= sf.extremumSlip ? k.gripY : k.load * CurveValue(sf, k.sidewaysSlip);
     return true;
 }
 
@@ -226,12 +232,15 @@ void PhysicsModule::SolveTyres(RigidbodyImpl& b, std::vector<WheelContact>& cont
         for (WheelContact& k : contacts) {
             const btVector3 side = ToBt(k.sideways), fwd = ToBt(k.forward);
             btVector3 groundV(0, 0, 0);
-            if (k.ground) groundV = k.ground->body->getVelocityInLocalPoint(ToBt(k.point) - k.ground->body->getCenterOfMassPosition());
+            if (k.ground)
+                groundV = k.ground->body->getVelocityInLocalPoint(ToBt(k.point) -
+                                                                  k.ground->body->getCenterOfMassPosition());
             const btVector3 patch = v + w.cross(k.arm) - groundV;
             // Sideways: no slide, within grip.
             float kSide = InverseMassAt(rb, k.arm, side);
             if (kSide > 0.0f) {
-                float next = Mathf::Clamp(k.side - patch.dot(side) / kSide, -k.sideLimit * dt, k.sideLimit * dt);
+                float next =
+                    Mathf::Clamp(k.side - patch.dot(side) / kSide, -k.sideLimit * dt, k.sideLimit * dt);
                 push(k.arm, side * (next - k.side));
                 k.side = next;
             }
@@ -239,7 +248,8 @@ void PhysicsModule::SolveTyres(RigidbodyImpl& b, std::vector<WheelContact>& cont
             const btVector3 patch2 = v + w.cross(k.arm) - groundV;
             float kFwd = InverseMassAt(rb, k.arm, fwd);
             if (kFwd > 0.0f) {
-                float next = Mathf::Clamp(k.resist - patch2.dot(fwd) / kFwd, -k.resistLimit * dt, k.resistLimit * dt);
+                float next =
+                    Mathf::Clamp(k.resist - patch2.dot(fwd) / kFwd, -k.resistLimit * dt, k.resistLimit * dt);
                 push(k.arm, fwd * (next - k.resist));
                 k.resist = next;
             }
@@ -265,10 +275,12 @@ void PhysicsModule::SolveTyres(RigidbodyImpl& b, std::vector<WheelContact>& cont
         const Vector3 force = k.normal * k.load + k.forward * fx + k.sideways * fy;
         rb.applyForce(ToBt(force), k.arm);
         if (k.ground && !k.ground->kinematic) {
-            k.ground->body->applyForce(ToBt(-force), ToBt(k.point) - k.ground->body->getCenterOfMassPosition());
+            k.ground->body->applyForce(ToBt(-force),
+                                       ToBt(k.point) - k.ground->body->getCenterOfMassPosition());
             k.ground->body->activate();
         }
-        if (!k.spinning) k.forwardSlip = k.gripX > 0.0f ? fx / k.gripX * wc.forwardFriction.extremumSlip : 0.0f;
+        if (!k.spinning)
+            k.forwardSlip = k.gripX > 0.0f ? fx / k.gripX * wc.forwardFriction.extremumSlip : 0.0f;
         // The wheel turns with the ground, plus its slip (a locked wheel stops).
         const float radius = std::max(0.01f, wc.radius);
         s.omega = (k.vLong + k.forwardSlip * std::max(std::fabs(k.vLong), 1.0f)) / radius;

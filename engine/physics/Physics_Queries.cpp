@@ -20,8 +20,8 @@ namespace {
 enum class Exact { Hit, Miss, Unknown };
 
 // Exact ray tests for the shapes that have one; Unknown leaves the shape to Bullet.
-Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const btVector3& from, const btVector3& to,
-                    btScalar& fraction, btVector3& normal) {
+Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const btVector3& from,
+                    const btVector3& to, btScalar& fraction, btVector3& normal) {
     switch (shape->getShapeType()) {
         case BOX_SHAPE_PROXYTYPE: {
             // Slabs: the ray enters the box at the latest of the three entry times.
@@ -67,7 +67,8 @@ Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const b
             normal = (m + d * t).normalized();
             return Exact::Hit;
         }
-        default: return Exact::Unknown;
+        default:
+            return Exact::Unknown;
     }
 }
 
@@ -94,7 +95,8 @@ struct RayWalker : btBroadphaseRayCallback {
     std::vector<RayHit>& out;
     RayHit best;
 
-    RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit, std::vector<RayHit>& hits)
+    RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit,
+              std::vector<RayHit>& hits)
         : from(f), to(t), filter(q), all(everyHit), out(hits) {
         btVector3 dir = to - from;
         length = dir.length();
@@ -114,7 +116,8 @@ struct RayWalker : btBroadphaseRayCallback {
         if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < compound->getNumChildShapes(); ++i)
-                Test(o, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i), i);
+                Test(o, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i),
+                     i);
         } else {
             Test(o, shape, o->getWorldTransform(), -1);
         }
@@ -127,8 +130,10 @@ struct RayWalker : btBroadphaseRayCallback {
         btScalar fraction = 1;
         btVector3 normal;
         switch (ExactShapeRay(shape, x, from, to, fraction, normal)) {
-            case Exact::Miss: return;
-            case Exact::Hit: break;
+            case Exact::Miss:
+                return;
+            case Exact::Hit:
+                break;
             case Exact::Unknown: {
                 ShapeRayResult r;
                 r.basis = x.getBasis();
@@ -160,8 +165,8 @@ struct RayWalker : btBroadphaseRayCallback {
 
 }  // namespace
 
-bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to, btScalar& fraction,
-                 btVector3& normal) {
+bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to,
+                 btScalar& fraction, btVector3& normal) {
     const btCollisionShape* shape = o->getCollisionShape();
     btTransform x = o->getWorldTransform();
     if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
@@ -189,22 +194,26 @@ inline btScalar EntryOf(const btDbvtVolume& v, const btVector3& o, const btVecto
     return enter;
 }
 
-// Walks one tree nearest box first, skipping boxes beyond the walker's reach, which shrinks as the
-// walker finds nearer hits (Bullet's own ray walk keeps the full length and any order).
+// Walks one tree depth first, the nearer child first, skipping boxes beyond the walker's reach,
+// which shrinks as nearer hits are found. (Bullet's own ray walk keeps the full ray length and any
+// child order; on a long ray through a city that is most of a query's cost.)
 void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const btVector3& inv) {
     if (!tree.m_root) return;
     struct Entry {
         const btDbvtNode* node;
         btScalar at;
     };
-    Entry stack[128];
-    std::vector<Entry> spill;
+    constexpr int kDepth = 128;
+    Entry stack[kDepth];
+    std::vector<Entry> spill;  // only for degenerate trees deeper than the stack
     int top = 0;
     auto push = [&](const btDbvtNode* n, btScalar at) {
-        if (top < 128) stack[top++] = {n, at};
-        else spill.push_back({n, at});
+        if (top < kDepth)
+            stack[top++] = {n, at};
+        else
+            spill.push_back({n, at});
     };
-    btScalar at = EntryOf(tree.m_root->volume, o, inv, walker.m_lambda_max);
+    const btScalar at = EntryOf(tree.m_root->volume, o, inv, walker.m_lambda_max);
     if (at >= BT_LARGE_FLOAT) return;
     push(tree.m_root, at);
     while (top > 0 || !spill.empty()) {
@@ -228,7 +237,6 @@ void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const b
             std::swap(a, b);
             std::swap(ta, tb);
         }
-        // The nearer child goes on top, so it is opened first.
         if (tb < BT_LARGE_FLOAT) push(b, tb);
         if (ta < BT_LARGE_FLOAT) push(a, ta);
     }
@@ -236,15 +244,15 @@ void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const b
 
 }  // namespace
 
-void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all,
-             std::vector<RayHit>& out) {
+void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+             bool all, std::vector<RayHit>& out) {
     out.clear();
     if ((to - from).length2() <= 0) return;
     RayWalker walker(from, to, filter, all, out);
     // Our worlds always run on a dbvt broadphase.
     auto* dbvt = static_cast<btDbvtBroadphase*>(world.getBroadphase());
-    WalkTree(dbvt->m_sets[1], walker, from, walker.m_rayDirectionInverse);
-    WalkTree(dbvt->m_sets[0], walker, from, walker.m_rayDirectionInverse);
+    WalkTree(dbvt->m_sets[1], walker, from, walker.m_rayDirectionInverse);  // static and resting things
+    WalkTree(dbvt->m_sets[0], walker, from, walker.m_rayDirectionInverse);  // moving ones
     if (!all && walker.best.collider) out.push_back(walker.best);
 }
 
@@ -263,7 +271,8 @@ PhysicsModule* ReadyModule() {
 QueryFilter FilterFor(int layerMask, QueryTriggerInteraction q) {
     QueryFilter f;
     f.layerMask = static_cast<uint32_t>(layerMask);
-    f.hitTriggers = q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+    f.hitTriggers = q == QueryTriggerInteraction::Collide ||
+                    (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
     return f;
 }
 
@@ -291,7 +300,8 @@ void Fill(RaycastHit& h, const ColliderImpl& c, Vector3 point, btVector3 normal,
     h.triangleIndex = c.meshInterface ? part : -1;
 }
 
-bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                QueryTriggerInteraction q) {
     PhysicsModule* m = ReadyModule();
     const Vector3 dir = direction.normalized();
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
@@ -300,11 +310,13 @@ bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDis
     CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
     if (hits.empty()) return false;
     const RayHit& h = hits[0];
-    if (hit) Fill(*hit, *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length, h.part);
+    if (hit)
+        Fill(*hit, *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length, h.part);
     return true;
 }
 
-std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                               QueryTriggerInteraction q) {
     std::vector<RaycastHit> out;
     PhysicsModule* m = ReadyModule();
     const Vector3 dir = direction.normalized();
@@ -312,11 +324,13 @@ std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDista
     const float length = ReachOf(*m, origin, maxDistance);
     std::vector<RayHit> hits;
     CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
-    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
     out.resize(hits.size());
     for (size_t i = 0; i < hits.size(); ++i) {
         const auto& h = hits[i];
-        Fill(out[i], *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length, h.part);
+        Fill(out[i], *h.collider, origin + dir * (h.fraction * length), h.normal, h.fraction * length,
+             h.part);
     }
     return out;
 }
@@ -341,7 +355,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         ColliderImpl* c = filter.Resolve(r.m_hitCollisionObject, part);
         // Overlapping at the start is not a hit of the sweep.
         if (!c || r.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Hit h{c, r.m_hitFraction, r.m_hitPointLocal, n, part};
         if (all) {
             for (Hit& e : hits)
@@ -359,26 +375,31 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-std::vector<SweepCallback::Hit> Sweep(PhysicsModule& m, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
-                                      Vector3 dir, float length, int layerMask, QueryTriggerInteraction q, bool all) {
+std::vector<SweepCallback::Hit> Sweep(PhysicsModule& m, const btConvexShape& shape, Vector3 origin,
+                                      Quaternion rotation, Vector3 dir, float length, int layerMask,
+                                      QueryTriggerInteraction q, bool all) {
     SweepCallback cb;
     cb.filter = FilterFor(layerMask, q);
     cb.all = all;
     const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * length, rotation);
     m.world().convexSweepTest(&shape, from, to, cb, 0.0f);
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepCallback::Hit& a, const SweepCallback::Hit& b) { return a.fraction < b.fraction; });
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepCallback::Hit& a, const SweepCallback::Hit& b) {
+        return a.fraction < b.fraction;
+    });
     return cb.hits;
 }
 
-bool SweepClosest(const btConvexShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction, RaycastHit* hit,
-                  float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool SweepClosest(const btConvexShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction,
+                  RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     PhysicsModule* m = ReadyModule();
     const Vector3 dir = direction.normalized();
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
     const float length = ReachOf(*m, origin, maxDistance);
     auto hits = Sweep(*m, shape, origin, rotation, dir, length, layerMask, q, false);
     if (hits.empty()) return false;
-    if (hit) Fill(*hit, *hits[0].collider, FromBt(hits[0].point), hits[0].normal, hits[0].fraction * length, hits[0].part);
+    if (hit)
+        Fill(*hit, *hits[0].collider, FromBt(hits[0].point), hits[0].normal, hits[0].fraction * length,
+             hits[0].part);
     return true;
 }
 
@@ -386,7 +407,8 @@ bool SweepClosest(const btConvexShape& shape, Vector3 origin, Quaternion rotatio
 btCapsuleShape CapsuleBetween(Vector3 p0, Vector3 p1, float radius, Vector3& center, Quaternion& rotation) {
     const Vector3 axis = p1 - p0;
     center = (p0 + p1) * 0.5f;
-    rotation = axis.sqrMagnitude() > 1e-12f ? Quaternion::FromToRotation(Vector3::up(), axis) : Quaternion::identity();
+    rotation = axis.sqrMagnitude() > 1e-12f ? Quaternion::FromToRotation(Vector3::up(), axis)
+                                            : Quaternion::identity();
     return btCapsuleShape(std::max(1e-4f, radius), axis.magnitude());
 }
 
@@ -410,8 +432,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation, int layerMask,
-                                   QueryTriggerInteraction q) {
+std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
+                                   int layerMask, QueryTriggerInteraction q) {
     PhysicsModule* m = ReadyModule();
     if (!m) return {};
     btCollisionObject probe;
@@ -434,38 +456,42 @@ std::vector<Collider*> Owners(const std::vector<ColliderImpl*>& found) {
 }  // namespace
 
 // ---- rays ----
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return RayClosest(origin, direction, nullptr, maxDistance, layerMask, q);
 }
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance, int layerMask,
-                      QueryTriggerInteraction q) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
+                      int layerMask, QueryTriggerInteraction q) {
     return RayClosest(origin, direction, &hitInfo, maxDistance, layerMask, q);
 }
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return RayClosest(ray.origin, ray.direction, nullptr, maxDistance, layerMask, q);
 }
-bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return RayClosest(ray.origin, ray.direction, &hitInfo, maxDistance, layerMask, q);
 }
 bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask, QueryTriggerInteraction q) {
     return RayClosest(start, end - start, nullptr, Vector3::Distance(start, end), layerMask, q);
 }
-bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hitInfo, int layerMask,
+                       QueryTriggerInteraction q) {
     return RayClosest(start, end - start, &hitInfo, Vector3::Distance(start, end), layerMask, q);
 }
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction q) {
     return RayAll(ray.origin, ray.direction, maxDistance, layerMask, q);
 }
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction q) {
     return RayAll(origin, direction, maxDistance, layerMask, q);
 }
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction q) {
     return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, q);
 }
-int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-                             int layerMask, QueryTriggerInteraction q) {
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
+                             float maxDistance, int layerMask, QueryTriggerInteraction q) {
     if (results.empty()) return 0;
     std::vector<RaycastHit> all = RayAll(origin, direction, maxDistance, layerMask, q);
     const size_t n = std::min(all.size(), results.size());
@@ -474,14 +500,17 @@ int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<Raycas
 }
 
 // ---- sweeps ----
-bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
-                         int layerMask, QueryTriggerInteraction q) {
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo,
+                         float maxDistance, int layerMask, QueryTriggerInteraction q) {
     btSphereShape sphere(std::max(1e-4f, radius));
-    return SweepClosest(sphere, origin, Quaternion::identity(), direction, &hitInfo, maxDistance, layerMask, q);
+    return SweepClosest(sphere, origin, Quaternion::identity(), direction, &hitInfo, maxDistance, layerMask,
+                        q);
 }
-bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask,
+                         QueryTriggerInteraction q) {
     btSphereShape sphere(std::max(1e-4f, radius));
-    return SweepClosest(sphere, ray.origin, Quaternion::identity(), ray.direction, nullptr, maxDistance, layerMask, q);
+    return SweepClosest(sphere, ray.origin, Quaternion::identity(), ray.direction, nullptr, maxDistance,
+                        layerMask, q);
 }
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask,
                          QueryTriggerInteraction q) {
@@ -498,7 +527,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
     auto hits = Sweep(*m, sphere, ray.origin, Quaternion::identity(), dir, length, layerMask, q, true);
     out.resize(hits.size());
     for (size_t i = 0; i < hits.size(); ++i)
-        Fill(out[i], *hits[i].collider, FromBt(hits[i].point), hits[i].normal, hits[i].fraction * length, hits[i].part);
+        Fill(out[i], *hits[i].collider, FromBt(hits[i].point), hits[i].normal, hits[i].fraction * length,
+             hits[i].part);
     return out;
 }
 bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
@@ -508,8 +538,8 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
     btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, c, r);
     return SweepClosest(capsule, c, r, direction, nullptr, maxDistance, layerMask, q);
 }
-bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hitInfo,
-                          float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                          RaycastHit& hitInfo, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     Vector3 c;
     Quaternion r;
     btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, c, r);
@@ -517,12 +547,13 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
 }
 
 // ---- overlaps ----
-std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                              QueryTriggerInteraction q) {
     btSphereShape sphere(std::max(1e-4f, radius));
     return Owners(Overlap(sphere, position, Quaternion::identity(), layerMask, q));
 }
-int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
-                                   QueryTriggerInteraction q) {
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
+                                   int layerMask, QueryTriggerInteraction q) {
     if (results.empty()) return 0;
     btSphereShape sphere(std::max(1e-4f, radius));
     auto found = Overlap(sphere, position, Quaternion::identity(), layerMask, q);
@@ -530,8 +561,8 @@ int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Col
     for (size_t i = 0; i < n; ++i) results[i] = found[i]->owner;
     return static_cast<int>(n);
 }
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                                           QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int layerMask, QueryTriggerInteraction q) {
     Vector3 h(std::max(1e-4f, std::fabs(halfExtents.x)), std::max(1e-4f, std::fabs(halfExtents.y)),
               std::max(1e-4f, std::fabs(halfExtents.z)));
     btBoxShape box(ToBt(h));
@@ -549,13 +580,15 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTr
     btSphereShape sphere(std::max(1e-4f, radius));
     return !Overlap(sphere, position, Quaternion::identity(), layerMask, q).empty();
 }
-bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction q) {
+bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask,
+                           QueryTriggerInteraction q) {
     Vector3 c;
     Quaternion r;
     btCapsuleShape capsule = CapsuleBetween(start, end, radius, c, r);
     return !Overlap(capsule, c, r, layerMask, q).empty();
 }
-bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask, QueryTriggerInteraction q) {
+bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                       QueryTriggerInteraction q) {
     return !OverlapBox(center, halfExtents, orientation, layerMask, q).empty();
 }
 

@@ -29,9 +29,10 @@ const Registrar registration([] {
                                 {"FreezePosition", RigidbodyConstraints::FreezePosition},
                                 {"FreezeRotation", RigidbodyConstraints::FreezeRotation},
                                 {"FreezeAll", RigidbodyConstraints::FreezeAll}});
-    Enum<RigidbodyInterpolation>("RigidbodyInterpolation", {{"None", RigidbodyInterpolation::None},
-                                                             {"Interpolate", RigidbodyInterpolation::Interpolate},
-                                                             {"Extrapolate", RigidbodyInterpolation::Extrapolate}});
+    Enum<RigidbodyInterpolation>("RigidbodyInterpolation",
+                                 {{"None", RigidbodyInterpolation::None},
+                                  {"Interpolate", RigidbodyInterpolation::Interpolate},
+                                  {"Extrapolate", RigidbodyInterpolation::Extrapolate}});
     Enum<CollisionDetectionMode>("CollisionDetectionMode",
                                  {{"Discrete", CollisionDetectionMode::Discrete},
                                   {"Continuous", CollisionDetectionMode::Continuous},
@@ -59,7 +60,8 @@ const Registrar registration([] {
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             auto* r = static_cast<const Rigidbody*>(o);
             if (r->mass <= 0.0f) problems.push_back("Rigidbody \"mass\" must be above 0 (kg)");
-            if (r->drag < 0.0f || r->angularDrag < 0.0f) problems.push_back("Rigidbody drags must be 0 or more");
+            if (r->drag < 0.0f || r->angularDrag < 0.0f)
+                problems.push_back("Rigidbody drags must be 0 or more");
         });
 });
 
@@ -198,10 +200,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!b) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f * impl_->mass); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b->applyCentralImpulse(f * impl_->mass); break;
+        case ForceMode::Force:
+            b->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(f * impl_->mass);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyCentralImpulse(f * impl_->mass);
+            break;
     }
     b->activate(true);
 }
@@ -214,10 +224,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!b) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Acceleration: b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
+        case ForceMode::Force:
+            b->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+            break;
     }
     b->activate(true);
 }
@@ -231,10 +249,18 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
     const btVector3 f = ToBt(force);
     const btVector3 rel = ToBt(position) - b->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(f, rel); break;
-        case ForceMode::Acceleration: b->applyForce(f * impl_->mass, rel); break;
-        case ForceMode::Impulse: b->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(f * impl_->mass, rel); break;
+        case ForceMode::Force:
+            b->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(f * impl_->mass, rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(f * impl_->mass, rel);
+            break;
     }
     b->activate(true);
 }

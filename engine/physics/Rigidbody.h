@@ -54,16 +54,18 @@ public:
     ~Rigidbody() override;
 
     // ---- data read at each step ----
-    float mass = 1.0f;           ///< kg, at least 1e-7
-    float drag = 0.0f;           ///< 1/s: each step velocity *= 1 / (1 + drag * dt)
-    float angularDrag = 0.05f;   ///< 1/s, likewise for the angular velocity
+    float mass = 1.0f;          ///< kg, at least 1e-7
+    float drag = 0.0f;          ///< 1/s: each step velocity *= 1 / (1 + drag * dt)
+    float angularDrag = 0.05f;  ///< 1/s, likewise for the angular velocity
     bool useGravity = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    bool detectCollisions = true;   ///< false: touches nothing and is found by no query
-    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;  ///< accepted; poses are the last step's
-    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;  ///< continuous: swept for fast bodies
-    float maxAngularVelocity = 7.0f;  ///< rad/s
-    float sleepThreshold = 0.005f;    ///< kinetic energy per kg (J/kg) under which it may sleep; 0 never sleeps
+    bool detectCollisions = true;  ///< false: touches nothing and is found by no query
+    RigidbodyInterpolation interpolation =
+        RigidbodyInterpolation::None;  ///< accepted; poses are the last step's
+    CollisionDetectionMode collisionDetectionMode =
+        CollisionDetectionMode::Discrete;  ///< continuous: swept for fast bodies
+    float maxAngularVelocity = 7.0f;       ///< rad/s
+    float sleepThreshold = 0.005f;  ///< kinetic energy per kg (J/kg) under which it may sleep; 0 never sleeps
 
     // ---- state ----
     bool isKinematic() const { return isKinematic_; }

@@ -8,8 +8,8 @@ class SphereCollider : public Collider {
 public:
     SphereCollider();
 
-    Vector3 center;        ///< local offset, metres
-    float radius = 0.5f;   ///< metres, before scale
+    Vector3 center;       ///< local offset, metres
+    float radius = 0.5f;  ///< metres, before scale
 
     /// The world-space radius (scale applied).
     float worldRadius() const;

@@ -32,7 +32,8 @@ const Registrar registration([] {
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             auto* w = static_cast<const WheelCollider*>(o);
             if (w->radius <= 0.0f) problems.push_back("WheelCollider \"radius\" must be above 0");
-            if (w->suspensionDistance < 0.0f) problems.push_back("WheelCollider \"suspensionDistance\" must be 0 or more");
+            if (w->suspensionDistance < 0.0f)
+                problems.push_back("WheelCollider \"suspensionDistance\" must be 0 or more");
             if (w->mass <= 0.0f) problems.push_back("WheelCollider \"mass\" must be above 0");
         });
 });
@@ -40,7 +41,9 @@ const Registrar registration([] {
 
 WheelCollider::WheelCollider() : Collider(detail::ShapeKind::Wheel) {}
 
-float WheelCollider::rpm() const { return PhysicsAccess::Impl(*this).wheel->omega * 60.0f / (2.0f * Mathf::PI); }
+float WheelCollider::rpm() const {
+    return PhysicsAccess::Impl(*this).wheel->omega * 60.0f / (2.0f * Mathf::PI);
+}
 
 bool WheelCollider::isGrounded() const {
     const detail::ColliderImpl& c = PhysicsAccess::Impl(*this);
@@ -62,7 +65,8 @@ void WheelCollider::GetWorldPose(Vector3& pos, Quaternion& quat) const {
     const Quaternion rot = t->rotation();
     const float travel = c.registered && c.body ? s.travel : suspensionDistance;
     pos = t->TransformPoint(center) - rot * Vector3::up() * travel;
-    quat = rot * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(s.spinAngle, Vector3::right());
+    quat = rot * Quaternion::AngleAxis(steerAngle, Vector3::up()) *
+           Quaternion::AngleAxis(s.spinAngle, Vector3::right());
 }
 
 float WheelCollider::sprungMass() const { return PhysicsAccess::Impl(*this).wheel->sprungMass; }

@@ -65,21 +65,21 @@ struct WheelState {
 struct ColliderImpl {
     Collider* owner = nullptr;
     ShapeKind kind = ShapeKind::Box;
-    uint32_t serial = 0;       ///< stable id for pair keys
-    bool registered = false;   ///< enabled on an active object
-    bool pending = false;      ///< waiting in the module's build list
+    uint32_t serial = 0;            ///< stable id for pair keys
+    bool registered = false;        ///< enabled on an active object
+    bool pending = false;           ///< waiting in the module's build list
     RigidbodyImpl* body = nullptr;  ///< the body it is part of (solid) or rides (trigger, wheel)
-    bool member = false;       ///< a child of body's compound
+    bool member = false;            ///< a child of body's compound
     int childIndex = -1;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btCollisionObject> object;  ///< own object: a static solid or a trigger
-    int objectIndex = -1;      ///< in the module's objects_
+    int objectIndex = -1;                       ///< in the module's objects_
     ShapeFields fields;
     Vector3 scale = Vector3::one();
-    uint32_t version = 0;      ///< transform version last pushed to Bullet
+    uint32_t version = 0;  ///< transform version last pushed to Bullet
     int layer = 0;
     bool trigger = false;
     btTransform local = btTransform::getIdentity();  ///< member: pose in the body's object frame
@@ -97,17 +97,18 @@ struct RigidbodyImpl {
     bool pending = false;
     bool inWorld = false;
     bool compoundDirty = true;
-    int index = -1;  ///< in the module's bodies_
+    bool direct = false;  ///< the body uses its one member's shape itself (it sits at the centre of mass)
+    int index = -1;       ///< in the module's bodies_
     std::vector<ColliderImpl*> members;   ///< in compound child order
     std::vector<ColliderImpl*> triggers;  ///< trigger colliders riding this body
     std::vector<ColliderImpl*> wheels;
-    Vector3 com;                ///< centre of mass in the object frame (rotated, unscaled)
+    Vector3 com;  ///< centre of mass in the object frame (rotated, unscaled)
     bool comFixed = false;
     Vector3 inertiaPerKg = Vector3::one();  ///< diagonal inertia of the shape per kg of mass
-    uint32_t frameVersion = 0;  ///< bumps when the Bullet body frame moves relative to the object
-    uint32_t version = 0;       ///< transform version last pushed or written
+    uint32_t frameVersion = 0;              ///< bumps when the Bullet body frame moves relative to the object
+    uint32_t version = 0;                   ///< transform version last pushed or written
     int depth = 0;
-    bool nested = false;        ///< another body is above it in the hierarchy
+    bool nested = false;  ///< another body is above it in the hierarchy
     // Settings as applied to Bullet.
     float mass = -1.0f;
     bool kinematic = false;
@@ -244,8 +245,8 @@ private:
         bool announced = false;  ///< its Enter was delivered
         uint32_t seen = 0;       ///< last step that found it touching
         uint32_t generation = 0;
-        bool fresh = false;      ///< found this step for the first time
-        bool awake = false;      ///< one side was awake this step
+        bool fresh = false;  ///< found this step for the first time
+        bool awake = false;  ///< one side was awake this step
         std::vector<RawContact> contacts;
         Vector3 impulseOnA;
     };
@@ -293,7 +294,6 @@ private:
     bool MembersChanged(RigidbodyImpl& b, bool moved);
     void WriteBack();
     void SortBodies();
-    void OptimizeStaticTree();
     /// One grounded wheel's contact for this step's tyre solve.
     struct WheelContact {
         ColliderImpl* wheel = nullptr;
@@ -307,7 +307,7 @@ private:
         float gripX = 0.0f, gripY = 0.0f;
         float vLong = 0.0f, vLat = 0.0f;
         float forwardSlip = 0.0f, sidewaysSlip = 0.0f;
-        bool spinning = false;     ///< drive or brakes beyond grip: the slip is set, not solved
+        bool spinning = false;             ///< drive or brakes beyond grip: the slip is set, not solved
         float resist = 0.0f, side = 0.0f;  ///< solved impulses, N·s
     };
     void UpdateWheels(float dt);
@@ -342,7 +342,6 @@ private:
     bool flushing_ = false;
     uint32_t nextSerial_ = 1;
     float lastDt_ = 0.02f;
-    int optimizedLeaves_ = 0;
 
     std::unordered_map<uint64_t, Pair> pairs_;
     uint32_t stamp_ = 0;

@@ -34,13 +34,13 @@ inline int PartOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? 
 /// Bullet's GJK ray cast loses centimetres on large boxes (a road, a 1 km floor), enough to shake a
 /// suspension; hits on boxes and spheres are recomputed exactly. False when the exact ray misses,
 /// which includes rays starting inside the shape. Other shapes keep Bullet's answer.
-bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to, btScalar& fraction,
-                 btVector3& normal);
+bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to,
+                 btScalar& fraction, btVector3& normal);
 
 /// Casts a ray through the world. Walks the broadphase itself so boxes and spheres get the exact
 /// test (cheaper and truer than Bullet's GJK cast); other shapes go through Bullet's per-shape test.
 /// `all`: every accepted collider (nearest hit each); otherwise only the nearest one.
-void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all,
-             std::vector<RayHit>& out);
+void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+             bool all, std::vector<RayHit>& out);
 
 }  // namespace engine::detail

@@ -12,7 +12,7 @@ void AppendOutward(std::vector<Vector3>& vertices, std::vector<int>& indices, Ve
 
 /// A sphere-like surface: for each direction d on a latitude/longitude grid, the point is
 /// (d.y < 0 ? bottom : top) + d * radius, with `axis` as the poles' direction (capsules, spheres).
-void AppendRoundSurface(std::vector<Vector3>& vertices, std::vector<int>& indices, Vector3 bottom, Vector3 top,
-                        Vector3 axis, float radius, int rings = 8, int segments = 12);
+void AppendRoundSurface(std::vector<Vector3>& vertices, std::vector<int>& indices, Vector3 bottom,
+                        Vector3 top, Vector3 axis, float radius, int rings = 8, int segments = 12);
 
 }  // namespace engine::detail

@@ -223,3 +223,28 @@ TEST_F(Scenes, ResourcesRefuseEscapingNamesAndMissingAssets) {
 }
 
 }  // namespace
+
+namespace {
+
+class Settings : public testing_support::EngineTest {
+protected:
+    EngineConfig Config() override {
+        EngineConfig c;
+        c.assetsDir = testing_support::FixturesDir() + "/core";
+        return c;
+    }
+};
+
+TEST_F(Settings, LayersTagsAndIgnoredPairsComeFromTheProjectFile) {
+    EXPECT_EQ(LayerMask::NameToLayer("Player"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Player"}), (1 << 0) | (1 << 8));
+    EXPECT_TRUE(ProjectSettings::Get().IsTagDefined("Enemy"));
+    EXPECT_TRUE(ProjectSettings::Get().IsTagDefined("Untagged"));
+    // "ignoreCollisions" sorts before "layers" in the file's keys yet names its layers.
+    EXPECT_FALSE(ProjectSettings::Get().LayersCollide(8, 4));
+    EXPECT_TRUE(ProjectSettings::Get().LayersCollide(8, 0));
+    EXPECT_FALSE(Logged("unknown layer name"));
+}
+
+}  // namespace

@@ -32,8 +32,10 @@ TEST_F(ContactTest, ATriggerReportsEnterStayExitInOrderToBothSides) {
     GameObject* ball = Ball("Ball", -3, 5);
     EventLog* self = Log(ball);
     Seconds(1.5f);
-    EXPECT_EQ(zone->Folded(), (std::vector<std::string>{"TriggerEnter Ball", "TriggerStay Ball", "TriggerExit Ball"}));
-    EXPECT_EQ(self->Folded(), (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone", "TriggerExit Zone"}));
+    EXPECT_EQ(zone->Folded(),
+              (std::vector<std::string>{"TriggerEnter Ball", "TriggerStay Ball", "TriggerExit Ball"}));
+    EXPECT_EQ(self->Folded(),
+              (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone", "TriggerExit Zone"}));
     EXPECT_EQ(zone->Count("TriggerEnter"), 1);
     EXPECT_EQ(zone->Count("TriggerExit"), 1);
     // 2.5 m of overlap at 5 m/s: about 0.5 s of steps inside.
@@ -180,6 +182,33 @@ TEST_F(ContactTest, CallbacksMayDeactivateOrDestroyWhatLaterCallbacksOfTheStepCo
     EXPECT_EQ(GameObject::Find("Zone"), nullptr);
 }
 
+TEST_F(ContactTest, ATriggerRidingAMovingBodyMeetsStaticColliders) {
+    // A kinematic cart with a sensor below it passes a static post: trigger callbacks on the sensor,
+    // the cart's object and the post; no collision (nothing dynamic is involved).
+    GameObject* post = Make("Post", {3, 0, 0});
+    AddBox(post, {0.5f, 2, 0.5f});
+    EventLog* postLog = Log(post);
+    GameObject* cart = Make("Cart", {-3, 0, 0});
+    Rigidbody* rb = AddBody(cart);
+    rb->SetIsKinematic(true);
+    EventLog* cartLog = Log(cart);
+    GameObject* sensor = Make("Sensor", {});
+    sensor->transform()->SetParent(cart->transform(), false);
+    AddBox(sensor, {1, 1, 1})->SetIsTrigger(true);
+    EventLog* sensorLog = Log(sensor);
+    for (int i = 1; i <= 100; ++i) {
+        rb->MovePosition({-3.0f + 0.1f * static_cast<float>(i), 0, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(sensorLog->Folded(),
+              (std::vector<std::string>{"TriggerEnter Post", "TriggerStay Post", "TriggerExit Post"}));
+    EXPECT_EQ(cartLog->Folded(), sensorLog->Folded());
+    EXPECT_EQ(postLog->Folded(),
+              (std::vector<std::string>{"TriggerEnter Sensor", "TriggerStay Sensor", "TriggerExit Sensor"}));
+    EXPECT_EQ(postLog->Count("CollisionEnter"), 0);
+    EXPECT_EQ(sensor->GetComponent<Collider>()->attachedRigidbody(), rb);
+}
+
 TEST_F(ContactTest, SwitchingATriggerToSolidAtRunTime) {
     Ground();
     GameObject* lid = Make("Lid", {0, 1, 0});
@@ -223,8 +252,10 @@ TEST_F(ContactTest, TheLayerCollisionMatrixDecidesWhoTouches) {
     Seconds(2.0f);
     for (size_t i = 0; i < std::size(cases); ++i) {
         float y = boxes[i]->transform()->position().y;
-        if (cases[i].restY > 0) EXPECT_NEAR(y, cases[i].restY, 0.03f) << cases[i].name;
-        else EXPECT_LT(y, -1.0f) << cases[i].name;
+        if (cases[i].restY > 0)
+            EXPECT_NEAR(y, cases[i].restY, 0.03f) << cases[i].name;
+        else
+            EXPECT_LT(y, -1.0f) << cases[i].name;
     }
 
     // Changed at run time: the enemy box drops through; a layer change lets the debris box stand.

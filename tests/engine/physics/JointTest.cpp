@@ -22,7 +22,8 @@ protected:
     /// Distance between where the joint's anchor is on its body and where it is on the other side.
     static float AnchorGap(const Joint& j) {
         Vector3 a = j.transform()->TransformPoint(j.anchor);
-        Vector3 b = j.connectedBody ? j.connectedBody->transform()->TransformPoint(j.connectedAnchor) : j.connectedAnchor;
+        Vector3 b = j.connectedBody ? j.connectedBody->transform()->TransformPoint(j.connectedAnchor)
+                                    : j.connectedAnchor;
         return Vector3::Distance(a, b);
     }
 };
@@ -35,7 +36,8 @@ TEST_F(JointTest, EveryKindHoldsAPendulumAtItsAnchor) {
         {"fixed", [](GameObject* go) { return go->AddComponent<FixedJoint>(); }},
         {"hinge", [](GameObject* go) { return go->AddComponent<HingeJoint>(); }},
         {"character", [](GameObject* go) { return go->AddComponent<CharacterJoint>(); }},
-        {"configurable", [](GameObject* go) {
+        {"configurable",
+         [](GameObject* go) {
              auto* j = go->AddComponent<ConfigurableJoint>();
              j->xMotion = j->yMotion = j->zMotion = ConfigurableJointMotion::Locked;
              return j;
@@ -50,16 +52,19 @@ TEST_F(JointTest, EveryKindHoldsAPendulumAtItsAnchor) {
         j->anchor = {0, 0.5f, 0};  // the top end, held to the world
         joints.push_back(j);
         Steps(1);
-        rb->AddForceAtPosition({6, 0, 4}, bob->transform()->TransformPoint({0, -0.5f, 0}), ForceMode::Impulse);
+        rb->AddForceAtPosition({6, 0, 4}, bob->transform()->TransformPoint({0, -0.5f, 0}),
+                               ForceMode::Impulse);
     }
     for (int i = 0; i < 100; ++i) {
         Steps(1);
-        for (size_t k = 0; k < joints.size(); ++k) ASSERT_LT(AnchorGap(*joints[k]), 0.03f) << cases[k].name << " step " << i;
+        for (size_t k = 0; k < joints.size(); ++k)
+            ASSERT_LT(AnchorGap(*joints[k]), 0.03f) << cases[k].name << " step " << i;
     }
     // The fixed one did not swing; the others did.
     EXPECT_LT(Quaternion::Angle(joints[0]->transform()->rotation(), Quaternion::identity()), 1.0f);
     for (size_t k = 1; k < joints.size(); ++k)
-        EXPECT_GT(Quaternion::Angle(joints[k]->transform()->rotation(), Quaternion::identity()), 5.0f) << cases[k].name;
+        EXPECT_GT(Quaternion::Angle(joints[k]->transform()->rotation(), Quaternion::identity()), 5.0f)
+            << cases[k].name;
 }
 
 TEST_F(JointTest, ARagdollStaysTogetherThroughAFallAndAKinematicRoundTrip) {
@@ -125,7 +130,8 @@ TEST_F(JointTest, HingeLimitsBoundTheSwing) {
     for (int i = 0; i < 100; ++i) {
         Steps(1);
         widest = std::max(widest, Mathf::Abs(hinge->angle()));
-        ASSERT_LT(Vector3::Distance(door->transform()->TransformPoint(hinge->anchor), Vector3(0, 1, 0)), 0.04f);
+        ASSERT_LT(Vector3::Distance(door->transform()->TransformPoint(hinge->anchor), Vector3(0, 1, 0)),
+                  0.04f);
     }
     EXPECT_GT(widest, 25.0f);
     EXPECT_LT(widest, 33.0f);
@@ -133,12 +139,37 @@ TEST_F(JointTest, HingeLimitsBoundTheSwing) {
     EXPECT_LT(Mathf::Abs(yaw), 33.0f);
 }
 
+TEST_F(JointTest, AHingeMotorTurnsAtItsTargetSpeedAndLimitsChangeAtRunTime) {
+    GameObject* wheel = Make("Wheel", {0, 1, 0});
+    AddBox(wheel, {1, 1, 0.2f});
+    Rigidbody* rb = AddBody(wheel, 5.0f);
+    rb->useGravity = false;
+    rb->angularDrag = 0.0f;
+    rb->maxAngularVelocity = 50.0f;
+    auto* hinge = wheel->AddComponent<HingeJoint>();
+    hinge->axis = {0, 0, 1};
+    hinge->useMotor = true;
+    hinge->motor = {90.0f, 500.0f, false};  // a quarter turn a second
+    Seconds(1.0f);
+    EXPECT_NEAR(rb->angularVelocity().z, 90.0f * Mathf::Deg2Rad, 0.02f);
+    hinge->useMotor = false;
+    hinge->useLimits = true;
+    hinge->limits = {-10.0f, 10.0f, 0.0f};
+    rb->SetAngularVelocity({0, 0, 0});
+    Seconds(0.5f);
+    rb->AddTorque({0, 0, 50}, ForceMode::Impulse);
+    Seconds(1.0f);
+    EXPECT_LT(Mathf::Abs(hinge->angle()), 12.0f);
+}
+
 class BreakListener : public Behaviour {
 public:
     float force = -1.0f;
     void OnJointBreak(float f) { force = f; }
 };
-const Registrar listenerType([] { Class<BreakListener, Behaviour>("BreakListener").Method("OnJointBreak", &BreakListener::OnJointBreak); });
+const Registrar listenerType([] {
+    Class<BreakListener, Behaviour>("BreakListener").Method("OnJointBreak", &BreakListener::OnJointBreak);
+});
 
 TEST_F(JointTest, AJointPulledHarderThanItsBreakForceBreaksAndGoes) {
     GameObject* weight = Make("Weight", {0, 5, 0});

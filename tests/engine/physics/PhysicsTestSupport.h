@@ -52,7 +52,8 @@ public:
         for (const Seen& s : seen) n += s.what == what;
         return n;
     }
-    /// The callbacks in order with repeats of the same one folded: "TriggerEnter Zone", "TriggerStay Zone", ...
+    /// The callbacks in order with repeats of the same one folded: "TriggerEnter Zone", "TriggerStay Zone",
+    /// ...
     std::vector<std::string> Folded() const {
         std::vector<std::string> out;
         for (const Seen& s : seen) {

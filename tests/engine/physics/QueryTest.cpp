@@ -61,40 +61,150 @@ struct QueryCase {
 TEST_F(QueryTest, EachQueryFindsWhatItsMaskAndTriggerRuleAllow) {
     RaycastHit h;
     const QueryCase cases[] = {
-        {"ray: first thing, triggers count by default", [&] { return One(Physics::Raycast(kFrom, kRight, h), h); }, {"Trigger"}},
-        {"ray: triggers ignored", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, Physics::DefaultRaycastLayers, Q::Ignore), h); }, {"Wall"}},
-        {"ray: only the Player layer", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kPlayer), h); }, {"Ball"}},
-        {"ray: Ignore Raycast is hit only when asked for", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << 2), h); }, {"Hidden"}},
-        {"ray: the default mask looks past Ignore Raycast", [&] { return One(Physics::Raycast({6, 0.5f, 0}, kRight, h), h); }, {"Ball"}},
+        {"ray: first thing, triggers count by default",
+         [&] { return One(Physics::Raycast(kFrom, kRight, h), h); },
+         {"Trigger"}},
+        {"ray: triggers ignored",
+         [&] {
+             return One(Physics::Raycast(kFrom, kRight, h, 100, Physics::DefaultRaycastLayers, Q::Ignore), h);
+         },
+         {"Wall"}},
+        {"ray: only the Player layer",
+         [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kPlayer), h); },
+         {"Ball"}},
+        {"ray: Ignore Raycast is hit only when asked for",
+         [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << 2), h); },
+         {"Hidden"}},
+        {"ray: the default mask looks past Ignore Raycast",
+         [&] {
+             return One(Physics::Raycast({6, 0.5f, 0}, kRight, h), h);
+         },
+         {"Ball"}},
         {"ray: too short", [&] { return One(Physics::Raycast(kFrom, kRight, h, 2.0f), h); }, {}},
-        {"ray: a layer nothing is on", [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kDebris), h); }, {}},
-        {"ray: starting inside the wall does not hit it", [&] { return One(Physics::Raycast({5, 0.5f, 0}, kRight, h, 100, kAll, Q::Ignore), h); }, {"Hidden"}},
-        {"ray: a Ray and no hit record", [&] { return Physics::Raycast(Ray({0, 0.5f, 6}, {0, 0, 1})) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
-        {"ray: from behind the post", [&] { return One(Physics::Raycast(Ray({0, 0.5f, 9}, {0, 0, -1}), h), h); }, {"Post"}},
-        {"linecast stops at its end", [&] { return One(Physics::Linecast(kFrom, {4.4f, 0.5f, 0}, h, kAll, Q::Ignore), h); }, {}},
-        {"all hits, nearest first", [&] { return Names(Physics::RaycastAll(kFrom, kRight, 100, kAll, Q::Collide)); }, {"Trigger", "Wall", "Hidden", "Ball"}},
-        {"all hits without triggers", [&] { return Names(Physics::RaycastAll(Ray(kFrom, kRight), 100, kAll, Q::Ignore)); }, {"Wall", "Hidden", "Ball"}},
-        {"non-alloc keeps the nearest that fit", [&] {
+        {"ray: a layer nothing is on",
+         [&] { return One(Physics::Raycast(kFrom, kRight, h, 100, 1 << kDebris), h); },
+         {}},
+        {"ray: starting inside the wall does not hit it",
+         [&] {
+             return One(Physics::Raycast({5, 0.5f, 0}, kRight, h, 100, kAll, Q::Ignore), h);
+         },
+         {"Hidden"}},
+        {"ray: a Ray and no hit record",
+         [&] {
+             return Physics::Raycast(Ray({0, 0.5f, 6}, {0, 0, 1})) ? std::vector<std::string>{"hit"}
+                                                                   : std::vector<std::string>{};
+         },
+         {}},
+        {"ray: from behind the post",
+         [&] {
+             return One(Physics::Raycast(Ray({0, 0.5f, 9}, {0, 0, -1}), h), h);
+         },
+         {"Post"}},
+        {"linecast stops at its end",
+         [&] {
+             return One(Physics::Linecast(kFrom, {4.4f, 0.5f, 0}, h, kAll, Q::Ignore), h);
+         },
+         {}},
+        {"all hits, nearest first",
+         [&] { return Names(Physics::RaycastAll(kFrom, kRight, 100, kAll, Q::Collide)); },
+         {"Trigger", "Wall", "Hidden", "Ball"}},
+        {"all hits without triggers",
+         [&] { return Names(Physics::RaycastAll(Ray(kFrom, kRight), 100, kAll, Q::Ignore)); },
+         {"Wall", "Hidden", "Ball"}},
+        {"non-alloc keeps the nearest that fit",
+         [&] {
              RaycastHit buf[2];
              int n = Physics::RaycastNonAlloc(kFrom, kRight, buf, 100, kAll);
              return Names(std::vector<RaycastHit>(buf, buf + n));
-         }, {"Trigger", "Wall"}},
-        {"sphere cast", [&] { return One(Physics::SphereCast(kFrom, 0.4f, kRight, h, 100, kAll, Q::Ignore), h); }, {"Wall"}},
-        {"sphere cast grazes what a ray passes over", [&] { return One(Physics::SphereCast({0, 1.3f, 0}, 0.4f, kRight, h, 100, 1 << kEnemy), h); }, {"Wall"}},
-        {"...which the ray misses", [&] { return One(Physics::Raycast({0, 1.3f, 0}, kRight, h, 100, 1 << kEnemy), h); }, {}},
-        {"capsule cast above everything", [&] { return One(Physics::CapsuleCast({0, 1.6f, 0}, {0, 2.4f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h); }, {}},
-        {"capsule cast low enough", [&] { return One(Physics::CapsuleCast({0, 0.8f, 0}, {0, 2.0f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h); }, {"Wall"}},
-        {"overlap sphere: small, in the wall", [&] { return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f)); }, {"Wall"}},
-        {"overlap sphere: wall masked out", [&] { return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f, ~(1 << kEnemy))); }, {}},
-        {"overlap sphere: with triggers", [&] { return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Collide)); }, {"Ground", "Trigger", "Wall"}},
-        {"overlap sphere: without triggers", [&] { return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Ignore)); }, {"Ground", "Wall"}},
-        {"overlap box along z reaches the post", [&] { return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f})); }, {"Post"}},
-        {"overlap box turned to x does not", [&] { return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f}, Quaternion::Euler(0, 90, 0))); }, {}},
-        {"overlap capsule down onto the ball", [&] { return Names(Physics::OverlapCapsule({9, 3, 0}, {9, 1.1f, 0}, 0.2f)); }, {"Ball"}},
-        {"check sphere", [&] { return Physics::CheckSphere({9, 0.5f, 0}, 0.1f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {"hit"}},
-        {"check sphere on another layer", [&] { return Physics::CheckSphere({9, 0.5f, 0}, 0.1f, 1 << kEnemy) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
-        {"check capsule above the wall", [&] { return Physics::CheckCapsule({5, 2, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {}},
-        {"check capsule into the wall", [&] { return Physics::CheckCapsule({5, 1.2f, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"} : std::vector<std::string>{}; }, {"hit"}},
+         },
+         {"Trigger", "Wall"}},
+        {"sphere cast",
+         [&] { return One(Physics::SphereCast(kFrom, 0.4f, kRight, h, 100, kAll, Q::Ignore), h); },
+         {"Wall"}},
+        {"sphere cast grazes what a ray passes over",
+         [&] {
+             return One(Physics::SphereCast({0, 1.3f, 0}, 0.4f, kRight, h, 100, 1 << kEnemy), h);
+         },
+         {"Wall"}},
+        {"...which the ray misses",
+         [&] {
+             return One(Physics::Raycast({0, 1.3f, 0}, kRight, h, 100, 1 << kEnemy), h);
+         },
+         {}},
+        {"sphere cast all, nearest first",
+         [&] { return Names(Physics::SphereCastAll(Ray(kFrom, kRight), 0.2f, 100, kAll, Q::Collide)); },
+         {"Trigger", "Wall", "Hidden", "Ball"}},
+        {"capsule cast above everything",
+         [&] {
+             return One(
+                 Physics::CapsuleCast({0, 1.6f, 0}, {0, 2.4f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h);
+         },
+         {}},
+        {"capsule cast low enough",
+         [&] {
+             return One(
+                 Physics::CapsuleCast({0, 0.8f, 0}, {0, 2.0f, 0}, 0.3f, kRight, h, 100, kAll, Q::Ignore), h);
+         },
+         {"Wall"}},
+        {"overlap sphere: small, in the wall",
+         [&] {
+             return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f));
+         },
+         {"Wall"}},
+        {"overlap sphere: wall masked out",
+         [&] {
+             return Names(Physics::OverlapSphere({5, 0.5f, 0}, 0.2f, ~(1 << kEnemy)));
+         },
+         {}},
+        {"overlap sphere: with triggers",
+         [&] {
+             return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Collide));
+         },
+         {"Ground", "Trigger", "Wall"}},
+        {"overlap sphere: without triggers",
+         [&] {
+             return Names(Physics::OverlapSphere({4, 0.5f, 0}, 0.6f, kAll, Q::Ignore));
+         },
+         {"Ground", "Wall"}},
+        {"overlap box along z reaches the post",
+         [&] {
+             return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f}));
+         },
+         {"Post"}},
+        {"overlap box turned to x does not",
+         [&] {
+             return Names(Physics::OverlapBox({0, 0.5f, 3}, {0.1f, 0.1f, 3.5f}, Quaternion::Euler(0, 90, 0)));
+         },
+         {}},
+        {"overlap capsule down onto the ball",
+         [&] {
+             return Names(Physics::OverlapCapsule({9, 3, 0}, {9, 1.1f, 0}, 0.2f));
+         },
+         {"Ball"}},
+        {"check sphere",
+         [&] {
+             return Physics::CheckSphere({9, 0.5f, 0}, 0.1f) ? std::vector<std::string>{"hit"}
+                                                             : std::vector<std::string>{};
+         },
+         {"hit"}},
+        {"check sphere on another layer",
+         [&] {
+             return Physics::CheckSphere({9, 0.5f, 0}, 0.1f, 1 << kEnemy) ? std::vector<std::string>{"hit"}
+                                                                          : std::vector<std::string>{};
+         },
+         {}},
+        {"check capsule above the wall",
+         [&] {
+             return Physics::CheckCapsule({5, 2, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"}
+                                                                      : std::vector<std::string>{};
+         },
+         {}},
+        {"check capsule into the wall",
+         [&] {
+             return Physics::CheckCapsule({5, 1.2f, 0}, {5, 3, 0}, 0.5f) ? std::vector<std::string>{"hit"}
+                                                                         : std::vector<std::string>{};
+         },
+         {"hit"}},
     };
     for (const QueryCase& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
 }

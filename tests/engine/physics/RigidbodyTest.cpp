@@ -18,22 +18,41 @@ struct RestCase {
     const char* name;
     std::function<void(GameObject*)> shape;
     Vector3 scale;
-    float restHeight;  ///< of the object's origin above the floor
+    float restHeight;    ///< of the object's origin above the floor
     bool rolls = false;  ///< round across the ground: it may keep rolling
 };
 
 TEST_F(RigidbodyTest, ShapesFallUnderGravityAndComeToRestOnTheGround) {
     const RestCase cases[] = {
-        {"box", [](GameObject* go) { AddBox(go, {1, 1, 1}); }, {1, 1, 1}, 0.5f},
+        {"box",
+         [](GameObject* go) {
+             AddBox(go, {1, 1, 1});
+         },
+         {1, 1, 1},
+         0.5f},
         {"sphere", [](GameObject* go) { AddSphere(go, 0.5f); }, {1, 1, 1}, 0.5f, true},
-        {"capsule lying along x", [](GameObject* go) {
+        {"capsule lying along x",
+         [](GameObject* go) {
              auto* c = go->AddComponent<CapsuleCollider>();
              c->radius = 0.3f;
              c->height = 2.0f;
              c->direction = 0;
-         }, {1, 1, 1}, 0.3f, true},
-        {"box scaled x2", [](GameObject* go) { AddBox(go, {1, 1, 1}); }, {2, 2, 2}, 1.0f},
-        {"box with a centre offset", [](GameObject* go) { AddBox(go, {1, 1, 1}, {0, 0.5f, 0}); }, {1, 1, 1}, 0.0f},
+         },
+         {1, 1, 1},
+         0.3f,
+         true},
+        {"box scaled x2",
+         [](GameObject* go) {
+             AddBox(go, {1, 1, 1});
+         },
+         {2, 2, 2},
+         1.0f},
+        {"box with a centre offset",
+         [](GameObject* go) {
+             AddBox(go, {1, 1, 1}, {0, 0.5f, 0});
+         },
+         {1, 1, 1},
+         0.0f},
     };
     Ground();
     std::vector<GameObject*> objects;
@@ -47,7 +66,8 @@ TEST_F(RigidbodyTest, ShapesFallUnderGravityAndComeToRestOnTheGround) {
     // Free fall first: y = 5 - g t^2 / 2 after 0.5 s.
     Seconds(0.5f);
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NEAR(objects[i]->transform()->position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.08f) << cases[i].name;
+        EXPECT_NEAR(objects[i]->transform()->position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.08f)
+            << cases[i].name;
     Seconds(4.0f);
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto* rb = objects[i]->GetComponent<Rigidbody>();
@@ -287,6 +307,27 @@ TEST_F(RigidbodyTest, MovingOrScalingAStaticColliderMovesItsShape) {
     Steps(1);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit));
     EXPECT_NEAR(box->bounds().min().y, 0.75f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ContinuousDetectionStopsWhatDiscreteStepsWouldTunnelThrough) {
+    GameObject* wall = Make("Wall", {5, 0, 0});
+    AddBox(wall, {0.1f, 4, 4});
+    const CollisionDetectionMode modes[] = {CollisionDetectionMode::Discrete,
+                                            CollisionDetectionMode::Continuous};
+    float endX[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* shot = Make("Shot", {0, 0, 0});
+        AddSphere(shot, 0.05f);
+        Rigidbody* rb = AddBody(shot, 0.01f);
+        rb->useGravity = false;
+        rb->collisionDetectionMode = modes[i];
+        rb->SetVelocity({300, 0, 0});  // 6 m per step
+        Steps(3);
+        endX[i] = shot->transform()->position().x;
+        Object::DestroyImmediate(shot);
+    }
+    EXPECT_GT(endX[0], 6.0f) << "discrete steps jump the wall";
+    EXPECT_LT(endX[1], 5.0f) << "swept steps stop at it";
 }
 
 TEST_F(RigidbodyTest, ABodyAtRestSleepsAndAForceWakesIt) {

@@ -42,8 +42,10 @@ protected:
         car.body->drag = drag;
         car.body->angularDrag = 0.05f;
         AddBox(car.root, {1.8f, 0.6f, 4.2f}, {0, 0.75f, 0});
-        const Vector3 spots[4] = {{-0.8f, 0.35f, kWheelbase / 2}, {0.8f, 0.35f, kWheelbase / 2},
-                                  {-0.8f, 0.35f, -kWheelbase / 2}, {0.8f, 0.35f, -kWheelbase / 2}};
+        const Vector3 spots[4] = {{-0.8f, 0.35f, kWheelbase / 2},
+                                  {0.8f, 0.35f, kWheelbase / 2},
+                                  {-0.8f, 0.35f, -kWheelbase / 2},
+                                  {0.8f, 0.35f, -kWheelbase / 2}};
         const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
         for (int i = 0; i < 4; ++i) {
             GameObject* w = Make(names[i], {}, kVehicle);
@@ -140,7 +142,8 @@ TEST_F(WheelTest, ACarAcceleratesToTheTopSpeedItsTorqueAndDragSetThenBrakesToASt
     const Vector3 ahead = car.root->transform()->forward();
     for (int i = 0; i < 150; ++i) {
         Steps(1);
-        ASSERT_GT(Vector3::Dot(car.root->transform()->position() - stoppedAt, ahead), -0.01f) << "rolled back";
+        ASSERT_GT(Vector3::Dot(car.root->transform()->position() - stoppedAt, ahead), -0.01f)
+            << "rolled back";
     }
     EXPECT_LT(Vector3::Distance(stoppedAt, car.root->transform()->position()), 0.02f);
     EXPECT_LT(car.body->velocity().magnitude(), 0.01f);
