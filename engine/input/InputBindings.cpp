@@ -6,6 +6,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Reflect.h"
+
 namespace engine {
 
 namespace {
@@ -59,24 +61,7 @@ constexpr std::string_view kDefaultBindings = R"json({
   }
 })json";
 
-std::string TypeName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::discarded:
-            return "nothing";
-        default:
-            return "a number";
-    }
-}
+std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
 // Collects problems with their JSON path; nothing is applied unless the whole file is right.
 struct Reader {

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Reflect.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -20,24 +22,7 @@ using Json = nlohmann::json;
 // Due when the clock has reached `at`, give or take the rounding of summed frame times.
 constexpr float kTimeSlack = 1e-5f;
 
-std::string TypeName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::discarded:
-            return "nothing";
-        default:
-            return "a number";
-    }
-}
+std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
 constexpr std::array<std::pair<const char*, ScriptedAction::Kind>, 6> kKinds = {{
     {"press", ScriptedAction::Kind::Press},

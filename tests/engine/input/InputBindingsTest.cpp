@@ -50,7 +50,7 @@ TEST(InputBindings, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
         {R"({"inputs": {"Jump": {"postive": ["Space"]}}})",
          "bad.json: /inputs/Jump/postive: unknown field (expected positive, negative"},
         {R"({"inputs": {"Jump": {"snap": 1}}})",
-         "bad.json: /inputs/Jump/snap: expected true or false, found a number"},
+         "bad.json: /inputs/Jump/snap: expected true or false, found an integer"},
         {R"({"inputs": {"Jump": ["Space"]}})", "bad.json: /inputs/Jump: expected an object of bindings"},
         {R"({"deadZone": 2, "inputs": {}})", "bad.json: /deadZone: expected a number in 0..0.99, found 2"},
         {R"({"input": {}})", "bad.json: /input: unknown field"},
