@@ -55,7 +55,11 @@ ObjectHandle World::Register(Object* o) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
     }
+    // Generations come from one counter for the whole process, so a handle kept from an earlier
+    // object, or from an earlier engine in the same process, never matches a later one.
+    static uint32_t nextGeneration = 0;
     slots_[index].object = o;
+    slots_[index].generation = ++nextGeneration;
     return {index, slots_[index].generation};
 }
 
@@ -63,7 +67,7 @@ void World::Unregister(Object* o) {
     ObjectHandle h = o->handle();
     if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].object != o) return;
     slots_[h.index].object = nullptr;
-    ++slots_[h.index].generation;
+    slots_[h.index].generation = 0;
     freeSlots_.push_back(h.index);
 }
 

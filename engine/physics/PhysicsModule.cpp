@@ -52,7 +52,10 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
-int DepthOf(const Transform* t) {
+
+}  // namespace
+
+int BodyDepthOf(const Transform* t) {
     int d = 0;
     for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
     return d;
@@ -63,8 +66,6 @@ bool HasBodyAbove(const Transform* t) {
         if (p->gameObject()->GetComponent<Rigidbody>()) return true;
     return false;
 }
-
-}  // namespace
 
 PhysicsModule* PhysicsModule::Get() { return gModule; }
 
@@ -336,7 +337,7 @@ void PhysicsModule::SyncBodies(float dt) {
         Transform* t = b->owner->transform();
         const bool moved = t->version() != b->version;
         if (moved) {
-            int depth = DepthOf(t);
+            int depth = BodyDepthOf(t);
             if (depth != b->depth) {
                 b->depth = depth;
                 b->nested = HasBodyAbove(t);

@@ -17,17 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-int DepthOf(const Transform* t) {
-    int d = 0;
-    for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
-    return d;
-}
-
-bool HasBodyAbove(const Transform* t) {
-    for (const Transform* p = t->parent(); p; p = p->parent())
-        if (p->gameObject()->GetComponent<Rigidbody>()) return true;
-    return false;
-}
 
 // Diagonal of R diag(i) R^T: a child's inertia seen in the body's axes.
 btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& i) {
@@ -181,7 +170,7 @@ void PhysicsModule::Flush() {
             b->pending = false;
             if (!b->registered) continue;
             Transform* t = b->owner->transform();
-            b->depth = DepthOf(t);
+            b->depth = BodyDepthOf(t);
             b->nested = HasBodyAbove(t);
             bodyOrderDirty_ = true;
             b->layer = b->owner->gameObject()->layer;

@@ -135,7 +135,7 @@ public:
 private:
     struct Slot {
         Object* object = nullptr;
-        uint32_t generation = 1;
+        uint32_t generation = 0;  ///< 0: free
     };
     std::vector<Slot> slots_{1};
     std::vector<uint32_t> freeSlots_;

@@ -353,4 +353,8 @@ private:
     std::vector<RawContact> stepContacts_;
 };
 
+/// How many parents a transform has, and whether one of them carries a body (compound children).
+int BodyDepthOf(const Transform* t);
+bool HasBodyAbove(const Transform* t);
+
 }  // namespace engine::detail

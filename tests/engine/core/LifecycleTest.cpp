@@ -255,3 +255,20 @@ TEST_F(Lifecycle, ExecutionOrderOrdersUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleAcrossEngines, RefKeptFromAnEarlierEngineStaysNull) {
+    engine::EngineConfig c;
+    c.logLevel = engine::LogLevel::Off;
+    Ref<GameObject> old;
+    {
+        Engine first(c);
+        old = new GameObject("first");
+    }
+    Engine second(c);
+    for (int i = 0; i < 20; ++i) new GameObject("second");  // reuses the same slots
+    EXPECT_FALSE(old);
+}
+
+}  // namespace
