@@ -2,6 +2,7 @@
 // A headless engine per test with the game's run-wide state reset, as at the start of a new run.
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "game/core/Data_Container.h"
+#include "game/core/InputsHandler.h"
 #include "game/core/PlayerPrefsHandler.h"
 #include "game/core/SceneLoader.h"
 #include "game/services/ShowAdsController.h"
@@ -27,6 +28,7 @@ protected:
         game::SceneLoader::backgroundLoader = nullptr;
         engine::ConsentInformation::Reset();
         engine::ConsentInformation::simulation() = {};
+        game::InputsHandler::ResetStaticState();
     }
     /// A live object with a component whose fields are set before it wakes.
     template <class T, class Setup>

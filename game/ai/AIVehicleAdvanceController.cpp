@@ -1,0 +1,9 @@
+#include "game/ai/AIVehicleAdvanceController.h"
+
+#include "engine/core/Reflect.h"
+
+namespace game {
+
+static Registrar reg([] { Class<AIVehicleAdvanceController, Behaviour>("AIVehicleAdvanceController"); });
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/player/Grappling.h"
+
+#include "engine/core/Reflect.h"
+
+namespace game {
+
+static Registrar reg([] { Class<Grappling, Behaviour>("Grappling"); });
+
+}  // namespace game

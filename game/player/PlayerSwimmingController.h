@@ -1,0 +1,11 @@
+#pragma once
+// The player's swimming.
+// For now only the type, so that hubs and other components can hold references to it; its fields and
+// behaviour come with the player character's code.
+#include "game/core/Prelude.h"
+
+namespace game {
+
+class PlayerSwimmingController : public Behaviour {};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The player's wall climbing.
+// For now only the type and the operations the unit animator hands on to it; the climbing itself comes
+// with the player character's code. Virtual so a stand-in can take their place.
+#include "game/core/Prelude.h"
+
+namespace game {
+
+class WallClimbingController : public Behaviour {
+public:
+    /// The climbing animation let go of the wall.
+    virtual void StopWallClimbing() {}
+    /// The climb over the top of a wall is over.
+    virtual void ClimbToTopEnd() {}
+    /// A push authored in a climbing animation: the velocity to give the climber, m/s, world axes.
+    virtual void SetVelocityFromAnimator(Vector3 /*velocity*/) {}
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// The pause screen.
+// For now only the type, so that hubs and other components can hold references to it; its fields and
+// behaviour come with the user interface.
+#include "game/core/Prelude.h"
+
+namespace game {
+
+class PauseMenuController : public Behaviour {};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// A two-wheeler's grip and pedal targets for its rider.
+// For now only the type, so that hubs and other components can hold references to it; its fields and
+// behaviour come with the vehicles' code.
+#include "game/core/Prelude.h"
+
+namespace game {
+
+class TwoWheelerHandReferences : public Behaviour {};
+
+}  // namespace game
