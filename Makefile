@@ -14,9 +14,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-# A window when there is a display; the headless demo (which prints what happens) otherwise.
+# A window when there is a display; otherwise the headless demo, which plays from start-up into the city
+# (with a fresh data folder, so the consent question is asked) and prints what happens.
 run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(GAME) $(ARGS); else $(GAME) --headless --demo --seconds 20 $(ARGS); fi
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(GAME) $(ARGS); \
+	else tmp=$$(mktemp -d) && $(GAME) --headless --demo --scene Startup --input assets/demo/HeadlessTour.json \
+	  --data-dir "$$tmp" --seconds 22 $(ARGS); status=$$?; rm -rf "$$tmp"; exit $$status; fi
 
 test: build
 	@ctest --preset $(PRESET)

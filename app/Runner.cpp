@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DataFolder.h"
+#include "app/Narrator.h"
 #include "app/Report.h"
 #include "app/Screenshot.h"
 #include "app/UiBridge.h"
@@ -77,6 +78,11 @@ int Run(const Options& o) {
     config.logLevel = engine::Log::ParseLevel(o.logLevel);
     engine::Engine engine(config);
 
+    // The headless demo tells what happens, since there is nothing to look at.
+    Narrator narrator;
+    const bool narrate = headless && o.demo;
+    if (narrate) narrator.Attach(engine);
+
     const std::string scene = StartScene(o);
     if (!engine::SceneManager::SceneExists(scene))
         return Fail("no scene named \"{}\" (scenes: {})", scene, SceneList());
@@ -86,6 +92,7 @@ int Run(const Options& o) {
     if (player) {
         if (UiAvailable()) {
             player->click = [](const std::string& path) { return UiClick(path); };
+            if (narrate) player->click = narrator.TellClicks(player->click);
             player->typeText = [](const std::string& text) { UiTypeText(text); };
         }
         engine::Input::Play(player);
@@ -114,6 +121,13 @@ int Run(const Options& o) {
         }
         if (seconds == 0.0f) engine::Application::Quit();
         engine.RunRealtime(seconds > 0.0f ? seconds : 0.0f);
+    }
+
+    if (narrate) {
+        nlohmann::json r = BuildReport();
+        Narrator::Say(fmt::format("done: {} frames in scene \"{}\", {} errors, {} warnings", r.value("frames", 0),
+                                  r.value("scene", std::string()), r.value("errors", 0), r.value("warnings", 0)));
+        narrator.Detach();
     }
 
     int status = 0;
