@@ -26,5 +26,7 @@ using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
 
 namespace engine {
 /// `co_await op;` waits until an async operation is done.
-inline detail::WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) { return Wait(std::move(op)); }
+inline detail::WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) {
+    return Wait(std::move(op));
+}
 }  // namespace engine

@@ -18,11 +18,15 @@ void Behaviour::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     World& w = World::Get();
-    if (on) w.EnableBehaviour(this);
-    else w.DisableBehaviour(this);
+    if (on)
+        w.EnableBehaviour(this);
+    else
+        w.DisableBehaviour(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     if (!routine.valid()) return {};
@@ -63,7 +67,9 @@ void Behaviour::StopCoroutine(std::string_view name) {
 
 void Behaviour::StopAllCoroutines() { World::Get().StopRoutinesOf(this); }
 
-void Behaviour::Invoke(std::string_view method, float delay) { World::Get().AddInvoke(this, std::string(method), delay, -1.0f); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+    World::Get().AddInvoke(this, std::string(method), delay, -1.0f);
+}
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
     World::Get().AddInvoke(this, std::string(method), delay, std::max(0.0f, repeatRate));

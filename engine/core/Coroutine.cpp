@@ -50,7 +50,9 @@ void CoroutineHandle::await_suspend(std::coroutine_handle<Coroutine::promise_typ
 
 detail::WaitAwaiter NextFrame() { return detail::Make(RoutineWait::Kind::NextFrame); }
 detail::WaitAwaiter WaitForSeconds(float s) { return detail::Make(RoutineWait::Kind::Seconds, s); }
-detail::WaitAwaiter WaitForSecondsRealtime(float s) { return detail::Make(RoutineWait::Kind::SecondsRealtime, s); }
+detail::WaitAwaiter WaitForSecondsRealtime(float s) {
+    return detail::Make(RoutineWait::Kind::SecondsRealtime, s);
+}
 detail::WaitAwaiter WaitForFixedUpdate() { return detail::Make(RoutineWait::Kind::FixedUpdate); }
 detail::WaitAwaiter WaitForEndOfFrame() { return detail::Make(RoutineWait::Kind::EndOfFrame); }
 detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {

@@ -21,7 +21,18 @@ public:
 };
 
 struct RoutineWait {
-    enum class Kind { None, NextFrame, Seconds, SecondsRealtime, FixedUpdate, EndOfFrame, Until, While, Instruction, Routine };
+    enum class Kind {
+        None,
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        FixedUpdate,
+        EndOfFrame,
+        Until,
+        While,
+        Instruction,
+        Routine
+    };
     Kind kind = Kind::None;
     double until = 0.0;               ///< Seconds / SecondsRealtime: clock value to reach
     uint64_t frame = 0;               ///< frame in which the wait began
@@ -35,7 +46,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

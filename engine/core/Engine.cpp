@@ -47,7 +47,8 @@ std::string DefaultAssetsDir() {
 }
 }  // namespace
 
-ModuleRegistration::ModuleRegistration(const char* name, int order, std::function<std::unique_ptr<EngineModule>()> make) {
+ModuleRegistration::ModuleRegistration(const char* name, int order,
+                                       std::function<std::unique_ptr<EngineModule>()> make) {
     ModuleEntries().push_back({name, order, std::move(make)});
 }
 
@@ -71,7 +72,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Random::InitState(config_.seed);
 
     auto entries = ModuleEntries();
-    std::stable_sort(entries.begin(), entries.end(), [](const ModuleEntry& a, const ModuleEntry& b) { return a.order < b.order; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ModuleEntry& a, const ModuleEntry& b) { return a.order < b.order; });
     for (auto& e : entries) {
         try {
             if (auto m = e.make()) modules_.push_back(std::move(m));
@@ -157,10 +159,12 @@ void Engine::RunRealtime(float maxSeconds) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(std::min(dt, 0.25f));
-        if (maxSeconds > 0.0f && std::chrono::duration<float>(Clock::now() - start).count() >= maxSeconds) break;
+        if (maxSeconds > 0.0f && std::chrono::duration<float>(Clock::now() - start).count() >= maxSeconds)
+            break;
         int fps = Application::targetFrameRate();
         if (fps > 0) {
-            auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(next);
         }
     }

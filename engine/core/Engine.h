@@ -12,13 +12,13 @@
 namespace engine {
 
 struct EngineConfig {
-    std::string assetsDir;   ///< empty: $OPENCITY_ASSETS, else the source tree's assets/
-    std::string dataDir;     ///< saves, logs; empty: nothing written to disk (in-memory store)
-    bool headless = true;    ///< no window, silent audio
-    bool devMode = false;    ///< developer panels, cheats, verbose gated logging
-    bool offline = false;    ///< network unreachable
+    std::string assetsDir;  ///< empty: $OPENCITY_ASSETS, else the source tree's assets/
+    std::string dataDir;    ///< saves, logs; empty: nothing written to disk (in-memory store)
+    bool headless = true;   ///< no window, silent audio
+    bool devMode = false;   ///< developer panels, cheats, verbose gated logging
+    bool offline = false;   ///< network unreachable
     uint64_t seed = 1;
-    int memoryMb = 0;        ///< device memory to report; 0: the machine's
+    int memoryMb = 0;  ///< device memory to report; 0: the machine's
     LogLevel logLevel = LogLevel::Info;
     bool logToConsole = true;
     int windowWidth = 1280, windowHeight = 720;

@@ -19,7 +19,9 @@ public:
 
     ListenerId AddListener(Fn fn) { return Add(std::move(fn), ObjectHandle{}, false); }
     /// The listener is dropped once `owner` is destroyed.
-    ListenerId AddListener(const Object* owner, Fn fn) { return Add(std::move(fn), owner ? owner->handle() : ObjectHandle{}, owner != nullptr); }
+    ListenerId AddListener(const Object* owner, Fn fn) {
+        return Add(std::move(fn), owner ? owner->handle() : ObjectHandle{}, owner != nullptr);
+    }
     void RemoveListener(ListenerId id) {
         for (auto& l : listeners_)
             if (l.id == id) l.fn = nullptr;

@@ -90,11 +90,13 @@ Component* GameObject::GetComponentInChildren(const TypeInfo* t, bool includeIna
     return nullptr;
 }
 
-void GameObject::CollectInChildren(const TypeInfo* t, bool includeInactive, std::vector<Component*>& out) const {
+void GameObject::CollectInChildren(const TypeInfo* t, bool includeInactive,
+                                   std::vector<Component*>& out) const {
     if (!includeInactive && !activeInHierarchy_ && !dormant_) return;
     for (Component* c : components_)
         if (c->type()->IsA(t)) out.push_back(c);
-    for (Transform* child : transform_.children()) child->gameObject()->CollectInChildren(t, includeInactive, out);
+    for (Transform* child : transform_.children())
+        child->gameObject()->CollectInChildren(t, includeInactive, out);
 }
 
 Component* GameObject::GetComponentInParent(const TypeInfo* t, bool includeInactive) const {
@@ -106,7 +108,9 @@ Component* GameObject::GetComponentInParent(const TypeInfo* t, bool includeInact
     return nullptr;
 }
 
-void Component::SendMessage(std::string_view method, const MethodArg& arg) const { gameObject_->SendMessage(method, arg); }
+void Component::SendMessage(std::string_view method, const MethodArg& arg) const {
+    gameObject_->SendMessage(method, arg);
+}
 
 void GameObject::SendMessage(std::string_view method, const MethodArg& arg) const {
     for (Component* c : std::vector<Component*>(components_)) {
@@ -169,7 +173,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-static void CollectOfType(const TypeInfo* t, bool includeInactive, std::vector<Component*>& out, bool firstOnly) {
+static void CollectOfType(const TypeInfo* t, bool includeInactive, std::vector<Component*>& out,
+                          bool firstOnly) {
     for (Component* c : t->instances) {
         GameObject* go = c->gameObject();
         if (go->isTemplate() || go->destroyPending()) continue;

@@ -46,14 +46,18 @@ public:
     Component* AddComponent(std::string_view typeName);
 
     template <class T>
-    T* GetComponent() const { return static_cast<T*>(GetComponent(&TypeOf<T>())); }
+    T* GetComponent() const {
+        return static_cast<T*>(GetComponent(&TypeOf<T>()));
+    }
     Component* GetComponent(const TypeInfo* t) const {
         for (Component* c : components_)
             if (c->type()->IsA(t)) return c;
         return nullptr;
     }
     template <class T>
-    bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
+    bool TryGetComponent(T*& out) const {
+        return (out = GetComponent<T>()) != nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -145,15 +149,25 @@ inline Transform* Component::transform() const { return gameObject_->transform()
 inline const std::string& Component::tag() const { return gameObject_->tag; }
 inline bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return gameObject_->GetComponentInChildren<T>(includeInactive); }
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
 template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const { return gameObject_->GetComponentInParent<T>(includeInactive); }
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const { return gameObject_->GetComponentsInChildren<T>(includeInactive); }
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
 
 template <class T>
 T* Object::Instantiate(const T* componentOfOriginal) {

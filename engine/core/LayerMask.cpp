@@ -39,9 +39,12 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
     if (!in) return true;
     Json j = Json::parse(in, nullptr, false);
     std::vector<std::string> errors;
-    auto err = [&](const std::string& where, const std::string& what) { errors.push_back(path + ": " + where + ": " + what); };
+    auto err = [&](const std::string& where, const std::string& what) {
+        errors.push_back(path + ": " + where + ": " + what);
+    };
     if (j.is_discarded() || !j.is_object()) {
-        Log::Error("{}: not valid JSON (expected an object with \"tags\", \"layers\", \"collisionMatrix\")", path);
+        Log::Error("{}: not valid JSON (expected an object with \"tags\", \"layers\", \"collisionMatrix\")",
+                   path);
         return false;
     }
     // Layers first: the collision pairs name them.
@@ -53,20 +56,26 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
     for (auto& [k, vp] : entries) {
         const Json& v = *vp;
         if (k == "tags") {
-            if (!v.is_array()) err("/tags", "expected an array of tag names");
+            if (!v.is_array())
+                err("/tags", "expected an array of tag names");
             else
                 for (auto& t : v)
-                    if (t.is_string() && !s.IsTagDefined(t.get<std::string>())) s.tags.push_back(t.get<std::string>());
+                    if (t.is_string() && !s.IsTagDefined(t.get<std::string>()))
+                        s.tags.push_back(t.get<std::string>());
         } else if (k == "layers") {
-            if (!v.is_array() || v.size() > 32) err("/layers", "expected an array of up to 32 layer names");
+            if (!v.is_array() || v.size() > 32)
+                err("/layers", "expected an array of up to 32 layer names");
             else
                 for (size_t i = 0; i < v.size(); ++i) {
-                    if (!v[i].is_string()) err("/layers/" + std::to_string(i), "expected a name");
-                    else s.layers[i] = v[i].get<std::string>();
+                    if (!v[i].is_string())
+                        err("/layers/" + std::to_string(i), "expected a name");
+                    else
+                        s.layers[i] = v[i].get<std::string>();
                 }
         } else if (k == "ignoreCollisions") {
             // Pairs of layer names that do not collide: [["Player", "PlayerRagdoll"], ...]
-            if (!v.is_array()) err("/ignoreCollisions", "expected an array of [layerA, layerB] pairs");
+            if (!v.is_array())
+                err("/ignoreCollisions", "expected an array of [layerA, layerB] pairs");
             else
                 for (size_t i = 0; i < v.size(); ++i) {
                     auto& p = v[i];
@@ -74,7 +83,8 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
                         err("/ignoreCollisions/" + std::to_string(i), "expected [layerA, layerB]");
                         continue;
                     }
-                    int a = LayerMask::NameToLayer(p[0].get<std::string>()), b = LayerMask::NameToLayer(p[1].get<std::string>());
+                    int a = LayerMask::NameToLayer(p[0].get<std::string>()),
+                        b = LayerMask::NameToLayer(p[1].get<std::string>());
                     if (a < 0 || b < 0) {
                         err("/ignoreCollisions/" + std::to_string(i), "unknown layer name");
                         continue;
@@ -83,8 +93,10 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
                     s.collisionMatrix[b] &= ~(1u << a);
                 }
         } else if (k == "fixedDeltaTime") {
-            if (!v.is_number() || v.get<float>() < 1e-4f) err("/fixedDeltaTime", "expected seconds >= 0.0001");
-            else s.fixedDeltaTime = v.get<float>();
+            if (!v.is_number() || v.get<float>() < 1e-4f)
+                err("/fixedDeltaTime", "expected seconds >= 0.0001");
+            else
+                s.fixedDeltaTime = v.get<float>();
         } else {
             err("/" + k, "unknown setting");
         }
@@ -110,8 +122,10 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;
     for (auto n : names) {
         int l = NameToLayer(n);
-        if (l < 0) Log::Warning("LayerMask::GetMask: no layer named \"{}\"", n);
-        else mask |= 1 << l;
+        if (l < 0)
+            Log::Warning("LayerMask::GetMask: no layer named \"{}\"", n);
+        else
+            mask |= 1 << l;
     }
     return mask;
 }

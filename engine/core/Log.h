@@ -23,20 +23,34 @@ public:
     static void Write(LogLevel level, const Object* context, std::string_view message);
 
     template <class... A>
-    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, nullptr, fmt::format(f, std::forward<A>(a)...)); }
+    static void Debug(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Debug, nullptr, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, nullptr, fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Info, nullptr, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, nullptr, fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Warning, nullptr, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, nullptr, fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Error, nullptr, fmt::format(f, std::forward<A>(a)...));
+    }
     /// With a context object: the line names its path and type.
     template <class... A>
-    static void Warning(const Object* ctx, fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, ctx, fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Warning, ctx, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Error(const Object* ctx, fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, ctx, fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Error, ctx, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Info(const Object* ctx, fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, ctx, fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Info, ctx, fmt::format(f, std::forward<A>(a)...));
+    }
 
     static int errorCount();
     static int warningCount();

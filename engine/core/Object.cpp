@@ -38,8 +38,10 @@ void Object::DestroyImmediate(Object* obj) {
     World* w = World::TryGet();
     if (!w) return;
     // Inside a frame the callbacks still running may hold this object: defer to the end of it.
-    if (w->inFrame) w->RequestDestroy(obj, 0.0f);
-    else w->DestroyNow(obj);
+    if (w->inFrame)
+        w->RequestDestroy(obj, 0.0f);
+    else
+        w->DestroyNow(obj);
 }
 
 void Object::DontDestroyOnLoad(Object* obj) {
@@ -49,7 +51,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
     if (!go) return;
     Transform* root = go->transform()->root();
     if (root != go->transform())
-        Log::Warning(go, "DontDestroyOnLoad works on root objects; keeping its root \"{}\"", root->gameObject()->name);
+        Log::Warning(go, "DontDestroyOnLoad works on root objects; keeping its root \"{}\"",
+                     root->gameObject()->name);
     World& w = World::Get();
     w.SetRootScene(root->gameObject(), w.persistentScene());
 }

@@ -48,8 +48,8 @@ public:
 
     /// Clones a template or a live object (deep copy; references inside it point into the copy).
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
     template <class T>
     static T* Instantiate(const T* componentOfOriginal);
 

@@ -10,10 +10,10 @@
 namespace engine {
 
 struct PersistentCall {
-    Ref<Object> target;   ///< a component (or a game object: the first component with the method)
+    Ref<Object> target;  ///< a component (or a game object: the first component with the method)
     std::string method;
-    MethodArg argument;   ///< static argument from data
-    bool dynamic = false; ///< pass the event's own argument instead
+    MethodArg argument;    ///< static argument from data
+    bool dynamic = false;  ///< pass the event's own argument instead
 };
 
 /// Calls one persistent binding; logs when the target is gone or lacks the method.
@@ -46,12 +46,18 @@ private:
     static MethodArg ToArg() { return {}; }
     template <class A>
     static MethodArg ToArg(A a) {
-        if constexpr (std::is_same_v<A, bool>) return MethodArg(a);
-        else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return MethodArg(static_cast<int>(a));
-        else if constexpr (std::is_floating_point_v<A>) return MethodArg(static_cast<float>(a));
-        else if constexpr (std::is_convertible_v<A, std::string>) return MethodArg(std::string(a));
-        else if constexpr (std::is_convertible_v<A, Object*>) return MethodArg(static_cast<Object*>(a));
-        else return {};
+        if constexpr (std::is_same_v<A, bool>)
+            return MethodArg(a);
+        else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+            return MethodArg(static_cast<int>(a));
+        else if constexpr (std::is_floating_point_v<A>)
+            return MethodArg(static_cast<float>(a));
+        else if constexpr (std::is_convertible_v<A, std::string>)
+            return MethodArg(std::string(a));
+        else if constexpr (std::is_convertible_v<A, Object*>)
+            return MethodArg(static_cast<Object*>(a));
+        else
+            return {};
     }
 };
 

@@ -97,23 +97,28 @@ void ReadContext::Error(const std::string& what) {
 
 void ReadContext::DeferRef(const Json& j, const TypeInfo* wanted, std::function<void(Object*)> assign) {
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_number_integer()) {
-        Error("expected null, an asset name, or {\"ref\": <object id>, \"path\": \"optional/child\"}; found " +
-              detail::JsonTypeName(j));
+        Error(
+            "expected null, an asset name, or {\"ref\": <object id>, \"path\": \"optional/child\"}; found " +
+            detail::JsonTypeName(j));
         return;
     }
     for (auto& [k, v] : j.items())
         if (k != "ref" && k != "path") Error("unknown key \"" + k + "\" in a reference");
     std::string childPath;
     if (j.contains("path")) {
-        if (!j["path"].is_string()) Error("a reference's \"path\" must be a string");
-        else childPath = j["path"].get<std::string>();
+        if (!j["path"].is_string())
+            Error("a reference's \"path\" must be a string");
+        else
+            childPath = j["path"].get<std::string>();
     }
     pending.push_back({j["ref"].get<int>(), childPath, wanted, std::move(assign), path_});
 }
 
 Object* ReadContext::LoadAsset(const std::string& name, const TypeInfo* wanted) {
     Object* o = Resources::Load(name, wanted);
-    if (!o) Error("no " + (wanted->name.empty() ? std::string("asset") : wanted->name) + " named \"" + name + "\" in resources");
+    if (!o)
+        Error("no " + (wanted->name.empty() ? std::string("asset") : wanted->name) + " named \"" + name +
+              "\" in resources");
     return o;
 }
 
@@ -135,15 +140,23 @@ namespace detail {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -164,8 +177,10 @@ bool ReadBuiltin(double& v, const Json& j, ReadContext& c) {
     return true;
 }
 bool ReadBuiltin(bool& v, const Json& j, ReadContext& c) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) v = j.get<int>() == 1;
+    if (j.is_boolean())
+        v = j.get<bool>();
+    else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
+        v = j.get<int>() == 1;
     else {
         c.Error("expected true or false, found " + JsonTypeName(j));
         return false;
@@ -187,7 +202,8 @@ static bool Floats(const Json& j, ReadContext& c, float* out, size_t minN, size_
     }
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
-            c.Error(std::string("expected ") + what + "; element " + std::to_string(i) + " is " + JsonTypeName(j[i]));
+            c.Error(std::string("expected ") + what + "; element " + std::to_string(i) + " is " +
+                    JsonTypeName(j[i]));
             return false;
         }
         out[i] = j[i].get<float>();
@@ -214,7 +230,8 @@ bool ReadBuiltin(Vector4& v, const Json& j, ReadContext& c) {
 }
 bool ReadBuiltin(Quaternion& v, const Json& j, ReadContext& c) {
     float f[4] = {};
-    if (!Floats(j, c, f, 3, 4, "Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]")) return false;
+    if (!Floats(j, c, f, 3, 4, "Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]"))
+        return false;
     v = j.size() == 3 ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion(f[0], f[1], f[2], f[3]).normalized();
     return true;
 }
@@ -262,7 +279,8 @@ bool ReadInteger(long long& v, const Json& j, ReadContext& c) {
         v = j.get<long long>();
         return true;
     }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+    if (j.is_number_float() &&
+        j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
         v = static_cast<long long>(j.get<double>());
         return true;
     }
@@ -278,8 +296,8 @@ bool ReadEnum(int& v, const EnumInfo& e, const Json& j, ReadContext& c) {
         if (e.Parse(j.get<std::string>(), v)) return true;
         std::string names;
         for (auto& [n, x] : e.values) names += (names.empty() ? "" : ", ") + n;
-        c.Error("\"" + j.get<std::string>() + "\" is not a value of " + (e.name.empty() ? "this enum" : e.name) +
-                " (one of: " + names + ")");
+        c.Error("\"" + j.get<std::string>() + "\" is not a value of " +
+                (e.name.empty() ? "this enum" : e.name) + " (one of: " + names + ")");
         return false;
     }
     c.Error("expected an enum name or number, found " + JsonTypeName(j));
@@ -319,11 +337,16 @@ Json WriteStruct(const void* obj, const TypeInfo& t) {
 }
 
 bool ReadMethodArg(MethodArg& v, const Json& j, ReadContext& c) {
-    if (j.is_null()) v = std::monostate{};
-    else if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int>();
-    else if (j.is_number()) v = j.get<float>();
-    else if (j.is_string()) v = j.get<std::string>();
+    if (j.is_null())
+        v = std::monostate{};
+    else if (j.is_boolean())
+        v = j.get<bool>();
+    else if (j.is_number_integer())
+        v = j.get<int>();
+    else if (j.is_number())
+        v = j.get<float>();
+    else if (j.is_string())
+        v = j.get<std::string>();
     else if (j.is_object()) {
         MethodArg* slot = &v;
         c.DeferRef(j, &TypeOf<Object>(), [slot](Object* o) { *slot = o; });
@@ -336,7 +359,8 @@ bool ReadMethodArg(MethodArg& v, const Json& j, ReadContext& c) {
 
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, ReadContext& c) {
     if (!j.is_array()) {
-        c.Error("expected an array of calls [{\"target\": {\"ref\": id}, \"method\": \"Name\"}], found " + JsonTypeName(j));
+        c.Error("expected an array of calls [{\"target\": {\"ref\": id}, \"method\": \"Name\"}], found " +
+                JsonTypeName(j));
         return;
     }
     calls.clear();
@@ -350,7 +374,8 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, Read
             continue;
         }
         for (auto& [k, v] : e.items())
-            if (k != "target" && k != "method" && k != "arg" && k != "dynamic") c.Error("unknown key \"" + k + "\" in a call");
+            if (k != "target" && k != "method" && k != "arg" && k != "dynamic")
+                c.Error("unknown key \"" + k + "\" in a call");
         call.method = e["method"].get<std::string>();
         PersistentCall* slot = &call;
         {
@@ -374,7 +399,9 @@ Json WriteBuiltin(Quaternion v) {
 }
 Json WriteBuiltin(Color v) { return Json::array({v.r, v.g, v.b, v.a}); }
 Json WriteBuiltin(Rect v) { return Json::array({v.x, v.y, v.width, v.height}); }
-Json WriteBuiltin(const Bounds& v) { return Json{{"center", WriteBuiltin(v.center)}, {"size", WriteBuiltin(v.size())}}; }
+Json WriteBuiltin(const Bounds& v) {
+    return Json{{"center", WriteBuiltin(v.center)}, {"size", WriteBuiltin(v.size())}};
+}
 Json WriteBuiltin(Vector2Int v) { return Json::array({v.x, v.y}); }
 Json WriteBuiltin(Vector3Int v) { return Json::array({v.x, v.y, v.z}); }
 

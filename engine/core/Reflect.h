@@ -8,10 +8,9 @@
 //           .Method("Open", &Door::Open)
 //           .Routine("Swing", &Door::Swing);
 //   });
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -52,7 +51,9 @@ public:
     struct Scope {
         ReadContext& c;
         size_t len;
-        Scope(ReadContext& ctx, const std::string& key) : c(ctx), len(ctx.path_.size()) { c.path_ += "/" + key; }
+        Scope(ReadContext& ctx, const std::string& key) : c(ctx), len(ctx.path_.size()) {
+            c.path_ += "/" + key;
+        }
         ~Scope() { c.path_.resize(len); }
     };
     const std::string& path() const { return path_; }
@@ -63,7 +64,8 @@ public:
     Object* LoadAsset(const std::string& name, const TypeInfo* wanted);
 
     // Filled by the loader.
-    std::function<Object*(int id, const std::string& childPath, const TypeInfo* wanted, std::string& error)> resolveLocal;
+    std::function<Object*(int id, const std::string& childPath, const TypeInfo* wanted, std::string& error)>
+        resolveLocal;
     struct Pending {
         int id;
         std::string childPath;
@@ -144,11 +146,12 @@ struct RefTarget<Ref<T>> {
 };
 
 template <class T>
-constexpr bool kIsBuiltin = std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
-                            std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> ||
-                            std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                            std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> || std::is_same_v<T, Rect> ||
-                            std::is_same_v<T, Bounds> || std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>;
+constexpr bool kIsBuiltin =
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
+    std::is_same_v<T, Rect> || std::is_same_v<T, Bounds> || std::is_same_v<T, Vector2Int> ||
+    std::is_same_v<T, Vector3Int>;
 }  // namespace detail
 
 template <class T>
@@ -216,8 +219,10 @@ void CopyValue(T& dst, const T& src, CloneContext& c) {
     } else if constexpr (kIsBuiltin<T> || std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         dst = src;
     } else if constexpr (std::is_class_v<T>) {
-        if (TypeOf<T>().registered) CopyStruct(&dst, &src, TypeOf<T>(), c);
-        else if constexpr (std::is_copy_assignable_v<T>) dst = src;
+        if (TypeOf<T>().registered)
+            CopyStruct(&dst, &src, TypeOf<T>(), c);
+        else if constexpr (std::is_copy_assignable_v<T>)
+            dst = src;
     }
 }
 
@@ -294,11 +299,16 @@ std::decay_t<A> ConvertArg(const MethodArg& a) {
 template <class A>
 constexpr MethodInfo::Arg ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) return MethodInfo::Arg::Float;
-    else if constexpr (std::is_same_v<D, bool>) return MethodInfo::Arg::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return MethodInfo::Arg::Int;
-    else if constexpr (std::is_same_v<D, std::string>) return MethodInfo::Arg::String;
-    else return MethodInfo::Arg::Object;
+    if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>)
+        return MethodInfo::Arg::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        return MethodInfo::Arg::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return MethodInfo::Arg::Int;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return MethodInfo::Arg::String;
+    else
+        return MethodInfo::Arg::Object;
 }
 void AddDerived(const TypeInfo* base, const TypeInfo* derived);
 void RegisterName(TypeInfo* t);
@@ -317,7 +327,8 @@ public:
             t_.executionOrder = TypeOf<Base>().executionOrder;
             detail::AddDerived(&TypeOf<Base>(), &t_);
         }
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && std::is_base_of_v<Object, T>) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
+                      std::is_base_of_v<Object, T>) {
             t_.factory = [] {
                 T* o = new T();
                 detail::SetObjectType(o, &TypeOf<T>());
@@ -325,10 +336,14 @@ public:
             };
         }
         if constexpr (std::is_base_of_v<Component, T>) {
-            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t_.callbacks |= kHasUpdate;
-            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) t_.callbacks |= kHasFixedUpdate;
-            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) t_.callbacks |= kHasLateUpdate;
-            if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) t_.callbacks |= kHasAnimatorMove;
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+                t_.callbacks |= kHasUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+                t_.callbacks |= kHasFixedUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+                t_.callbacks |= kHasLateUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>)
+                t_.callbacks |= kHasAnimatorMove;
         }
         detail::RegisterName(&t_);
     }

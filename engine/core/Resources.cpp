@@ -38,11 +38,13 @@ std::map<Resources::Request*, RequestInfo>& RequestInfos() {
 std::string Root() { return Application::assetsPath() + "/resources/"; }
 
 bool SafeName(std::string_view name) {
-    return !name.empty() && name[0] != '/' && name.find("..") == std::string_view::npos && name.find('\\') == std::string_view::npos;
+    return !name.empty() && name[0] != '/' && name.find("..") == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos;
 }
 
 /// A data asset: {"type": "Registered", ...fields}.
-Object* LoadDataAsset(const std::string& path, const std::string& name, const Json& j, const TypeInfo* wanted) {
+Object* LoadDataAsset(const std::string& path, const std::string& name, const Json& j,
+                      const TypeInfo* wanted) {
     std::string typeName = j["type"].is_string() ? j["type"].get<std::string>() : "";
     const TypeInfo* t = TypeInfo::Find(typeName);
     if (!t || !t->IsA(&TypeOf<ScriptableObject>()) || !t->factory) {
@@ -61,8 +63,10 @@ Object* LoadDataAsset(const std::string& path, const std::string& name, const Js
         if (key == "type" || key == "comment") continue;
         ReadContext::Scope s(ctx, key);
         const FieldInfo* f = t->FindField(key);
-        if (!f) ctx.Error("unknown field \"" + key + "\" of " + t->name);
-        else f->read(o, &value, ctx);
+        if (!f)
+            ctx.Error("unknown field \"" + key + "\" of " + t->name);
+        else
+            f->read(o, &value, ctx);
     }
     ctx.ResolvePending();
     if (!ctx.errors.empty()) {
@@ -140,7 +144,8 @@ std::vector<std::string> Candidates(std::string_view name, const TypeInfo* wante
     std::error_code ec;
     if (fs::exists(base + ".json", ec)) out.push_back(base + ".json");
     for (auto& [ext, entry] : Loaders())
-        if (ext != ".json" && (entry.type->IsA(wanted) || wanted->IsA(entry.type)) && fs::exists(base + ext, ec))
+        if (ext != ".json" && (entry.type->IsA(wanted) || wanted->IsA(entry.type)) &&
+            fs::exists(base + ext, ec))
             out.push_back(base + ext);
     return out;
 }
@@ -149,7 +154,8 @@ std::vector<std::string> Candidates(std::string_view name, const TypeInfo* wante
 Object* Resources::Load(std::string_view name, const TypeInfo* type) {
     World& w = World::Get();
     if (!SafeName(name)) {
-        Log::Error("Resources::Load: \"{}\" is not a resource name (names are relative, without \"..\")", name);
+        Log::Error("Resources::Load: \"{}\" is not a resource name (names are relative, without \"..\")",
+                   name);
         return nullptr;
     }
     for (const std::string& path : Candidates(name, type)) {
@@ -164,7 +170,8 @@ Object* Resources::Load(std::string_view name, const TypeInfo* type) {
         if (o) return o;
         return nullptr;
     }
-    Log::Error("Resources::Load: no {} named \"{}\" under {}", type->name.empty() ? "asset" : type->name, name, Root());
+    Log::Error("Resources::Load: no {} named \"{}\" under {}", type->name.empty() ? "asset" : type->name,
+               name, Root());
     return nullptr;
 }
 
@@ -187,14 +194,16 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo*
         for (const std::string& path : Candidates(n, type)) {
             Object* o = nullptr;
             auto it = w.resources.find(path);
-            if (it != w.resources.end()) o = it->second;
+            if (it != w.resources.end())
+                o = it->second;
             else {
                 // Files of other kinds in the folder are skipped quietly.
                 Json j;
                 std::string error;
                 bool isJson = fs::path(path).extension() == ".json";
                 if (isJson && ReadJsonFile(path, j, error) && j.is_object() && j.contains("type")) {
-                    const TypeInfo* t = TypeInfo::Find(j["type"].is_string() ? j["type"].get<std::string>() : "");
+                    const TypeInfo* t =
+                        TypeInfo::Find(j["type"].is_string() ? j["type"].get<std::string>() : "");
                     if (t && !t->IsA(type)) continue;
                 }
                 o = LoadFile(path, n, type);

@@ -31,7 +31,8 @@ bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
 ObjectBuilder::ObjectBuilder(std::string file, Json root, SceneData* scene)
     : file_(std::move(file)), root_(std::move(root)), scene_(scene) {
     ctx_.file = file_;
-    ctx_.resolveLocal = [this](int id, const std::string& childPath, const TypeInfo* wanted, std::string& err) -> Object* {
+    ctx_.resolveLocal = [this](int id, const std::string& childPath, const TypeInfo* wanted,
+                               std::string& err) -> Object* {
         auto it = ids_.find(id);
         if (it == ids_.end()) {
             err = "no object with id " + std::to_string(id) + " in this file";
@@ -41,7 +42,8 @@ ObjectBuilder::ObjectBuilder(std::string file, Json root, SceneData* scene)
         if (!childPath.empty()) {
             Transform* t = go->transform()->Find(childPath);
             if (!t) {
-                err = "object " + std::to_string(id) + " (\"" + go->name + "\") has no child \"" + childPath + "\"";
+                err = "object " + std::to_string(id) + " (\"" + go->name + "\") has no child \"" + childPath +
+                      "\"";
                 return nullptr;
             }
             go = t->gameObject();
@@ -98,8 +100,9 @@ bool ObjectBuilder::BuildSome(size_t count) {
     return next_ >= entries_.size();
 }
 
-static const char* kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
-                                    "components", "children", "template", "overrides", "comment"};
+static const char* kObjectKeys[] = {"name",     "id",        "tag",    "layer",      "active",
+                                    "position", "rotation",  "scale",  "components", "children",
+                                    "template", "overrides", "comment"};
 
 GameObject* ObjectBuilder::BuildEntry(const Entry& e) {
     struct PathScope {
@@ -140,8 +143,10 @@ GameObject* ObjectBuilder::BuildEntry(const Entry& e) {
     }
     if (j.contains("id")) {
         ReadContext::Scope s(ctx_, "id");
-        if (!j["id"].is_number_integer()) ctx_.Error("\"id\" must be a whole number");
-        else if (!ids_.emplace(j["id"].get<int>(), go).second) ctx_.Error("id " + std::to_string(j["id"].get<int>()) + " is used twice");
+        if (!j["id"].is_number_integer())
+            ctx_.Error("\"id\" must be a whole number");
+        else if (!ids_.emplace(j["id"].get<int>(), go).second)
+            ctx_.Error("id " + std::to_string(j["id"].get<int>()) + " is used twice");
     }
     if (j.contains("tag")) {
         ReadContext::Scope s(ctx_, "tag");
@@ -151,10 +156,12 @@ GameObject* ObjectBuilder::BuildEntry(const Entry& e) {
     if (j.contains("layer")) {
         ReadContext::Scope s(ctx_, "layer");
         const Json& l = j["layer"];
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) go->layer = l.get<int>();
+        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
+            go->layer = l.get<int>();
         else if (l.is_string() && LayerMask::NameToLayer(l.get<std::string>()) >= 0)
             go->layer = LayerMask::NameToLayer(l.get<std::string>());
-        else ctx_.Error("expected a layer name from ProjectSettings.json or a number 0..31");
+        else
+            ctx_.Error("expected a layer name from ProjectSettings.json or a number 0..31");
     }
     if (j.contains("active")) {
         ReadContext::Scope s(ctx_, "active");
@@ -181,7 +188,8 @@ GameObject* ObjectBuilder::BuildEntry(const Entry& e) {
     if (j.contains("components")) {
         ReadContext::Scope s(ctx_, "components");
         const Json& cs = j["components"];
-        if (!cs.is_array()) ctx_.Error("expected an array of components");
+        if (!cs.is_array())
+            ctx_.Error("expected an array of components");
         else
             for (size_t i = 0; i < cs.size(); ++i) {
                 ReadContext::Scope si(ctx_, std::to_string(i));
@@ -190,8 +198,10 @@ GameObject* ObjectBuilder::BuildEntry(const Entry& e) {
     }
     if (j.contains("overrides")) {
         ReadContext::Scope s(ctx_, "overrides");
-        if (!j.contains("template")) ctx_.Error("\"overrides\" apply to template placements only");
-        else ApplyOverrides(go, j["overrides"]);
+        if (!j.contains("template"))
+            ctx_.Error("\"overrides\" apply to template placements only");
+        else
+            ApplyOverrides(go, j["overrides"]);
     }
     return go;
 }
@@ -274,8 +284,10 @@ void ObjectBuilder::ApplyOverrides(GameObject* go, const Json& list) {
             continue;
         }
         ReadContext::Scope sf(ctx_, "fields");
-        if (!o["fields"].is_object()) ctx_.Error("expected an object of field values");
-        else ReadFields(comp, comp->type(), o["fields"], ctx_, false);
+        if (!o["fields"].is_object())
+            ctx_.Error("expected an object of field values");
+        else
+            ReadFields(comp, comp->type(), o["fields"], ctx_, false);
     }
 }
 
@@ -287,7 +299,8 @@ void ObjectBuilder::Finish() {
                 if (c->type() && c->type()->validate) {
                     std::vector<std::string> problems;
                     c->type()->validate(c, problems);
-                    for (auto& p : problems) ctx_.errors.push_back(file_ + ": " + Log::Describe(c) + ": " + p);
+                    for (auto& p : problems)
+                        ctx_.errors.push_back(file_ + ": " + Log::Describe(c) + ": " + p);
                 }
 }
 
@@ -295,13 +308,15 @@ void ObjectBuilder::Finish() {
 // Cloning
 // ---------------------------------------------------------------------------------------------
 struct SceneLoaderAccess {
-    static GameObject* CloneShape(const GameObject* src, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs);
+    static GameObject* CloneShape(const GameObject* src, CloneContext& ctx,
+                                  std::vector<std::pair<const Component*, Component*>>& pairs);
     static void SetSceneTree(GameObject* go, SceneData* scene);
     static void Undorm(GameObject* go, World& w);
     static void Attach(GameObject* go, Transform* parent, SceneData* scene);
 };
 
-GameObject* SceneLoaderAccess::CloneShape(const GameObject* src, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs) {
+GameObject* SceneLoaderAccess::CloneShape(const GameObject* src, CloneContext& ctx,
+                                          std::vector<std::pair<const Component*, Component*>>& pairs) {
     auto* go = new GameObject(src->name, GameObject::DormantTag{});
     go->tag = src->tag;
     go->layer = src->layer;
@@ -322,7 +337,8 @@ GameObject* SceneLoaderAccess::CloneShape(const GameObject* src, CloneContext& c
         }
         c->gameObject_ = go;
         go->components_.push_back(c);
-        if (auto* sb = dynamic_cast<const Behaviour*>(sc)) static_cast<Behaviour*>(c)->enabled_ = sb->enabled();
+        if (auto* sb = dynamic_cast<const Behaviour*>(sc))
+            static_cast<Behaviour*>(c)->enabled_ = sb->enabled();
         ctx.remap[sc] = c;
         pairs.emplace_back(sc, c);
     }
@@ -360,7 +376,9 @@ void SceneLoaderAccess::SetSceneTree(GameObject* go, SceneData* scene) {
     for (Transform* c : go->transform()->children()) SetSceneTree(c->gameObject(), scene);
 }
 
-void AttachDormant(GameObject* go, Transform* parent, SceneData* scene) { SceneLoaderAccess::Attach(go, parent, scene); }
+void AttachDormant(GameObject* go, Transform* parent, SceneData* scene) {
+    SceneLoaderAccess::Attach(go, parent, scene);
+}
 
 void SceneLoaderAccess::Attach(GameObject* go, Transform* parent, SceneData* scene) {
     Transform* t = go->transform();
@@ -404,15 +422,16 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
     } else {
         AttachDormant(copy, nullptr, w.DefaultScene());
         if (!original->isTemplate()) {
-            copy->transform()->SetPositionAndRotation(original->transform()->position(), original->transform()->rotation());
+            copy->transform()->SetPositionAndRotation(original->transform()->position(),
+                                                      original->transform()->rotation());
         }
     }
     Awaken(copy);
     return copy;
 }
 
-GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+GameObject* Object::Instantiate(const GameObject* original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
     if (!original) {
         Log::Error("Instantiate: the original is null");
         return nullptr;

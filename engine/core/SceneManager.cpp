@@ -16,7 +16,8 @@ static std::string ScenePath(std::string_view name) {
 
 bool SceneManager::SceneExists(std::string_view name) {
     std::error_code ec;
-    return !name.empty() && name.find("..") == std::string_view::npos && std::filesystem::exists(ScenePath(name), ec);
+    return !name.empty() && name.find("..") == std::string_view::npos &&
+           std::filesystem::exists(ScenePath(name), ec);
 }
 
 static std::shared_ptr<PendingLoad> BeginLoad(std::string_view name, LoadSceneMode mode) {

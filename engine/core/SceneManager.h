@@ -15,7 +15,8 @@ class SceneManager {
 public:
     /// Loads in slices across frames; activates at the end of the frame once loaded and allowed.
     /// Null (logged) when the scene does not exist or its file is bad.
-    static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperationPtr LoadSceneAsync(std::string_view name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads all at once; the scene becomes active at the end of this frame. False if it cannot load.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperationPtr UnloadSceneAsync(std::string_view name);

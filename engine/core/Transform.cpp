@@ -83,14 +83,18 @@ void Transform::Translate(Vector3 d, Space space) {
 
 void Transform::Rotate(Vector3 e, Space space) {
     Quaternion q = Quaternion::Euler(e);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -124,7 +128,8 @@ bool Transform::IsChildOf(const Transform* p) const {
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
     if (p && p->IsChildOf(this)) {
-        Log::Error(gameObject(), "SetParent: \"{}\" is below this object; that would make a loop", p->gameObject()->name);
+        Log::Error(gameObject(), "SetParent: \"{}\" is below this object; that would make a loop",
+                   p->gameObject()->name);
         return;
     }
     GameObject* go = gameObject();
@@ -136,8 +141,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     World& w = World::Get();
-    if (parent_) std::erase(parent_->children_, this);
-    else w.RemoveFromRoots(go);
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else
+        w.RemoveFromRoots(go);
     parent_ = p;
     if (p) {
         p->children_.push_back(this);

@@ -195,7 +195,8 @@ void World::UnindexComponent(Component* c) {
 
 void World::RefreshActive(GameObject* go) {
     Transform* parent = go->transform()->parent();
-    bool shouldBeActive = !go->dormant_ && go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    bool shouldBeActive =
+        !go->dormant_ && go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (shouldBeActive == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = shouldBeActive;
     if (shouldBeActive) {
@@ -215,7 +216,8 @@ void World::RefreshActive(GameObject* go) {
             if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(b);
         }
     }
-    for (Transform* child : std::vector<Transform*>(go->transform()->children())) RefreshActive(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(go->transform()->children()))
+        RefreshActive(child->gameObject());
 }
 
 void World::EnableBehaviour(Component* c) {
@@ -303,7 +305,7 @@ void World::RunStarts() {
 
 void World::RunPhase(uint32_t flag) {
     PhaseList& l = ListFor(flag);
-    void (Component::*fn)() = flag == kHasUpdate ? &Component::Update
+    void (Component::*fn)() = flag == kHasUpdate        ? &Component::Update
                               : flag == kHasFixedUpdate ? &Component::FixedUpdate
                                                         : &Component::LateUpdate;
     const char* what = flag == kHasUpdate ? "Update" : flag == kHasFixedUpdate ? "FixedUpdate" : "LateUpdate";
@@ -400,7 +402,8 @@ void World::DestroyNow(Object* o) {
 // ---------------------------------------------------------------------------------------------
 // Routines
 // ---------------------------------------------------------------------------------------------
-uint64_t World::StartRoutine(Behaviour* owner, Coroutine::Handle h, const std::string& name, uint64_t parent) {
+uint64_t World::StartRoutine(Behaviour* owner, Coroutine::Handle h, const std::string& name,
+                             uint64_t parent) {
     auto rec = std::make_unique<RoutineRecord>();
     rec->id = nextRoutine_++;
     rec->handle = h;
@@ -494,7 +497,9 @@ void World::NameRoutine(uint64_t id, std::string name) {
 }
 
 void World::SweepRoutines() {
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) { return r->finished && !r->running && !r->handle; });
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) {
+        return r->finished && !r->running && !r->handle;
+    });
 }
 
 void World::ResumeRoutines(RoutineWait::Kind phase) {
@@ -522,7 +527,8 @@ void World::ResumeRoutines(RoutineWait::Kind phase) {
                     go = phase == RoutineWait::Kind::NextFrame && time.frameCount > w.frame;
                     break;
                 case RoutineWait::Kind::Seconds:
-                    go = phase == RoutineWait::Kind::NextFrame && time.frameCount > w.frame && time.time + kTimeEpsilon >= w.until;
+                    go = phase == RoutineWait::Kind::NextFrame && time.frameCount > w.frame &&
+                         time.time + kTimeEpsilon >= w.until;
                     break;
                 case RoutineWait::Kind::SecondsRealtime:
                     go = phase == RoutineWait::Kind::NextFrame && time.frameCount > w.frame &&
@@ -535,7 +541,8 @@ void World::ResumeRoutines(RoutineWait::Kind phase) {
                     go = phase == RoutineWait::Kind::NextFrame && time.frameCount > w.frame && !w.predicate();
                     break;
                 case RoutineWait::Kind::Instruction:
-                    go = phase == RoutineWait::Kind::NextFrame && (!w.instruction || !w.instruction->keepWaiting());
+                    go = phase == RoutineWait::Kind::NextFrame &&
+                         (!w.instruction || !w.instruction->keepWaiting());
                     break;
                 case RoutineWait::Kind::Routine:
                     go = phase == RoutineWait::Kind::NextFrame && !RoutineRunning(w.routine);
@@ -591,9 +598,12 @@ void World::RunInvokes() {
             continue;
         }
         std::string method = invokes_[k].method;
-        if (invokes_[k].repeat > 0.0f) invokes_[k].due += invokes_[k].repeat;
-        else if (invokes_[k].repeat == 0.0f) invokes_[k].due = time.time;
-        else invokes_[k].cancelled = true;
+        if (invokes_[k].repeat > 0.0f)
+            invokes_[k].due += invokes_[k].repeat;
+        else if (invokes_[k].repeat == 0.0f)
+            invokes_[k].due = time.time;
+        else
+            invokes_[k].cancelled = true;
         if (const MethodInfo* m = target->type()->FindMethod(method)) {
             try {
                 m->call(target, {});

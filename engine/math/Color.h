@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/math/Mathf.h"
 #include <cstdint>
+
+#include "engine/math/Mathf.h"
 
 namespace engine {
 

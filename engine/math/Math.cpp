@@ -97,7 +97,8 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
     rel = rel.normalized();
     return (na * std::cos(theta) + rel * std::sin(theta)) * Mathf::LerpUnclamped(ma, mb, t);
 }
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     float mc = current.magnitude(), mt = target.magnitude();
     if (mc < 1e-6f || mt < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
     float angle = Angle(current, target) * Mathf::Deg2Rad;
@@ -105,8 +106,8 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     Vector3 dir = Slerp(current / mc, target / mt, t).normalized();
     return dir * Mathf::MoveTowards(mc, mt, maxMagnitudeDelta);
 }
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                            float maxSpeed) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime, float maxSpeed) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -238,13 +239,19 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     int n = 0;
     for (const char* p = text + 1; *p; ++p, ++n) {
         char c = *p;
-        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        int d = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
         if (d < 0 || n >= 8) return false;
         v = v * 16 + static_cast<unsigned>(d);
     }
-    if (n == 6) v = (v << 8) | 0xFF;
-    else if (n != 8) return false;
-    out = Color(((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f);
+    if (n == 6)
+        v = (v << 8) | 0xFF;
+    else if (n != 8)
+        return false;
+    out = Color(((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f,
+                (v & 0xFF) / 255.0f);
     return true;
 }
 uint32_t Color::ToRGBA32() const {

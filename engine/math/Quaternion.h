@@ -3,7 +3,8 @@
 
 namespace engine {
 
-/// Unit rotation. Angles at the API are degrees; Euler(x, y, z) rotates z about Z, then x about X, then y about Y.
+/// Unit rotation. Angles at the API are degrees; Euler(x, y, z) rotates z about Z, then x about X, then y
+/// about Y.
 struct Quaternion {
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
 

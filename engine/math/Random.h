@@ -1,7 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include <cstdint>
 
 namespace engine {
 

@@ -36,8 +36,8 @@ struct RoutineRecord {
     Coroutine::Handle handle;
     Behaviour* owner = nullptr;
     ObjectHandle ownerHandle;
-    std::string name;          ///< when started by name
-    uint64_t parent = 0;       ///< awaiting routine, stopped with it
+    std::string name;     ///< when started by name
+    uint64_t parent = 0;  ///< awaiting routine, stopped with it
     bool running = false;
     bool finished = false;
 };
@@ -92,7 +92,7 @@ public:
 
     // ---- lifecycle ----
     void RefreshActive(GameObject* go);  ///< recompute activeInHierarchy of a subtree and run callbacks
-    void ComponentAdded(Component* c);    ///< a component attached to a live object
+    void ComponentAdded(Component* c);   ///< a component attached to a live object
     void EnableBehaviour(Component* c);
     void DisableBehaviour(Component* c);
     void IndexComponent(Component* c);
