@@ -32,14 +32,16 @@ bool GenerateCityFiles(uint64_t seed, std::vector<GeneratedFile>& files, std::st
             if (!c.meshes[k].empty())
                 files.push_back({FileOf(SceneWriter::MeshName(c, static_cast<MaterialKind>(k)), ".json"),
                                  Bytes(SceneWriter::MeshAsset(c.meshes[k]))});
-    for (const auto& [name, text] : SceneWriter::Materials()) files.push_back({"Materials/" + name + ".json", Bytes(text)});
+    for (const auto& [name, text] : SceneWriter::Materials())
+        files.push_back({"Materials/" + name + ".json", Bytes(text)});
     files.push_back({"Textures/Road.png", MakeRoadTexture().EncodePng()});
     files.push_back({"Textures/Windows.png", MakeWindowTexture().EncodePng()});
     files.push_back({FileOf(kMapImage, ".png"), RenderMap(city).EncodePng()});
     for (int agent = 0; agent < 2; ++agent) {
         std::vector<uint8_t> nav = BakeNavMesh(city, agent, error);
         if (nav.empty()) return false;
-        files.push_back({FileOf(agent == 0 ? kHumanoidNavMesh : kVehicleNavMesh, ".navmesh"), std::move(nav)});
+        files.push_back(
+            {FileOf(agent == 0 ? kHumanoidNavMesh : kVehicleNavMesh, ".navmesh"), std::move(nav)});
     }
     return true;
 }
@@ -56,7 +58,8 @@ bool WriteCityFiles(const std::vector<GeneratedFile>& files, const std::string& 
         const fs::path p = root / f.path;
         fs::create_directories(p.parent_path(), ec);
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+        out.write(reinterpret_cast<const char*>(f.bytes.data()),
+                  static_cast<std::streamsize>(f.bytes.size()));
         out.close();
         if (!out) {
             error = "could not write " + p.string();

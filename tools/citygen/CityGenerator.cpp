@@ -55,7 +55,8 @@ Solid& CityGenerator::AddSolid(std::string name, Group group, Surface surface, N
     return city_.solids.back();
 }
 
-Marker& CityGenerator::AddMarker(std::string name, std::string parent, Vec3 position, double yaw, Vec3 trigger) {
+Marker& CityGenerator::AddMarker(std::string name, std::string parent, Vec3 position, double yaw,
+                                 Vec3 trigger) {
     Marker m;
     m.name = std::move(name);
     m.parent = std::move(parent);
@@ -134,7 +135,8 @@ bool CityGenerator::CheckLayout(std::string& error) const {
             }
     }
     if (tall < 10) {
-        error = "only " + std::to_string(tall) + " buildings are over 60 m; the roofs are too low to glide from";
+        error =
+            "only " + std::to_string(tall) + " buildings are over 60 m; the roofs are too low to glide from";
         return false;
     }
     for (const char* need : {"PlayerSpawnPoint", "GunStoreEntrance", "PubEntrance", "GarageEntrance"}) {

@@ -20,7 +20,8 @@ class CityGenerator {
 public:
     explicit CityGenerator(uint64_t seed) : seed_(seed) {}
 
-    /// Builds the city into `out`. False with `error` when a self-check fails (a generator bug, not bad input).
+    /// Builds the city into `out`. False with `error` when a self-check fails (a generator bug, not bad
+    /// input).
     bool Generate(City& out, std::string& error);
 
     /// Direction names, east/north/west/south, for object names.
@@ -58,8 +59,8 @@ private:
     bool CheckLayout(std::string& error) const;
 
     /// A solid box by its ground rectangle and vertical extent.
-    Solid& AddSolid(std::string name, Group group, Surface surface, NavArea area, const Rect& r, double bottom,
-                    double top, Rgb color);
+    Solid& AddSolid(std::string name, Group group, Surface surface, NavArea area, const Rect& r,
+                    double bottom, double top, Rgb color);
     Marker& AddMarker(std::string name, std::string parent, Vec3 position, double yaw, Vec3 trigger = {});
 
     uint64_t seed_;

@@ -58,25 +58,30 @@ struct ShopPlan {
     BuildingKind kind;
     int i, j, dx, dz;
 };
-constexpr ShopPlan kShops[] = {
-    {BuildingKind::GunStore, 4, 5, 1, 0}, {BuildingKind::Pub, 5, 4, 0, 1}, {BuildingKind::Garage, 6, 5, -1, 0}};
+constexpr ShopPlan kShops[] = {{BuildingKind::GunStore, 4, 5, 1, 0},
+                               {BuildingKind::Pub, 5, 4, 0, 1},
+                               {BuildingKind::Garage, 6, 5, -1, 0}};
 
 /// A shop's footprint: centred on its street side, flush with the sidewalk, 20 m of frontage (the garage
 /// 24 m) and no deeper than the narrowest lot.
 Rect ShopFootprint(const ShopPlan& p) {
-    const Rect area = Rect{Line(p.i) + kRoadHalf, Line(p.j) + kRoadHalf, Line(p.i + 1) - kRoadHalf, Line(p.j + 1) - kRoadHalf}
+    const Rect area = Rect{Line(p.i) + kRoadHalf, Line(p.j) + kRoadHalf, Line(p.i + 1) - kRoadHalf,
+                           Line(p.j + 1) - kRoadHalf}
                           .Inset(kSidewalk);
     const double frontage = p.kind == BuildingKind::Garage ? 24 : 20, depth = kMinLot;
     if (p.dx != 0) {
         const double face = p.dx > 0 ? area.x1 : area.x0, along = area.cz();
-        return {p.dx > 0 ? face - depth : face, along - frontage / 2, p.dx > 0 ? face : face + depth, along + frontage / 2};
+        return {p.dx > 0 ? face - depth : face, along - frontage / 2, p.dx > 0 ? face : face + depth,
+                along + frontage / 2};
     }
     const double face = p.dz > 0 ? area.z1 : area.z0, along = area.cx();
-    return {along - frontage / 2, p.dz > 0 ? face - depth : face, along + frontage / 2, p.dz > 0 ? face : face + depth};
+    return {along - frontage / 2, p.dz > 0 ? face - depth : face, along + frontage / 2,
+            p.dz > 0 ? face : face + depth};
 }
 
 /// Blocks holding one property lot for sale.
-constexpr std::pair<int, int> kPropertyBlocks[] = {{2, 3}, {7, 2}, {8, 5}, {2, 8}, {6, 9}, {3, 5}, {8, 0}, {0, 4}};
+constexpr std::pair<int, int> kPropertyBlocks[] = {{2, 3}, {7, 2}, {8, 5}, {2, 8},
+                                                   {6, 9}, {3, 5}, {8, 0}, {0, 4}};
 
 }  // namespace
 
@@ -88,13 +93,15 @@ void CityGenerator::BuildBlocks() {
 }
 
 void CityGenerator::BuildBlock(int i, int j) {
-    const Rect block{Line(i) + kRoadHalf, Line(j) + kRoadHalf, Line(i + 1) - kRoadHalf, Line(j + 1) - kRoadHalf};
+    const Rect block{Line(i) + kRoadHalf, Line(j) + kRoadHalf, Line(i + 1) - kRoadHalf,
+                     Line(j + 1) - kRoadHalf};
     const std::string id = std::to_string(i) + "_" + std::to_string(j);
     if (i == kParkI && j == kParkJ) {
         BuildPark(block);
         return;
     }
-    AddSolid("Block_" + id, Group::Blocks, Surface::Sidewalk, NavArea::Walkable, block, -0.5, kCurb, pal::kSidewalk);
+    AddSolid("Block_" + id, Group::Blocks, Surface::Sidewalk, NavArea::Walkable, block, -0.5, kCurb,
+             pal::kSidewalk);
 
     Random rng(seed_, Random::Stream(kTagLots, i, j));
     const Rect area = block.Inset(kSidewalk);
@@ -111,7 +118,8 @@ void CityGenerator::BuildBlock(int i, int j) {
         const double lotArea = lot.width() * lot.depth();
         const double ld = std::hypot(lot.cx(), lot.cz());
         bool shopLot = false;
-        for (const ShopPlan& p : kShops) shopLot = shopLot || (p.i == i && p.j == j && lot.Overlaps(ShopFootprint(p).Inset(-1.0)));
+        for (const ShopPlan& p : kShops)
+            shopLot = shopLot || (p.i == i && p.j == j && lot.Overlaps(ShopFootprint(p).Inset(-1.0)));
         if (shopLot) {  // the shop's lot: paved round the shop (PlaceSpecial puts the building on it)
             city_.decals.push_back({lot, kCurb + 0.01, pal::kPlaza});
             continue;
@@ -140,7 +148,8 @@ void CityGenerator::PlaceBuilding(const Rect& lot, const Rect& area, int i, int 
     // Flush with the sidewalk on street sides (now and then set back a little), alleys between lots.
     auto inset = [&](bool street) { return street ? (rng.Chance(0.2) ? rng.Range(1.0, 3.0) : 0.0) : 1.0; };
     Building b;
-    b.footprint = {lot.x0 + inset(s.west), lot.z0 + inset(s.south), lot.x1 - inset(s.east), lot.z1 - inset(s.north)};
+    b.footprint = {lot.x0 + inset(s.west), lot.z0 + inset(s.south), lot.x1 - inset(s.east),
+                   lot.z1 - inset(s.north)};
     if (b.footprint.width() < 6 || b.footprint.depth() < 6) return;
     b.blockI = i;
     b.blockJ = j;
@@ -153,19 +162,28 @@ void CityGenerator::PlaceBuilding(const Rect& lot, const Rect& area, int i, int 
     b.height = std::max(h, 4.0);
     if (b.height > 50) {
         b.kind = BuildingKind::Tower;
-        b.wall = Pick(rng, {{120, 150, 176}, {100, 130, 160}, {142, 162, 172}, {96, 116, 136}, {150, 170, 186}});
+        b.wall =
+            Pick(rng, {{120, 150, 176}, {100, 130, 160}, {142, 162, 172}, {96, 116, 136}, {150, 170, 186}});
     } else if (b.height > 20) {
         b.kind = BuildingKind::Office;
-        b.wall = Pick(rng, {{196, 190, 178}, {172, 168, 162}, {204, 192, 170}, {152, 152, 158}, {188, 172, 150}});
+        b.wall =
+            Pick(rng, {{196, 190, 178}, {172, 168, 162}, {204, 192, 170}, {152, 152, 158}, {188, 172, 150}});
     } else {
         b.kind = rng.Chance(0.3) ? BuildingKind::Shop : BuildingKind::Residential;
-        b.wall = Pick(rng, {{198, 122, 96}, {216, 196, 160}, {180, 190, 202}, {226, 216, 192}, {166, 112, 92}, {210, 170, 130}});
+        b.wall = Pick(rng, {{198, 122, 96},
+                            {216, 196, 160},
+                            {180, 190, 202},
+                            {226, 216, 192},
+                            {166, 112, 92},
+                            {210, 170, 130}});
     }
     b.roof = pal::kRoof;
     b.name = "Building_" + std::to_string(city_.buildings.size());
     if (b.height > 30) {  // a plant room on the roof
         const Rect f = b.footprint;
-        city_.props.push_back({{f.cx(), b.base + b.height + 1.5, f.cz()}, {f.width() * 0.35, 3.0, f.depth() * 0.35}, pal::kRoofUnit});
+        city_.props.push_back({{f.cx(), b.base + b.height + 1.5, f.cz()},
+                               {f.width() * 0.35, 3.0, f.depth() * 0.35},
+                               pal::kRoofUnit});
     }
     city_.buildings.push_back(b);
 }
@@ -188,7 +206,8 @@ void CityGenerator::PlaceParking(const Rect& lot, const Rect& area) {
     const int bays = static_cast<int>((frontage - 2.0) / 2.7);
     const double depth = 5.5, lineY = kCurb + 0.02;
     for (int k = 0; k < bays; ++k) {
-        const double along = (alongX ? lot.x0 : lot.z0) + 1.0 + 2.7 * (k + 0.5) + 0.5 * (frontage - 2.0 - 2.7 * bays);
+        const double along =
+            (alongX ? lot.x0 : lot.z0) + 1.0 + 2.7 * (k + 0.5) + 0.5 * (frontage - 2.0 - 2.7 * bays);
         Vec3 p;
         double yaw = 0;
         if (alongX) {
@@ -197,13 +216,15 @@ void CityGenerator::PlaceParking(const Rect& lot, const Rect& area) {
             yaw = south ? 180 : 0;
             const double lz = p.z;
             city_.props.push_back({{along - 1.35, lineY, lz}, {0.12, 0.02, depth}, pal::kParkingLine});
-            if (k == bays - 1) city_.props.push_back({{along + 1.35, lineY, lz}, {0.12, 0.02, depth}, pal::kParkingLine});
+            if (k == bays - 1)
+                city_.props.push_back({{along + 1.35, lineY, lz}, {0.12, 0.02, depth}, pal::kParkingLine});
         } else {
             const bool west = s.west;
             p = {west ? lot.x0 + 1.0 + depth * 0.5 : lot.x1 - 1.0 - depth * 0.5, kCurb, along};
             yaw = west ? 270 : 90;
             city_.props.push_back({{p.x, lineY, along - 1.35}, {depth, 0.02, 0.12}, pal::kParkingLine});
-            if (k == bays - 1) city_.props.push_back({{p.x, lineY, along + 1.35}, {depth, 0.02, 0.12}, pal::kParkingLine});
+            if (k == bays - 1)
+                city_.props.push_back({{p.x, lineY, along + 1.35}, {depth, 0.02, 0.12}, pal::kParkingLine});
         }
         AddMarker("ParkingSpot_" + std::to_string(parkingCount_++), "ParkingSpots", p, yaw);
     }
@@ -214,17 +235,23 @@ void CityGenerator::PlaceProperty(const Rect& lot, const Rect& area) {
     city_.decals.push_back({lot, kCurb + 0.01, pal::kLawn});
     // The sign and the map point stand at the front, facing the street.
     int dx = 0, dz = 0;
-    if (s.south) dz = -1;
-    else if (s.north) dz = 1;
-    else if (s.west) dx = -1;
-    else dx = 1;
+    if (s.south)
+        dz = -1;
+    else if (s.north)
+        dz = 1;
+    else if (s.west)
+        dx = -1;
+    else
+        dx = 1;
     const Vec3 front{dx == 0 ? lot.cx() : (dx < 0 ? lot.x0 + 1.5 : lot.x1 - 1.5), kCurb,
                      dz == 0 ? lot.cz() : (dz < 0 ? lot.z0 + 1.5 : lot.z1 - 1.5)};
     const double yaw = std::atan2(dx, dz) / kDegToRad;
     city_.props.push_back({{front.x, kCurb + 1.0, front.z}, {0.15, 2.0, 0.15}, pal::kLampPost});
-    city_.props.push_back({front + Vec3{0, 2.2, 0}, {dx == 0 ? 2.4 : 0.12, 1.2, dz == 0 ? 2.4 : 0.12}, pal::kPropertySign});
-    Marker& m = AddMarker("Property_" + std::to_string(propertyCount_++), "Properties", {lot.cx(), kCurb, lot.cz()}, yaw,
-                          {dx == 0 ? lot.width() : lot.depth(), 3.0, dx == 0 ? lot.depth() : lot.width()});
+    city_.props.push_back(
+        {front + Vec3{0, 2.2, 0}, {dx == 0 ? 2.4 : 0.12, 1.2, dz == 0 ? 2.4 : 0.12}, pal::kPropertySign});
+    Marker& m =
+        AddMarker("Property_" + std::to_string(propertyCount_++), "Properties", {lot.cx(), kCurb, lot.cz()},
+                  yaw, {dx == 0 ? lot.width() : lot.depth(), 3.0, dx == 0 ? lot.depth() : lot.width()});
     Marker point;
     point.name = "PropertyMapPoint";
     point.position = front;
@@ -273,10 +300,12 @@ void CityGenerator::PlaceSpecial(BuildingKind kind, int i, int j, int sideDx, in
     const Vec3 out{static_cast<double>(sideDx), 0, static_cast<double>(sideDz)};
     const double yaw = std::atan2(sideDx, sideDz) / kDegToRad;
     const double doorWidth = kind == BuildingKind::Garage ? 6.0 : 2.4;
-    const Vec3 across{sideDx != 0 ? 0.1 : doorWidth, kind == BuildingKind::Garage ? 4.2 : 2.8, sideDx != 0 ? doorWidth : 0.1};
+    const Vec3 across{sideDx != 0 ? 0.1 : doorWidth, kind == BuildingKind::Garage ? 4.2 : 2.8,
+                      sideDx != 0 ? doorWidth : 0.1};
     city_.props.push_back({door + out * 0.05 + Vec3{0, across.y * 0.5, 0}, across, pal::kDoor});
     city_.props.push_back({door + out * 0.2 + Vec3{0, across.y + 0.9, 0},
-                           {sideDx != 0 ? 0.3 : doorWidth + 2.0, 1.0, sideDx != 0 ? doorWidth + 2.0 : 0.3}, sign});
+                           {sideDx != 0 ? 0.3 : doorWidth + 2.0, 1.0, sideDx != 0 ? doorWidth + 2.0 : 0.3},
+                           sign});
     Marker& root = AddMarker(name, "Shops", door, yaw);
     Marker entrance;
     entrance.name = std::string(name) + "Entrance";
@@ -296,14 +325,14 @@ void CityGenerator::PlaceSpecial(BuildingKind kind, int i, int j, int sideDx, in
 void CityGenerator::BuildPark(const Rect& block) {
     // The slab is cut around the pond; the pond has sloping banks north and south and walls east and west.
     const double px0 = kPondX0, px1 = kPondX1, pz0 = kPondZ0, pz1 = kPondZ1, bottom = kPondBed - 1.0;
-    AddSolid("Park_W", Group::Blocks, Surface::Grass, NavArea::Walkable, {block.x0, block.z0, px0, block.z1}, bottom, kCurb,
-             pal::kSidewalk);
-    AddSolid("Park_E", Group::Blocks, Surface::Grass, NavArea::Walkable, {px1, block.z0, block.x1, block.z1}, bottom, kCurb,
-             pal::kSidewalk);
-    AddSolid("Park_S", Group::Blocks, Surface::Grass, NavArea::Walkable, {px0, block.z0, px1, pz0}, bottom, kCurb,
-             pal::kSidewalk);
-    AddSolid("Park_N", Group::Blocks, Surface::Grass, NavArea::Walkable, {px0, pz1, px1, block.z1}, bottom, kCurb,
-             pal::kSidewalk);
+    AddSolid("Park_W", Group::Blocks, Surface::Grass, NavArea::Walkable, {block.x0, block.z0, px0, block.z1},
+             bottom, kCurb, pal::kSidewalk);
+    AddSolid("Park_E", Group::Blocks, Surface::Grass, NavArea::Walkable, {px1, block.z0, block.x1, block.z1},
+             bottom, kCurb, pal::kSidewalk);
+    AddSolid("Park_S", Group::Blocks, Surface::Grass, NavArea::Walkable, {px0, block.z0, px1, pz0}, bottom,
+             kCurb, pal::kSidewalk);
+    AddSolid("Park_N", Group::Blocks, Surface::Grass, NavArea::Walkable, {px0, pz1, px1, block.z1}, bottom,
+             kCurb, pal::kSidewalk);
     for (Solid& s : city_.solids)
         if (s.name.rfind("Park_", 0) == 0) s.drawFrom = kPondBed;
     const double xm = 0.5 * (px0 + px1), w = px1 - px0;
@@ -319,11 +348,12 @@ void CityGenerator::BuildPark(const Rect& block) {
         s->drawFrom = 1e9;
         city_.solids.push_back(*s);
     }
-    AddSolid("PondBed", Group::River, Surface::RiverBed, NavArea::NotWalkable, {px0, pz0 + kPondBank, px1, pz1 - kPondBank},
-             kPondBed - 1.0, kPondBed, pal::kRiverBed)
+    AddSolid("PondBed", Group::River, Surface::RiverBed, NavArea::NotWalkable,
+             {px0, pz0 + kPondBank, px1, pz1 - kPondBank}, kPondBed - 1.0, kPondBed, pal::kRiverBed)
         .drawFrom = 1e9;
     const double wy0 = kPondBed - 0.1;
-    city_.water.push_back({"Pond", {xm, 0.5 * (wy0 + kPondSurface), 0.5 * (pz0 + pz1)},
+    city_.water.push_back({"Pond",
+                           {xm, 0.5 * (wy0 + kPondSurface), 0.5 * (pz0 + pz1)},
                            {w, kPondSurface - wy0, (pz1 - pz0) - 2.0}});
 
     // Lawn around the pond, a path loop and paths in from each side.

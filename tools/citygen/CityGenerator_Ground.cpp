@@ -18,16 +18,17 @@ void CityGenerator::BuildGround() {
     // Fields around the city, cut around the river; outside the navigation area.
     const double W = kWorldHalf, C = kCityHalf;
     const Rect pieces[] = {
-        {-W, -W, W, -C},                   // south
-        {-W, C, W, W},                     // north
-        {-W, -C, -C, kRiverSouth},         // west, south of the river
-        {-W, kRiverNorth, -C, C},          // west, north of the river
-        {C, -C, W, kRiverSouth},           // east, south of the river
-        {C, kRiverNorth, W, C},            // east, north of the river
+        {-W, -W, W, -C},            // south
+        {-W, C, W, W},              // north
+        {-W, -C, -C, kRiverSouth},  // west, south of the river
+        {-W, kRiverNorth, -C, C},   // west, north of the river
+        {C, -C, W, kRiverSouth},    // east, south of the river
+        {C, kRiverNorth, W, C},     // east, north of the river
     };
     const char* names[] = {"Fields_S", "Fields_N", "Fields_WS", "Fields_WN", "Fields_ES", "Fields_EN"};
     for (int k = 0; k < 6; ++k)
-        AddSolid(names[k], Group::Ground, Surface::Grass, NavArea::Ignored, pieces[k], -1.0, 0.0, pal::kGrass);
+        AddSolid(names[k], Group::Ground, Surface::Grass, NavArea::Ignored, pieces[k], -1.0, 0.0,
+                 pal::kGrass);
 }
 
 void CityGenerator::BuildRoads() {
@@ -36,35 +37,40 @@ void CityGenerator::BuildRoads() {
         for (int i = 0; i < kLines; ++i) {
             const double x = Line(i), z = Line(j);
             const Rect r{x - h, z - h, x + h, z + h};
-            AddSolid("Junction_" + std::to_string(i) + "_" + std::to_string(j), Group::Roads, Surface::Road, NavArea::Road,
-                     r, -0.5, 0.0, pal::kRoad)
+            AddSolid("Junction_" + std::to_string(i) + "_" + std::to_string(j), Group::Roads, Surface::Road,
+                     NavArea::Road, r, -0.5, 0.0, pal::kRoad)
                 .hidden = true;
             city_.roadQuads.push_back({r, true, City::RoadQuad::Junction, 0.0});
             // Crosswalks on every approach, just outside the junction square.
             if (HasNorthSouthSegment(i, j - 1))
-                city_.roadQuads.push_back({{x - h, z - h - kCrosswalk, x + h, z - h}, true, City::RoadQuad::Crosswalk, 0.01});
+                city_.roadQuads.push_back(
+                    {{x - h, z - h - kCrosswalk, x + h, z - h}, true, City::RoadQuad::Crosswalk, 0.01});
             if (HasNorthSouthSegment(i, j))
-                city_.roadQuads.push_back({{x - h, z + h, x + h, z + h + kCrosswalk}, true, City::RoadQuad::Crosswalk, 0.01});
+                city_.roadQuads.push_back(
+                    {{x - h, z + h, x + h, z + h + kCrosswalk}, true, City::RoadQuad::Crosswalk, 0.01});
             if (HasEastWestSegment(i - 1, j))
-                city_.roadQuads.push_back({{x - h - kCrosswalk, z - h, x - h, z + h}, false, City::RoadQuad::Crosswalk, 0.01});
+                city_.roadQuads.push_back(
+                    {{x - h - kCrosswalk, z - h, x - h, z + h}, false, City::RoadQuad::Crosswalk, 0.01});
             if (HasEastWestSegment(i, j))
-                city_.roadQuads.push_back({{x + h, z - h, x + h + kCrosswalk, z + h}, false, City::RoadQuad::Crosswalk, 0.01});
+                city_.roadQuads.push_back(
+                    {{x + h, z - h, x + h + kCrosswalk, z + h}, false, City::RoadQuad::Crosswalk, 0.01});
         }
     for (int j = 0; j < kLines; ++j)
         for (int i = 0; i < kLines; ++i) {
             if (HasEastWestSegment(i, j)) {
                 const Rect r{Line(i) + h, Line(j) - h, Line(i + 1) - h, Line(j) + h};
-                AddSolid("Road_Z" + std::to_string(j) + "_" + std::to_string(i), Group::Roads, Surface::Road, NavArea::Road, r,
-                         -0.5, 0.0, pal::kRoad)
+                AddSolid("Road_Z" + std::to_string(j) + "_" + std::to_string(i), Group::Roads, Surface::Road,
+                         NavArea::Road, r, -0.5, 0.0, pal::kRoad)
                     .hidden = true;
                 city_.roadQuads.push_back({r, true, City::RoadQuad::Segment, 0.0});
             }
             if (HasNorthSouthSegment(i, j)) {
                 const Rect r{Line(i) - h, Line(j) + h, Line(i) + h, Line(j + 1) - h};
                 const bool bridge = j == kRiverRow;
-                Solid& s = AddSolid((bridge ? "BridgeDeck_X" : "Road_X") + std::to_string(i) + "_" + std::to_string(j),
-                                    Group::Roads, Surface::Road, NavArea::Road, r, bridge ? kDeckBottom : -0.5, 0.0,
-                                    pal::kBridge);
+                Solid& s = AddSolid(
+                    (bridge ? "BridgeDeck_X" : "Road_X") + std::to_string(i) + "_" + std::to_string(j),
+                    Group::Roads, Surface::Road, NavArea::Road, r, bridge ? kDeckBottom : -0.5, 0.0,
+                    pal::kBridge);
                 s.hidden = !bridge;
                 s.drawTop = false;  // the road quad is its top
                 s.drawBottom = bridge;
@@ -83,19 +89,23 @@ void CityGenerator::BuildRiver() {
     }
     cuts.push_back(kCityHalf);
     cuts.push_back(kWorldHalf);
-    const double s0 = kRiverSouth, s1 = kRiverSouth + kPromenade, n1 = kRiverNorth, n0 = kRiverNorth - kPromenade;
+    const double s0 = kRiverSouth, s1 = kRiverSouth + kPromenade, n1 = kRiverNorth,
+                 n0 = kRiverNorth - kPromenade;
     int piece = 0;
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double xa = cuts[k], xb = cuts[k + 1];
         bool underBridge = false;
-        for (int b : kBridges) underBridge = underBridge || (xa == Line(b) - kBridgeHalf && xb == Line(b) + kBridgeHalf);
+        for (int b : kBridges)
+            underBridge = underBridge || (xa == Line(b) - kBridgeHalf && xb == Line(b) + kBridgeHalf);
         if (underBridge) continue;
         const bool inCity = xa >= -kCityHalf && xb <= kCityHalf;
         const NavArea walk = inCity ? NavArea::Walkable : NavArea::Ignored;
         const NavArea block = inCity ? NavArea::NotWalkable : NavArea::Ignored;
         const std::string id = std::to_string(piece++);
-        AddSolid("Promenade_S_" + id, Group::River, Surface::Sidewalk, walk, {xa, s0, xb, s1}, -0.5, kCurb, pal::kSidewalk);
-        AddSolid("Promenade_N_" + id, Group::River, Surface::Sidewalk, walk, {xa, n0, xb, n1}, -0.5, kCurb, pal::kSidewalk);
+        AddSolid("Promenade_S_" + id, Group::River, Surface::Sidewalk, walk, {xa, s0, xb, s1}, -0.5, kCurb,
+                 pal::kSidewalk);
+        AddSolid("Promenade_N_" + id, Group::River, Surface::Sidewalk, walk, {xa, n0, xb, n1}, -0.5, kCurb,
+                 pal::kSidewalk);
         const double xm = 0.5 * (xa + xb), width = xb - xa;
         for (int side = 0; side < 2; ++side) {
             const Vec3 top{xm, kCurb, side == 0 ? s1 : n0};
@@ -115,14 +125,15 @@ void CityGenerator::BuildRiver() {
     const double xs[] = {-kWorldHalf, -kCityHalf, kCityHalf, kWorldHalf};
     for (int k = 0; k < 3; ++k)
         AddSolid("RiverBed_" + std::to_string(k), Group::River, Surface::RiverBed,
-                 k == 1 ? NavArea::NotWalkable : NavArea::Ignored, {xs[k], bedZ0, xs[k + 1], bedZ1}, kRiverBed - 1.0,
-                 kRiverBed, pal::kRiverBed)
+                 k == 1 ? NavArea::NotWalkable : NavArea::Ignored, {xs[k], bedZ0, xs[k + 1], bedZ1},
+                 kRiverBed - 1.0, kRiverBed, pal::kRiverBed)
             .drawFrom = 1e9;
 
     // One water volume for the whole river: leaving a volume ends swimming even inside a neighbour, so
     // the river is not cut into touching pieces. It reaches from the bed into both banks.
     const double wz0 = s1 + 2.0, wz1 = n0 - 2.0, wy0 = kRiverBed - 0.1;
-    city_.water.push_back({"River", {0, 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
+    city_.water.push_back({"River",
+                           {0, 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
                            {2 * kWorldHalf, kWaterSurface - wy0, wz1 - wz0}});
 }
 
@@ -132,14 +143,16 @@ void CityGenerator::BuildBridges() {
         const double x = Line(b);
         const std::string id = "X" + std::to_string(b);
         for (int side = -1; side <= 1; side += 2) {
-            const double xa = side < 0 ? x - kBridgeHalf : x + kRoadHalf, xb = side < 0 ? x - kRoadHalf : x + kBridgeHalf;
-            Solid& walk = AddSolid("BridgeSidewalk_" + id + (side < 0 ? "_W" : "_E"), Group::Bridges, Surface::Sidewalk,
-                                   NavArea::Walkable, {xa, s0, xb, n1}, kDeckBottom, kCurb, pal::kSidewalk);
+            const double xa = side < 0 ? x - kBridgeHalf : x + kRoadHalf,
+                         xb = side < 0 ? x - kRoadHalf : x + kBridgeHalf;
+            Solid& walk =
+                AddSolid("BridgeSidewalk_" + id + (side < 0 ? "_W" : "_E"), Group::Bridges, Surface::Sidewalk,
+                         NavArea::Walkable, {xa, s0, xb, n1}, kDeckBottom, kCurb, pal::kSidewalk);
             walk.drawFrom = kDeckBottom;
             walk.drawBottom = true;
             const double ra = side < 0 ? x - kBridgeHalf : x + kBridgeHalf - 0.25, rb = ra + 0.25;
-            AddSolid("Railing_" + id + (side < 0 ? "_W" : "_E"), Group::Bridges, Surface::Railing, NavArea::NotWalkable,
-                     {ra, s0, rb, n1}, kCurb, kCurb + 1.0, pal::kRailing);
+            AddSolid("Railing_" + id + (side < 0 ? "_W" : "_E"), Group::Bridges, Surface::Railing,
+                     NavArea::NotWalkable, {ra, s0, rb, n1}, kCurb, kCurb + 1.0, pal::kRailing);
         }
         // Abutments close the banks under the deck; two piers stand in the water. They stop short of the
         // deck: a blocking volume touching a walkable one from below would block its top in the bake.
@@ -154,8 +167,9 @@ void CityGenerator::BuildBridges() {
         const double third = (bankEndN - bankEndS) / 3.0;
         for (int k = 1; k <= 2; ++k) {
             const double z = bankEndS + third * k;
-            AddSolid("Pier_" + id + "_" + std::to_string(k), Group::Bridges, Surface::Bridge, NavArea::NotWalkable,
-                     {x - kBridgeHalf + 1.5, z - 1.0, x + kBridgeHalf - 1.5, z + 1.0}, kRiverBed, underDeck, pal::kBridge)
+            AddSolid("Pier_" + id + "_" + std::to_string(k), Group::Bridges, Surface::Bridge,
+                     NavArea::NotWalkable, {x - kBridgeHalf + 1.5, z - 1.0, x + kBridgeHalf - 1.5, z + 1.0},
+                     kRiverBed, underDeck, pal::kBridge)
                 .drawFrom = kRiverBed;
         }
     }

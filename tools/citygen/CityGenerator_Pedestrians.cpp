@@ -25,7 +25,8 @@ int CityGenerator::AddPedLoop(const std::string& name, const std::vector<Vec3>& 
     group.name = name;
     for (size_t c = 0; c < corners.size(); ++c) {
         const Vec3 a = corners[c], b = corners[(c + 1) % corners.size()];
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.z - a.z) / spacing - 1e-9)));
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.z - a.z) / spacing - 1e-9)));
         for (int k = 0; k < steps; ++k) {
             PedNode n;
             n.group = g;
@@ -52,7 +53,8 @@ int CityGenerator::AddPedLine(const std::string& name, Vec3 from, Vec3 to, doubl
     const int g = static_cast<int>(city_.pedGroups.size());
     PedGroup group;
     group.name = name;
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.z - from.z) / spacing - 1e-9)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.z - from.z) / spacing - 1e-9)));
     for (int k = 0; k <= steps; ++k) {
         PedNode n;
         n.group = g;
@@ -82,11 +84,15 @@ void CityGenerator::BuildPedestrians() {
     for (int j = 0; j < kLines - 1; ++j)
         for (int i = 0; i < kLines - 1; ++i) {
             if (!HasBlock(i, j)) continue;
-            const Rect r = Rect{Line(i) + kRoadHalf, Line(j) + kRoadHalf, Line(i + 1) - kRoadHalf, Line(j + 1) - kRoadHalf}
+            const Rect r = Rect{Line(i) + kRoadHalf, Line(j) + kRoadHalf, Line(i + 1) - kRoadHalf,
+                                Line(j + 1) - kRoadHalf}
                                .Inset(kWalkInset);
-            const std::vector<Vec3> c = {{r.x0, kNodeHeight, r.z0}, {r.x1, kNodeHeight, r.z0}, {r.x1, kNodeHeight, r.z1},
+            const std::vector<Vec3> c = {{r.x0, kNodeHeight, r.z0},
+                                         {r.x1, kNodeHeight, r.z0},
+                                         {r.x1, kNodeHeight, r.z1},
                                          {r.x0, kNodeHeight, r.z1}};
-            const int g = AddPedLoop("Sidewalk_" + std::to_string(i) + "_" + std::to_string(j), c, kPedSpacing, false);
+            const int g =
+                AddPedLoop("Sidewalk_" + std::to_string(i) + "_" + std::to_string(j), c, kPedSpacing, false);
             const auto& nodes = city_.pedGroups[g].nodes;
             const int perSide = static_cast<int>(nodes.size()) / 4;
             corners[j * kLines + i] = {nodes[0], nodes[perSide], nodes[2 * perSide], nodes[3 * perSide]};
@@ -130,14 +136,19 @@ void CityGenerator::BuildPedestrians() {
                            Line(kParkJ + 1) - kRoadHalf}
                           .Inset(kParkPathInset);
     AddPedLoop("ParkPath",
-               {{park.x0, kNodeHeight, park.z0}, {park.x1, kNodeHeight, park.z0}, {park.x1, kNodeHeight, park.z1},
+               {{park.x0, kNodeHeight, park.z0},
+                {park.x1, kNodeHeight, park.z0},
+                {park.x1, kNodeHeight, park.z1},
                 {park.x0, kNodeHeight, park.z1}},
                14.0, true);
     for (size_t k = 0; k < plazas_.size(); ++k) {
         const Rect r = plazas_[k].Inset(2.5);
         AddPedLoop("Plaza_" + std::to_string(k),
-                   {{r.x0, kNodeHeight, r.z0}, {r.x1, kNodeHeight, r.z0}, {r.x1, kNodeHeight, r.z1}, {r.x0, kNodeHeight, r.z1}},
-                   9.0, true);
+                   {{r.x0, kNodeHeight, r.z0},
+                    {r.x1, kNodeHeight, r.z0},
+                    {r.x1, kNodeHeight, r.z1},
+                    {r.x0, kNodeHeight, r.z1}},
+                   12.0, true);
     }
 }
 

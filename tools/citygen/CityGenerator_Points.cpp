@@ -32,8 +32,8 @@ void CityGenerator::BuildPoints() {
     int k = 0;
     for (auto [i, j] : blocks) {
         const Rect b = BlockRect(i, j);
-        AddMarker("MissionStartPoint_" + std::to_string(k++), "MissionStartPoints", {b.cx(), kCurb, b.z0 + 1.5}, 180,
-                  {4, 3, 3});
+        AddMarker("MissionStartPoint_" + std::to_string(k++), "MissionStartPoints",
+                  {b.cx(), kCurb, b.z0 + 1.5}, 180, {4, 3, 3});
     }
 }
 
@@ -42,7 +42,8 @@ void CityGenerator::BuildRamps() {
     struct Spot {
         double x, z, yaw;
     };
-    const Spot spots[] = {{654, -90, 0}, {654, 90, 180}, {-654, -90, 0}, {-654, 90, 180}, {-90, -654, 90}, {90, -654, 270}};
+    const Spot spots[] = {{654, -90, 0},   {654, 90, 180},  {-654, -90, 0},
+                          {-654, 90, 180}, {-90, -654, 90}, {90, -654, 270}};
     const double length = 14, width = 8, rise = 3.6, thickness = 1.0;
     int k = 0;
     for (const Spot& s : spots) {
@@ -67,7 +68,8 @@ void CityGenerator::BuildLamps() {
         for (const Rect& r : keepClear_)
             if (r.Contains(x, z)) return;
         city_.props.push_back({{x, kCurb + 3.0, z}, {0.2, 6.0, 0.2}, pal::kLampPost});
-        city_.props.push_back({{x + towardX * 0.6, kCurb + 6.0, z + towardZ * 0.6}, {0.7, 0.25, 0.7}, pal::kLampHead});
+        city_.props.push_back(
+            {{x + towardX * 0.6, kCurb + 6.0, z + towardZ * 0.6}, {0.7, 0.25, 0.7}, pal::kLampHead});
     };
     // One at each corner of every block, leaning over the road.
     for (int j = 0; j < kLines - 1; ++j)
@@ -93,9 +95,10 @@ void CityGenerator::BuildTrees() {
     int k = 0;
     auto tree = [&](double x, double z, double base, Random& rng, NavArea area) {
         const double trunk = rng.Range(2.4, 3.4), crown = rng.Range(3.0, 4.6);
-        AddSolid("Tree_" + std::to_string(k++), Group::Props, Surface::Trunk, area, {x - 0.25, z - 0.25, x + 0.25, z + 0.25},
-                 base, base + trunk, pal::kTrunk);
-        city_.props.push_back({{x, base + trunk + crown * 0.5 - 0.3, z}, {crown, crown, crown},
+        AddSolid("Tree_" + std::to_string(k++), Group::Props, Surface::Trunk, area,
+                 {x - 0.25, z - 0.25, x + 0.25, z + 0.25}, base, base + trunk, pal::kTrunk);
+        city_.props.push_back({{x, base + trunk + crown * 0.5 - 0.3, z},
+                               {crown, crown, crown},
                                rng.Chance(0.5) ? pal::kCanopy : pal::kCanopyDark});
     };
     // The park: a jittered grid on the lawn, clear of the pond, the paths and the sidewalk.
@@ -108,9 +111,10 @@ void CityGenerator::BuildTrees() {
         for (double x = lawn.x0 + 4; x < lawn.x1; x += 11) {
             const double tx = x + prng.Range(-3, 3), tz = z + prng.Range(-3, 3);
             if (!lawn.Contains(tx, tz) || pond.Contains(tx, tz)) continue;
-            const bool nearRing = (std::fabs(tx - ring.x0) < 4 || std::fabs(tx - ring.x1) < 4 || std::fabs(tz - ring.z0) < 4 ||
-                                   std::fabs(tz - ring.z1) < 4) &&
-                                  tx > ring.x0 - 4 && tx < ring.x1 + 4 && tz > ring.z0 - 4 && tz < ring.z1 + 4;
+            const bool nearRing = (std::fabs(tx - ring.x0) < 4 || std::fabs(tx - ring.x1) < 4 ||
+                                   std::fabs(tz - ring.z0) < 4 || std::fabs(tz - ring.z1) < 4) &&
+                                  tx > ring.x0 - 4 && tx < ring.x1 + 4 && tz > ring.z0 - 4 &&
+                                  tz < ring.z1 + 4;
             const bool nearPaths = std::fabs(tx - ring.cx()) < 4 || std::fabs(tz - ring.cz()) < 4;
             if (nearRing || nearPaths || prng.Chance(0.3)) continue;
             tree(tx, tz, kCurb, prng, NavArea::NotWalkable);

@@ -49,16 +49,19 @@ void CityGenerator::BuildTraffic() {
 
     auto addLane = [&](int ai, int aj, int bi, int bj, int dir, int street) {
         const double ox = kDx[RightOf(dir)] * kLaneOffset, oz = kDz[RightOf(dir)] * kLaneOffset;
-        const Vec3 a{Line(ai) + kDx[dir] * kStopBack + ox, kWaypointHeight, Line(aj) + kDz[dir] * kStopBack + oz};
-        const Vec3 b{Line(bi) - kDx[dir] * kStopBack + ox, kWaypointHeight, Line(bj) - kDz[dir] * kStopBack + oz};
+        const Vec3 a{Line(ai) + kDx[dir] * kStopBack + ox, kWaypointHeight,
+                     Line(aj) + kDz[dir] * kStopBack + oz};
+        const Vec3 b{Line(bi) - kDx[dir] * kStopBack + ox, kWaypointHeight,
+                     Line(bj) - kDz[dir] * kStopBack + oz};
         const double len = std::hypot(b.x - a.x, b.z - a.z);
         const int steps = static_cast<int>(std::ceil(len / kWaypointSpacing - 1e-9));
         Lane lane;
-        lane.name = "Lane_" + std::to_string(ai) + "_" + std::to_string(aj) + "_" + DirName(kDx[dir], kDz[dir]);
+        lane.name =
+            "Lane_" + std::to_string(ai) + "_" + std::to_string(aj) + "_" + DirName(kDx[dir], kDz[dir]);
         for (int k = 0; k <= steps; ++k) {
             Waypoint w;
-            w.name = "WP_" + std::to_string(ai) + "_" + std::to_string(aj) + "_" + DirName(kDx[dir], kDz[dir]) + "_" +
-                     std::to_string(k);
+            w.name = "WP_" + std::to_string(ai) + "_" + std::to_string(aj) + "_" +
+                     DirName(kDx[dir], kDz[dir]) + "_" + std::to_string(k);
             w.street = street;
             w.position = a + (b - a) * (static_cast<double>(k) / steps);
             w.radius = 1.0;
@@ -106,8 +109,8 @@ void CityGenerator::BuildTraffic() {
                     // Where the two lane lines cross: the corner the curve bends around.
                     const Vec3 c = kDx[din] != 0 ? Vec3{s.x, e.y, e.z} : Vec3{e.x, e.y, s.z};
                     Waypoint w;
-                    w.name = "Turn_" + std::to_string(i) + "_" + std::to_string(j) + "_" + DirName(kDx[din], kDz[din]) +
-                             "_" + DirName(kDx[dout], kDz[dout]);
+                    w.name = "Turn_" + std::to_string(i) + "_" + std::to_string(j) + "_" +
+                             DirName(kDx[din], kDz[din]) + "_" + DirName(kDx[dout], kDz[dout]);
                     w.street = turnsStreet;
                     w.position = e * 0.25 + c * 0.5 + s * 0.25;
                     w.radius = 0.5;

@@ -58,14 +58,14 @@ enum class NavArea { Ignored = -1, Walkable = 0, NotWalkable = 1, Road = 2 };
 
 /// Which top-level group of the city an object belongs to (its parent object in the scene).
 enum class Group {
-    Ground,      ///< the land around the city: not baked
-    Roads,       ///< asphalt: roads, junctions, bridge decks ("Road" area)
-    Blocks,      ///< raised blocks: sidewalks, lots, the park lawn
-    River,       ///< promenades, banks, the river bed and the pond
-    Bridges,     ///< bridge sidewalks, railings, piers and abutments
-    Buildings,   ///< "Walls" layer, tag "Wall"
-    Props,       ///< tree trunks and the like
-    Ramps,       ///< jump ramps out in the fields
+    Ground,     ///< the land around the city: not baked
+    Roads,      ///< asphalt: roads, junctions, bridge decks ("Road" area)
+    Blocks,     ///< raised blocks: sidewalks, lots, the park lawn
+    River,      ///< promenades, banks, the river bed and the pond
+    Bridges,    ///< bridge sidewalks, railings, piers and abutments
+    Buildings,  ///< "Walls" layer, tag "Wall"
+    Props,      ///< tree trunks and the like
+    Ramps,      ///< jump ramps out in the fields
 };
 
 /// A static collider box (and, unless `hidden`, the faces drawn for it). Rotation: `pitch` about X first,
@@ -87,7 +87,8 @@ struct Solid {
     double top() const { return center.y + 0.5 * size.y; }
     double bottom() const { return center.y - 0.5 * size.y; }
     Rect footprint() const {
-        return {center.x - 0.5 * size.x, center.z - 0.5 * size.z, center.x + 0.5 * size.x, center.z + 0.5 * size.z};
+        return {center.x - 0.5 * size.x, center.z - 0.5 * size.z, center.x + 0.5 * size.x,
+                center.z + 0.5 * size.z};
     }
 };
 

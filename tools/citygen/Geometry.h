@@ -20,7 +20,8 @@ inline Vec3 RotatePitchYaw(Vec3 v, double pitchDeg, double yawDeg) {
 inline std::array<Vec3, 8> Corners(Vec3 center, Vec3 size, double pitch, double yaw) {
     std::array<Vec3, 8> out;
     for (int k = 0; k < 8; ++k) {
-        const Vec3 local{(k & 1 ? 0.5 : -0.5) * size.x, (k & 2 ? 0.5 : -0.5) * size.y, (k & 4 ? 0.5 : -0.5) * size.z};
+        const Vec3 local{(k & 1 ? 0.5 : -0.5) * size.x, (k & 2 ? 0.5 : -0.5) * size.y,
+                         (k & 4 ? 0.5 : -0.5) * size.z};
         out[k] = center + RotatePitchYaw(local, pitch, yaw);
     }
     return out;
@@ -42,7 +43,9 @@ inline Rect FootprintOf(const Solid& s) {
 }
 
 inline double Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 inline double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 /// A sloping slab whose top face runs from `from` to `to` (both on its centre line), `width` across and

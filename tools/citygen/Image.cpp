@@ -7,7 +7,8 @@
 
 namespace citygen {
 
-Image::Image(int width, int height, Rgb fill) : width_(width), height_(height), rgb_(static_cast<size_t>(width) * height * 3) {
+Image::Image(int width, int height, Rgb fill)
+    : width_(width), height_(height), rgb_(static_cast<size_t>(width) * height * 3) {
     for (size_t i = 0; i < rgb_.size(); i += 3) {
         rgb_[i] = fill.r;
         rgb_[i + 1] = fill.g;
@@ -30,8 +31,10 @@ Rgb Image::Get(int x, int y) const {
 }
 
 void Image::FillRect(double x0, double y0, double x1, double y1, Rgb c) {
-    const int ix0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5))), ix1 = std::min(width_, static_cast<int>(std::ceil(x1 - 0.5)));
-    const int iy0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5))), iy1 = std::min(height_, static_cast<int>(std::ceil(y1 - 0.5)));
+    const int ix0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5))),
+              ix1 = std::min(width_, static_cast<int>(std::ceil(x1 - 0.5)));
+    const int iy0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5))),
+              iy1 = std::min(height_, static_cast<int>(std::ceil(y1 - 0.5)));
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) Set(x, y, c);
 }

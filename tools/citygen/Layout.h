@@ -9,19 +9,19 @@
 
 namespace citygen::layout {
 
-constexpr int kLines = 11;         ///< streets per axis
-constexpr double kFirst = -600;    ///< the first street's centre line, metres
-constexpr double kPitch = 120;     ///< metres between street centre lines
+constexpr int kLines = 11;       ///< streets per axis
+constexpr double kFirst = -600;  ///< the first street's centre line, metres
+constexpr double kPitch = 120;   ///< metres between street centre lines
 inline constexpr double Line(int i) { return kFirst + kPitch * i; }
 
-constexpr double kRoadHalf = 4;      ///< half the asphalt: two 4 m lanes
-constexpr double kLaneOffset = 2;    ///< lane centre from the road's centre line
-constexpr double kSidewalk = 3;      ///< sidewalk ring of every block
-constexpr double kCurb = 0.15;       ///< block top above the road
-constexpr double kStopBack = 7.5;    ///< lanes end this far from a junction's centre (before the crosswalk)
-constexpr double kCrosswalk = 3;     ///< crosswalk width, just outside the junction square
-constexpr double kWaypointSpacing = 21;  ///< at most this far between waypoints along a lane
-constexpr double kPedSpacing = 19;       ///< at most this far between pedestrian nodes
+constexpr double kRoadHalf = 4;    ///< half the asphalt: two 4 m lanes
+constexpr double kLaneOffset = 2;  ///< lane centre from the road's centre line
+constexpr double kSidewalk = 3;    ///< sidewalk ring of every block
+constexpr double kCurb = 0.15;     ///< block top above the road
+constexpr double kStopBack = 7.5;  ///< lanes end this far from a junction's centre (before the crosswalk)
+constexpr double kCrosswalk = 3;   ///< crosswalk width, just outside the junction square
+constexpr double kWaypointSpacing = 36;  ///< at most this far between waypoints along a lane
+constexpr double kPedSpacing = 28;       ///< at most this far between pedestrian nodes
 
 constexpr double kCityHalf = kRoadHalf - kFirst;  ///< 604: the outer roads' outer edge
 constexpr double kWorldHalf = 1000;               ///< the land ends here
@@ -32,7 +32,7 @@ constexpr std::array<int, 4> kBridges = {1, 4, 6, 9};  ///< north-south streets 
 constexpr double kRiverSouth = 240 + kRoadHalf;        ///< 244: south promenade starts
 constexpr double kRiverNorth = 360 - kRoadHalf;        ///< 356: north promenade ends
 constexpr double kPromenade = 3;
-constexpr double kBankRun = 10;        ///< horizontal run of each bank slope
+constexpr double kBankRun = 10;  ///< horizontal run of each bank slope
 constexpr double kWaterSurface = -1.5;
 constexpr double kRiverBed = -4.5;
 constexpr double kBridgeHalf = kRoadHalf + kSidewalk;  ///< 7: deck with its two sidewalks
@@ -41,8 +41,8 @@ constexpr double kDeckBottom = -1.0;
 // The park (one block north-east of the centre) and its pond, in world coordinates.
 constexpr int kParkI = 5, kParkJ = 5;
 constexpr double kPondX0 = 55, kPondX1 = 90, kPondZ0 = 28, kPondZ1 = 55;
-constexpr double kPondBank = 6;        ///< run of the pond's two bank slopes (south and north)
-constexpr double kPondBed = -1.85;     ///< two metres below the lawn
+constexpr double kPondBank = 6;     ///< run of the pond's two bank slopes (south and north)
+constexpr double kPondBed = -1.85;  ///< two metres below the lawn
 constexpr double kPondSurface = -0.35;
 constexpr double kParkPathInset = 14;  ///< the lawn's path loop, from the block edge
 
@@ -57,10 +57,14 @@ inline bool IsBridge(int i) {
     return false;
 }
 /// A north-south road runs from junction (i, j) to (i, j + 1).
-inline bool HasNorthSouthSegment(int i, int j) { return j >= 0 && j < kLines - 1 && (j != kRiverRow || IsBridge(i)); }
+inline bool HasNorthSouthSegment(int i, int j) {
+    return j >= 0 && j < kLines - 1 && (j != kRiverRow || IsBridge(i));
+}
 /// An east-west road runs from junction (i, j) to (i + 1, j).
 inline bool HasEastWestSegment(int i, int j) { return i >= 0 && i < kLines - 1 && j >= 0 && j < kLines; }
 /// Block (i, j) lies between streets i and i + 1 (x) and j and j + 1 (z); the river row has none.
-inline bool HasBlock(int i, int j) { return i >= 0 && i < kLines - 1 && j >= 0 && j < kLines - 1 && j != kRiverRow; }
+inline bool HasBlock(int i, int j) {
+    return i >= 0 && i < kLines - 1 && j >= 0 && j < kLines - 1 && j != kRiverRow;
+}
 
 }  // namespace citygen::layout

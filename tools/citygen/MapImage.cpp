@@ -21,7 +21,8 @@ class Painter {
 public:
     explicit Painter(Image& img) : img_(img) {}
     void Fill(const Rect& r, Rgb c) {
-        img_.FillRect(r.x0 + kMapHalfExtent, kMapHalfExtent - r.z1, r.x1 + kMapHalfExtent, kMapHalfExtent - r.z0, c);
+        img_.FillRect(r.x0 + kMapHalfExtent, kMapHalfExtent - r.z1, r.x1 + kMapHalfExtent,
+                      kMapHalfExtent - r.z0, c);
     }
     void Outline(const Rect& r, Rgb c) {
         Fill({r.x0, r.z0, r.x1, r.z0 + 1}, c);
@@ -41,7 +42,8 @@ Image RenderMap(const City& city) {
     Painter p(img);
     auto solids = [&](Group g) {
         for (const Solid& s : city.solids)
-            if (s.group == g && s.surface != Surface::Trunk && s.surface != Surface::Railing) p.Fill(FootprintOf(s), s.color);
+            if (s.group == g && s.surface != Surface::Trunk && s.surface != Surface::Railing)
+                p.Fill(FootprintOf(s), s.color);
     };
     solids(Group::Ground);
     solids(Group::River);
@@ -61,9 +63,11 @@ Image RenderMap(const City& city) {
         // The dashed centre line, one 3 m dash every 6 m.
         const Rect& r = q.rect;
         if (q.alongX)
-            for (double x = std::ceil(r.x0 / 6.0) * 6.0; x + 3 <= r.x1; x += 6.0) p.Fill({x, r.cz() - 0.5, x + 3, r.cz() + 0.5}, pal::kRoadLine);
+            for (double x = std::ceil(r.x0 / 6.0) * 6.0; x + 3 <= r.x1; x += 6.0)
+                p.Fill({x, r.cz() - 0.5, x + 3, r.cz() + 0.5}, pal::kRoadLine);
         else
-            for (double z = std::ceil(r.z0 / 6.0) * 6.0; z + 3 <= r.z1; z += 6.0) p.Fill({r.cx() - 0.5, z, r.cx() + 0.5, z + 3}, pal::kRoadLine);
+            for (double z = std::ceil(r.z0 / 6.0) * 6.0; z + 3 <= r.z1; z += 6.0)
+                p.Fill({r.cx() - 0.5, z, r.cx() + 0.5, z + 3}, pal::kRoadLine);
     }
     for (const Solid& s : city.solids)
         if (s.surface == Surface::Railing || s.surface == Surface::Ramp) p.Fill(FootprintOf(s), s.color);
@@ -72,18 +76,25 @@ Image RenderMap(const City& city) {
         Rgb c = Mix(b.wall, {40, 44, 52}, std::clamp(b.height / 160.0, 0.0, 0.6));
         Rgb edge = Mix(c, {20, 20, 24}, 0.5);
         switch (b.kind) {
-            case BuildingKind::GunStore: c = edge = pal::kGunStoreSign; break;
-            case BuildingKind::Pub: c = edge = pal::kPubSign; break;
-            case BuildingKind::Garage: c = edge = pal::kGarageSign; break;
-            default: break;
+            case BuildingKind::GunStore:
+                c = edge = pal::kGunStoreSign;
+                break;
+            case BuildingKind::Pub:
+                c = edge = pal::kPubSign;
+                break;
+            case BuildingKind::Garage:
+                c = edge = pal::kGarageSign;
+                break;
+            default:
+                break;
         }
         p.Fill(b.footprint, c);
         p.Outline(b.footprint, edge);
     }
     for (const Prop& pr : city.props)
         if (pr.color.g > pr.color.r + 30 && pr.color.g > pr.color.b + 30)  // tree crowns
-            p.Fill({pr.center.x - 0.5 * pr.size.x, pr.center.z - 0.5 * pr.size.z, pr.center.x + 0.5 * pr.size.x,
-                    pr.center.z + 0.5 * pr.size.z},
+            p.Fill({pr.center.x - 0.5 * pr.size.x, pr.center.z - 0.5 * pr.size.z,
+                    pr.center.x + 0.5 * pr.size.x, pr.center.z + 0.5 * pr.size.z},
                    pr.color);
     return img;
 }

@@ -13,15 +13,16 @@ using namespace layout;
 
 namespace {
 
-constexpr int kChunks = 4;                           ///< chunks per side of the city square
+constexpr int kChunks = 4;  ///< chunks per side of the city square
 constexpr double kChunkSize = 2 * kCityHalf / kChunks;
-constexpr double kWindowWidth = 3.0;                 ///< metres per window column of the facade texture
-constexpr double kFloorHeight = 3.2;                 ///< metres per floor
-constexpr double kDashPeriod = 6.0;                  ///< road texture repeat along the road, metres
-constexpr double kStripePeriod = 1.0;                ///< crosswalk stripes, metres
+constexpr double kWindowWidth = 3.0;   ///< metres per window column of the facade texture
+constexpr double kFloorHeight = 3.2;   ///< metres per floor
+constexpr double kDashPeriod = 6.0;    ///< road texture repeat along the road, metres
+constexpr double kStripePeriod = 1.0;  ///< crosswalk stripes, metres
 
 // Faces of a box by corner index (bit 0 x, bit 1 y, bit 2 z), each round its edge.
-constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                              {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
 enum Face { kMinX, kMaxX, kMinY, kMaxY, kMinZ, kMaxZ };
 
 /// The chunk a point falls in: 0..15 inside the city square, 16 outside.
@@ -47,7 +48,8 @@ void AddBox(MeshData& m, const Vec3& center, const Vec3& size, double pitch, dou
     const bool turned = pitch != 0 || yaw != 0;
     const double topY = center.y + 0.5 * size.y;
     if (!turned && sides) {
-        if (from >= topY - 1e-6) sides = false;
+        if (from >= topY - 1e-6)
+            sides = false;
         else
             for (int k = 0; k < 8; ++k)
                 if (!(k & 2)) c[k].y = std::max(c[k].y, from);
@@ -119,10 +121,14 @@ void AddRoadQuad(MeshData& m, const City::RoadQuad& q) {
 
 const char* MaterialName(MaterialKind k) {
     switch (k) {
-        case MaterialKind::Ground: return "Ground";
-        case MaterialKind::Road: return "Road";
-        case MaterialKind::Building: return "Building";
-        case MaterialKind::Water: return "Water";
+        case MaterialKind::Ground:
+            return "Ground";
+        case MaterialKind::Road:
+            return "Road";
+        case MaterialKind::Building:
+            return "Building";
+        case MaterialKind::Water:
+            return "Water";
     }
     return "";
 }
@@ -139,25 +145,30 @@ void MeshBuilder::AddQuad(MeshData& m, const Vec3 (&p)[4], Vec3 normal, Rgb colo
     }
     // A triangle a, b, c faces along Cross(b - a, c - a); turn the pair to face along `normal`.
     const bool flip = Dot(Cross(p[1] - p[0], p[2] - p[0]), normal) < 0;
-    if (flip) m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-    else m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (flip)
+        m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    else
+        m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 std::vector<RenderChunk> MeshBuilder::Build(const City& city) {
     constexpr int kFields = kChunks * kChunks, kWater = kFields + 1;
     std::vector<RenderChunk> chunks(kWater + 1);
     for (int cz = 0; cz < kChunks; ++cz)
-        for (int cx = 0; cx < kChunks; ++cx) chunks[cz * kChunks + cx].name = "Chunk_" + std::to_string(cx) + "_" + std::to_string(cz);
+        for (int cx = 0; cx < kChunks; ++cx)
+            chunks[cz * kChunks + cx].name = "Chunk_" + std::to_string(cx) + "_" + std::to_string(cz);
     chunks[kFields].name = "Fields";
     chunks[kWater].name = "Water";
-    auto mesh = [&](int chunk, MaterialKind k) -> MeshData& { return chunks[chunk].meshes[static_cast<int>(k)]; };
+    auto mesh = [&](int chunk, MaterialKind k) -> MeshData& {
+        return chunks[chunk].meshes[static_cast<int>(k)];
+    };
 
     for (const Solid& s : city.solids) {
         if (s.hidden) continue;
         const Rect f = FootprintOf(s);
         const bool sides = s.drawFrom < 1e8;
-        AddBox(mesh(ChunkOf(f.cx(), f.cz()), MaterialKind::Ground), s.center, s.size, s.pitch, s.yaw, s.drawTop, sides,
-               s.drawFrom, s.drawBottom, s.color);
+        AddBox(mesh(ChunkOf(f.cx(), f.cz()), MaterialKind::Ground), s.center, s.size, s.pitch, s.yaw,
+               s.drawTop, sides, s.drawFrom, s.drawBottom, s.color);
     }
     for (const Building& b : city.buildings) {
         AddBuilding(mesh(ChunkOf(b.footprint.cx(), b.footprint.cz()), MaterialKind::Building), b);
@@ -168,9 +179,10 @@ std::vector<RenderChunk> MeshBuilder::Build(const City& city) {
         AddQuad(mesh(ChunkOf(r.cx(), r.cz()), MaterialKind::Ground), q, {0, 1, 0}, d.color);
     }
     for (const Prop& p : city.props)
-        AddBox(mesh(ChunkOf(p.center.x, p.center.z), MaterialKind::Ground), p.center, p.size, 0, 0, true, true, -1e9, false,
-               p.color);
-    for (const City::RoadQuad& q : city.roadQuads) AddRoadQuad(mesh(ChunkOf(q.rect.cx(), q.rect.cz()), MaterialKind::Road), q);
+        AddBox(mesh(ChunkOf(p.center.x, p.center.z), MaterialKind::Ground), p.center, p.size, 0, 0, true,
+               true, -1e9, false, p.color);
+    for (const City::RoadQuad& q : city.roadQuads)
+        AddRoadQuad(mesh(ChunkOf(q.rect.cx(), q.rect.cz()), MaterialKind::Road), q);
     for (const WaterVolume& w : city.water) {
         const double y = w.center.y + 0.5 * w.size.y;
         const double x0 = w.center.x - 0.5 * w.size.x, x1 = w.center.x + 0.5 * w.size.x;
@@ -183,7 +195,8 @@ std::vector<RenderChunk> MeshBuilder::Build(const City& city) {
     for (RenderChunk& c : chunks) {
         bool any = false;
         for (MeshData& m : c.meshes) any = any || !m.empty();
-        for (MaterialKind k : {MaterialKind::Road, MaterialKind::Water}) c.meshes[static_cast<int>(k)].colors.clear();
+        for (MaterialKind k : {MaterialKind::Road, MaterialKind::Water})
+            c.meshes[static_cast<int>(k)].colors.clear();
         if (any) out.push_back(std::move(c));
     }
     return out;

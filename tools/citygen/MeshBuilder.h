@@ -16,7 +16,7 @@ const char* MaterialName(MaterialKind k);  ///< "Ground", "Road", "Building", "W
 
 struct MeshData {
     std::vector<Vec3> vertices;
-    std::vector<double> uv;  ///< two per vertex, or empty
+    std::vector<double> uv;   ///< two per vertex, or empty
     std::vector<Rgb> colors;  ///< one per vertex, or empty (white)
     std::vector<int> triangles;
     bool empty() const { return vertices.empty(); }

@@ -28,12 +28,15 @@ public:
     /// [a, b)
     double Range(double a, double b) { return a + (b - a) * Uniform(); }
     /// [a, b) for integers; a when b <= a.
-    int RangeInt(int a, int b) { return b <= a ? a : a + static_cast<int>(NextU32() % static_cast<uint32_t>(b - a)); }
+    int RangeInt(int a, int b) {
+        return b <= a ? a : a + static_cast<int>(NextU32() % static_cast<uint32_t>(b - a));
+    }
     bool Chance(double p) { return Uniform() < p; }
 
     /// A stream id from grid coordinates and a feature tag.
     static uint64_t Stream(int tag, int i = 0, int j = 0) {
-        return (static_cast<uint64_t>(tag) << 40) ^ (static_cast<uint64_t>(i + 1000) << 20) ^ static_cast<uint64_t>(j + 1000);
+        return (static_cast<uint64_t>(tag) << 40) ^ (static_cast<uint64_t>(i + 1000) << 20) ^
+               static_cast<uint64_t>(j + 1000);
     }
 
 private:

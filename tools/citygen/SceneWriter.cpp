@@ -1,10 +1,9 @@
 #include "tools/citygen/SceneWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "tools/citygen/Layout.h"
 
@@ -50,14 +49,22 @@ Json Named(const std::string& name) {
 
 const char* GroupName(Group g) {
     switch (g) {
-        case Group::Ground: return "Ground";
-        case Group::Roads: return "Roads";
-        case Group::Blocks: return "Blocks";
-        case Group::River: return "River";
-        case Group::Bridges: return "Bridges";
-        case Group::Buildings: return "Buildings";
-        case Group::Props: return "Props";
-        case Group::Ramps: return "Ramps";
+        case Group::Ground:
+            return "Ground";
+        case Group::Roads:
+            return "Roads";
+        case Group::Blocks:
+            return "Blocks";
+        case Group::River:
+            return "River";
+        case Group::Bridges:
+            return "Bridges";
+        case Group::Buildings:
+            return "Buildings";
+        case Group::Props:
+            return "Props";
+        case Group::Ramps:
+            return "Ramps";
     }
     return "";
 }
@@ -66,10 +73,14 @@ const char* GroupName(Group g) {
 NavArea GroupArea(Group g) {
     switch (g) {
         case Group::Ground:
-        case Group::Ramps: return NavArea::Ignored;
-        case Group::Roads: return NavArea::Road;
-        case Group::Buildings: return NavArea::NotWalkable;
-        default: return NavArea::Walkable;
+        case Group::Ramps:
+            return NavArea::Ignored;
+        case Group::Roads:
+            return NavArea::Road;
+        case Group::Buildings:
+            return NavArea::NotWalkable;
+        default:
+            return NavArea::Walkable;
     }
 }
 
@@ -121,9 +132,12 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
                                                          {"fogEndDistance", 700}}})}});
     for (const Marker& m : city.markers)
         if (m.parent.empty()) kids.push_back(MarkerObject(m));
-    kids.push_back(Json{{"name", "Navigation"},
-                        {"components", Json::array({Json{{"type", "NavMeshSurface"}, {"agentTypeID", 0}, {"navMeshData", kHumanoidNavMesh}},
-                                                    Json{{"type", "NavMeshSurface"}, {"agentTypeID", 1}, {"navMeshData", kVehicleNavMesh}}})}});
+    kids.push_back(Json{
+        {"name", "Navigation"},
+        {"components",
+         Json::array(
+             {Json{{"type", "NavMeshSurface"}, {"agentTypeID", 0}, {"navMeshData", kHumanoidNavMesh}},
+              Json{{"type", "NavMeshSurface"}, {"agentTypeID", 1}, {"navMeshData", kVehicleNavMesh}}})}});
 
     // What is drawn: a few merged meshes per chunk.
     Json render = Named("Render");
@@ -136,15 +150,18 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
             const auto kind = static_cast<MaterialKind>(k);
             chunk["children"].push_back(Json{
                 {"name", MaterialName(kind)},
-                {"components", Json::array({Json{{"type", "MeshFilter"}, {"mesh", MeshName(c, kind)}},
-                                            Json{{"type", "MeshRenderer"}, {"material", std::string("City/Materials/") + MaterialName(kind)}}})}});
+                {"components",
+                 Json::array({Json{{"type", "MeshFilter"}, {"mesh", MeshName(c, kind)}},
+                              Json{{"type", "MeshRenderer"},
+                                   {"material", std::string("City/Materials/") + MaterialName(kind)}}})}});
         }
         render["children"].push_back(chunk);
     }
     kids.push_back(render);
 
     // Colliders, by group; a group's modifier gives its navigation area, an object's own overrides it.
-    for (Group g : {Group::Ground, Group::Roads, Group::Blocks, Group::River, Group::Bridges, Group::Props, Group::Ramps}) {
+    for (Group g : {Group::Ground, Group::Roads, Group::Blocks, Group::River, Group::Bridges, Group::Props,
+                    Group::Ramps}) {
         Json group = Named(GroupName(g));
         if (GroupArea(g) != NavArea::Walkable) group["components"] = Json::array({Modifier(GroupArea(g))});
         group["children"] = Json::array();
@@ -152,7 +169,8 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
             if (s.group != g) continue;
             Json o = Named(s.name);
             o["position"] = Vec(s.center);
-            if (s.pitch != 0 || s.yaw != 0) o["rotation"] = Json::array({Round(s.pitch, 0.0001), Round(s.yaw, 0.0001), 0});
+            if (s.pitch != 0 || s.yaw != 0)
+                o["rotation"] = Json::array({Round(s.pitch, 0.0001), Round(s.yaw, 0.0001), 0});
             Json comps = Json::array({Json{{"type", "BoxCollider"}, {"size", Vec(s.size)}}});
             if (s.area != GroupArea(g)) comps.push_back(Modifier(s.area));
             o["components"] = comps;
@@ -165,12 +183,13 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
     buildings["children"] = Json::array();
     for (const Building& b : city.buildings) {
         const Rect& f = b.footprint;
-        buildings["children"].push_back(Json{{"name", b.name},
-                                             {"tag", "Wall"},
-                                             {"layer", "Walls"},
-                                             {"position", Vec({f.cx(), b.base + 0.5 * b.height, f.cz()})},
-                                             {"components", Json::array({Json{{"type", "BoxCollider"},
-                                                                              {"size", Vec({f.width(), b.height, f.depth()})}}})}});
+        buildings["children"].push_back(Json{
+            {"name", b.name},
+            {"tag", "Wall"},
+            {"layer", "Walls"},
+            {"position", Vec({f.cx(), b.base + 0.5 * b.height, f.cz()})},
+            {"components",
+             Json::array({Json{{"type", "BoxCollider"}, {"size", Vec({f.width(), b.height, f.depth()})}}})}});
     }
     kids.push_back(buildings);
 
@@ -178,10 +197,12 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
     Json water = Named("Water");
     water["children"] = Json::array();
     for (const WaterVolume& w : city.water)
-        water["children"].push_back(Json{{"name", w.name},
-                                         {"layer", "Water"},
-                                         {"position", Vec(w.center)},
-                                         {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}}})}});
+        water["children"].push_back(
+            Json{{"name", w.name},
+                 {"layer", "Water"},
+                 {"position", Vec(w.center)},
+                 {"components",
+                  Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}}})}});
     kids.push_back(water);
 
     // Traffic waypoints, by street; turns inside junctions under "Junctions".
@@ -199,11 +220,13 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
             if (w.next >= 0) wp["nextWaypoint"] = Ref(wpBase + w.next);
             if (w.inter >= 0) wp["interConnectionWaypoint"] = Ref(wpBase + w.inter);
             wp["radius"] = Round(w.radius);
-            street["children"].push_back(Json{{"id", wpBase + static_cast<int>(i)},
-                                              {"name", w.name},
-                                              {"layer", kTrafficNodeLayer},
-                                              {"position", Vec(w.position)},
-                                              {"components", Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 1.0}}, wp})}});
+            street["children"].push_back(Json{
+                {"id", wpBase + static_cast<int>(i)},
+                {"name", w.name},
+                {"layer", kTrafficNodeLayer},
+                {"position", Vec(w.position)},
+                {"components",
+                 Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 1.0}}, wp})}});
         }
         traffic["children"].push_back(street);
     }
@@ -224,11 +247,13 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
             Json pn{{"type", "PedestrianNode"}, {"wayPointGroup", Ref(groupBase + static_cast<int>(g))}};
             pn["connections"] = Json::array();
             for (int c : node.connections) pn["connections"].push_back(Ref(nodeBase + c));
-            group["children"].push_back(Json{{"id", nodeBase + n},
-                                             {"name", node.name},
-                                             {"layer", kPedestrianNodeLayer},
-                                             {"position", Vec(node.position)},
-                                             {"components", Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.5}}, pn})}});
+            group["children"].push_back(Json{
+                {"id", nodeBase + n},
+                {"name", node.name},
+                {"layer", kPedestrianNodeLayer},
+                {"position", Vec(node.position)},
+                {"components",
+                 Json::array({Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.5}}, pn})}});
         }
         peds["children"].push_back(group);
     }
@@ -237,7 +262,8 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
     // Named points, under their group objects in order of first use.
     std::vector<std::string> parents;
     for (const Marker& m : city.markers)
-        if (!m.parent.empty() && std::find(parents.begin(), parents.end(), m.parent) == parents.end()) parents.push_back(m.parent);
+        if (!m.parent.empty() && std::find(parents.begin(), parents.end(), m.parent) == parents.end())
+            parents.push_back(m.parent);
     for (const std::string& p : parents) {
         Json group = Named(p);
         group["children"] = Json::array();
@@ -259,7 +285,8 @@ std::string SceneWriter::MeshAsset(const MeshData& m) {
     std::string out = "{\"type\": \"Mesh\",\n\"vertices\": " + vertices.dump();
     if (!m.uv.empty()) {
         Json uv = Json::array();
-        for (size_t k = 0; k + 1 < m.uv.size(); k += 2) uv.push_back(Json::array({Round(m.uv[k], 0.001), Round(m.uv[k + 1], 0.001)}));
+        for (size_t k = 0; k + 1 < m.uv.size(); k += 2)
+            uv.push_back(Json::array({Round(m.uv[k], 0.001), Round(m.uv[k + 1], 0.001)}));
         out += ",\n\"uv\": " + uv.dump();
     }
     if (!m.colors.empty()) {
@@ -279,7 +306,8 @@ std::vector<std::pair<std::string, std::string>> SceneWriter::Materials() {
     return {
         {"Ground", "{\"type\": \"Material\", \"color\": [1, 1, 1, 1]}\n"},
         {"Road", "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Road\"}\n"},
-        {"Building", "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Windows\"}\n"},
+        {"Building",
+         "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Windows\"}\n"},
         {"Water", "{\"type\": \"Material\", \"color\": [0.22, 0.46, 0.6, 0.72], \"transparent\": true}\n"},
     };
 }

@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
         if (a == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: citygen [--seed N] <assets dir>\n  writes <assets dir>/resources/City/ (seed %llu by default)\n",
-                        static_cast<unsigned long long>(citygen::kDefaultSeed));
+            std::printf(
+                "usage: citygen [--seed N] <assets dir>\n  writes <assets dir>/resources/City/ (seed %llu by "
+                "default)\n",
+                static_cast<unsigned long long>(citygen::kDefaultSeed));
             return 0;
         } else {
             assets = a;
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     }
     size_t bytes = 0;
     for (const auto& f : files) bytes += f.bytes.size();
-    std::printf("citygen: wrote %zu files (%.1f MB) to %s/resources/City\n", files.size(), bytes / 1048576.0, assets.c_str());
+    std::printf("citygen: wrote %zu files (%.1f MB) to %s/resources/City\n", files.size(), bytes / 1048576.0,
+                assets.c_str());
     return 0;
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 MapNode* MapNode::Item(int index) const {
-    if (!Check(index >= 0 && index < static_cast<int>(connections.size()), this, "connection index out of range"))
+    if (!Check(index >= 0 && index < static_cast<int>(connections.size()), this,
+               "connection index out of range"))
         return nullptr;
     return connections[static_cast<size_t>(index)].get();
 }
@@ -14,8 +15,10 @@ MapNode* MapNode::Item(int index) const {
 void MapNode::CheckConnections(const MapNode& node, std::vector<std::string>& problems) {
     for (size_t k = 0; k < node.connections.size(); ++k) {
         const MapNode* c = node.connections[k].get();
-        if (!c) problems.push_back("connections[" + std::to_string(k) + "] names no map node");
-        else if (c == &node) problems.push_back("connections[" + std::to_string(k) + "] is the node itself");
+        if (!c)
+            problems.push_back("connections[" + std::to_string(k) + "] names no map node");
+        else if (c == &node)
+            problems.push_back("connections[" + std::to_string(k) + "] is the node itself");
     }
 }
 

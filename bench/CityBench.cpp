@@ -1,0 +1,103 @@
+// The generated city (assets/resources/City), headless:
+//   BM_LoadGamePlayWithCity  loading the gameplay scene, which places the city, through its first frame
+//                            (activation, wake-up, colliders into the physics world, navigation meshes
+//                            into use). Goal: under 1 s.
+//   BM_LoadCity              the city template alone, placed in an empty engine, through its first frame.
+//   BM_EmptyCityFrame        one frame of the city with nothing moving in it. Goal: under 0.5 ms.
+// Counters: heapMB, the heap the city's load keeps (its colliders, navigation meshes, render meshes and
+// the template it was cloned from: an upper bound of what the colliders and navigation meshes take;
+// goal for those: under 150 MB); navMeshMB, the two baked meshes' files, which load as they are;
+// colliders, objects.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+std::unique_ptr<Engine> MakeEngine() {
+    EngineConfig c;
+    c.logLevel = LogLevel::Off;
+    c.logToConsole = false;
+    return std::make_unique<Engine>(c);
+}
+
+double NavMeshFileMB() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(Application::assetsPath()) / "resources" / "City";
+    std::error_code ec;
+    double bytes = 0;
+    for (const char* f : {"CityNav_Humanoid.navmesh", "CityNav_Vehicle.navmesh"})
+        bytes += static_cast<double>(fs::file_size(dir / f, ec));
+    return bytes / 1048576.0;
+}
+
+void BM_LoadGamePlayWithCity(benchmark::State& state) {
+    for (auto _ : state) {
+        auto eng = MakeEngine();
+        const auto t0 = Clock::now();
+        if (!SceneManager::LoadScene("GamePlay")) {
+            state.SkipWithError("the GamePlay scene did not load");
+            return;
+        }
+        eng->Frame(1.0f / 60.0f);  // the scene activates at the end of this frame
+        eng->Frame(1.0f / 60.0f);  // its objects start
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        if (!GameObject::Find("City")) state.SkipWithError("the GamePlay scene has no City");
+    }
+}
+BENCHMARK(BM_LoadGamePlayWithCity)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadCity(benchmark::State& state) {
+    for (auto _ : state) {
+        auto eng = MakeEngine();
+        eng->Frame(1.0f / 60.0f);
+        malloc_trim(0);
+        const size_t before = HeapInUse();
+        const auto t0 = Clock::now();
+        auto* proto = Resources::Load<GameObject>("City/City");
+        if (!proto) {
+            state.SkipWithError("no City/City template");
+            return;
+        }
+        GameObject* city = Object::Instantiate(proto);
+        eng->Frame(1.0f / 60.0f);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        state.counters["heapMB"] = static_cast<double>(HeapInUse() - before) / 1048576.0;
+        state.counters["colliders"] =
+            static_cast<double>(city->GetComponentsInChildren<Collider>(true).size());
+        state.counters["objects"] =
+            static_cast<double>(city->GetComponentsInChildren<Transform>(true).size());
+        state.counters["navMeshMB"] = NavMeshFileMB();
+    }
+}
+BENCHMARK(BM_LoadCity)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EmptyCityFrame(benchmark::State& state) {
+    auto eng = MakeEngine();
+    auto* proto = Resources::Load<GameObject>("City/City");
+    if (!proto) {
+        state.SkipWithError("no City/City template");
+        return;
+    }
+    Object::Instantiate(proto);
+    eng->RunFrames(10);
+    for (auto _ : state) eng->Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_EmptyCityFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
