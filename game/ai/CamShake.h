@@ -1,15 +1,23 @@
 #pragma once
-// Shakes the camera it sits on (the main camera).
-// For now only the type and the operation animations call; the shake comes with the AI's effects.
-// Virtual so a stand-in can take its place.
+// Shakes the object it sits on (the main camera) along three curves; several shakes may overlap, the
+// last one to write wins each frame. Virtual so a stand-in can take its place.
+#include "game/core/AnimationCurve.h"
 #include "game/core/Prelude.h"
 
 namespace game {
 
 class CamShake : public Behaviour {
 public:
+    AnimationCurve camShakeY, camShakeX, camShakeZ;  ///< local offset along each axis over the shake, metres
+    float multiplier = 1.0f;  ///< scales every shake; default 1
+    bool randomize = false;   ///< flip each axis at random per shake; default false
+    float time = 0.5f;        ///< curves are sampled from 0 to this; the shake lasts time × time seconds; default 0.5
+
     /// Starts a shake scaled by `intensity` (1: as authored).
-    virtual void Shake(float /*intensity*/) {}
+    virtual void Shake(float intensity);
+
+private:
+    Coroutine ShakeRoutine(float intensity);
 };
 
 }  // namespace game

@@ -1,11 +1,18 @@
 #pragma once
 // The player's emotes, urinating, cash throwing and shouting.
-// For now only the type, so that hubs and other components can hold references to it; its fields and
-// behaviour come with the player character's code.
+// Not built yet: the operations the player hub and the health store call exist, and do nothing, until the
+// emotes are written.
 #include "game/core/Prelude.h"
 
 namespace game {
 
-class EmotsController : public Behaviour {};
+class EmotsController : public Behaviour {
+public:
+    virtual void HealthRefil() {}      ///< the health-kit animation (not built: does nothing)
+    virtual void StartPeeing() {}      ///< not built: does nothing
+    virtual void ThrowCash() {}        ///< not built: does nothing
+    virtual void ShoutOut() {}         ///< not built: does nothing
+    virtual void PlayCustomEmots() {}  ///< not built: does nothing
+};
 
 }  // namespace game

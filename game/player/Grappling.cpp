@@ -4,6 +4,10 @@
 
 namespace game {
 
-static Registrar reg([] { Class<Grappling, Behaviour>("Grappling"); });
+static Registrar reg([] {
+    Class<Grappling, Behaviour>("Grappling")
+        .Field("maxGrappleDistance", &Grappling::maxGrappleDistance)
+        .Field("whatIsGrappleable", &Grappling::whatIsGrappleable);
+});
 
 }  // namespace game

@@ -8,6 +8,10 @@ namespace game {
 
 class Grappling : public Behaviour {
 public:
+    static constexpr float kDefaultMaxGrappleDistance = 150.0f;
+    float maxGrappleDistance = kDefaultMaxGrappleDistance;  ///< m, the web-target ray's length
+    int whatIsGrappleable = -1;  ///< layer mask the web-target ray tests; default all
+
     /// The frame of the throwing animation in which the web leaves the hand.
     virtual void ThrowWeb() {}
 };

@@ -1,15 +1,111 @@
 #pragma once
-// The player hub's mode switching (on foot, shooting, flying, swimming, climbing).
-// For now only the type and the root-motion switch the unit animator uses; the modes come with the player
-// character's code. Virtual so a stand-in can take its place.
+// The player hub's switchboard, on the root of each playable character: which mode runs (on foot,
+// shooting, flying, swimming, wall climbing), the web-target ray, the HUD's pending actions, the animator
+// layer set and root-motion switch each mode asks for, the turning every mode uses, and death.
+//
+// Modes: only the on-foot mode exists so far. Asking for any other mode logs that it is not available and
+// leaves (or puts) the player in the on-foot mode: ground locomotion and combat on, state TPCombatMode,
+// camera TPSimpleCamera following the character's camera config, gravity and root motion on.
+//
+// The web-target ray runs each physics step from the main camera along its forward: an accepted hit
+// ("Wall" steep enough to climb, "Vehicle", "Enemy", "Drageable") becomes the target and allows a throw;
+// a ray that hits nothing keeps the last target.
+//
+// Pending requests (health kit, urinating, cash, shout, emote) run in the first frame in which the unit
+// state is one of HealthSystem::PlayerHealthRefillStates. After each frame's updates the requested layers
+// (weight 1 for layersToEnable, 0 for every other layer from 1 up), the "PlayerState" integer and the
+// root-motion switch are applied.
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+#include "game/combat/UNITSTATE.h"
+#include "game/core/CurrentPlayerStateEnum.h"
 #include "game/core/Prelude.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace game {
 
+class PlayerCharacterScriptsContainer;
+class UnitAnimator;
+
 class PlayerAdvanceController : public Behaviour {
 public:
-    /// Whether the player's animator moves the character (root motion).
-    virtual void SetApplyRootMotion(bool /*value*/) {}
+    Event<> onDeathEvent;                     ///< nothing raises it
+    RaycastHit hit;                           ///< the last web-target ray hit
+    Ref<Transform> currentlyHittedTransform;  ///< the web target; replaced only by a later accepted hit
+    Vector3 hittedPosition;                   ///< world point of that hit
+    Vector3 hittedNormal;                     ///< surface normal of that hit
+    bool doHealthRefillOnNextUpdate = false;
+    bool doUrinateOnNextUpdate = false;
+    bool doThrowCashOnNextUpdate = false;
+    bool doShoutOnNextUpdate = false;
+    bool doPlayEmotOnNextUpdate = false;
+    float maxWaitTimeBetweenCollision = 3.0f;  ///< s between contacts that may bump
+    float lastCollisionTime = -1000.0f;        ///< game time of the last contact looked at
+    /// Unit states in which the player reacts to bumping into an enemy.
+    std::vector<UNITSTATE> BumpedStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::RUN};
+    Vector3 dragableHittedPosition, dragableHittedNormal;  ///< copied when the web is thrown at an object
+    Ref<Rigidbody> rigidbodyOfHittedDragable;              ///< the body being pulled
+    bool layerWeightSetted = true;  ///< false: apply the requested layers after this frame's updates
+    CurrentPlayerStateEnum stateToSetToAnimator = CurrentPlayerStateEnum::TPCombatMode;  ///< "PlayerState"
+    bool doApplyRootMotion = true;    ///< applied with the layers
+    std::vector<int> layersToEnable;  ///< animator layers of the active mode
+
+    UnitAnimator* UnitAnimatorInstance();
+    Rigidbody* rb();
+
+    // ---- modes ----
+    void EnableShootingMode();
+    void DisableShootingMode();
+    void EnableFlyingMode();
+    void DisableFlyingMode();
+    void EnableSwimmingMode();
+    void DisableSwimmingMode();
+    void EnableClimbingMode();
+    void DisableClimbingMode();
+    /// No effect: vehicle entry switches the vehicle states itself.
+    void EnableDrivingMode() {}
+
+    /// The one switch of the player's root motion (the hub animator's applyRootMotion).
+    virtual void SetApplyRootMotion(bool value);
+    /// Asks for the requested layers to be applied after this frame's updates.
+    void UpdateLayers() { layerWeightSetted = false; }
+
+    // ---- turning; directions with length 1e-5 or less count as zero ----
+    /// Faces the direction about the vertical axis only; at once or blended by turnSpeed x 3 x fixed step.
+    void TurnToTargetDirection(Vector3 targetDirection, bool doForcefully, float turnSpeed);
+    void TurnToTargetDirection(Transform* target, bool doForcefully, float turnSpeed);
+    void TurnTowardsCameraDirection(bool doForcefully, float turnSpeed);
+    /// Blends toward the body's velocity when threshold < vx^2 + vz^2.
+    void TurnToRigidBodyDirection(float rigidBodyVelocityRotationThreashhold, bool doForcefully,
+                                  float turnSpeed);
+    /// As TurnToTargetDirection, keeping pitch and roll.
+    void TurnToTargetDirectionFlying(Vector3 targetDirection, bool doForcefully, float turnSpeed);
+    void TurnToRigidBodyDirectionFlying(float rigidBodyVelocityRotationThreashhold, bool doForcefully,
+                                        float turnSpeed);
+
+    /// The player died (from the health store): wasted panel, and the scene restarts 5 real seconds later.
+    virtual void Death(bool isDamageByPlayer);
+
+    /// Applies `layers` when a layer request is pending (see above).
+    void AnimationLayerSetter(const std::vector<int>& layers);
+
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    PlayerCharacterScriptsContainer* Hub() const;
+    void EnterGroundMode(bool clearGun);
+    void ModeNotAvailable(const char* mode);
+    void WebTargetRay();
+    void SetRotation(Quaternion q);
+    Ref<UnitAnimator> _unitAnimator;
+    Ref<Rigidbody> _rb;
 };
 
 }  // namespace game

@@ -1,9 +1,184 @@
 #include "game/player/PlayerRagdollController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/PlayerCombat.h"
+#include "game/combat/PlayerShootingController.h"
+#include "game/combat/UnitAnimator.h"
+#include "game/combat/UnitState.h"
+#include "game/core/CM_CameraConfig.h"
+#include "game/core/CM_CameraController.h"
+#include "game/core/GameObjectsContainer.h"
+#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/core/TimeManager.h"
+#include "game/player/PlayerAdvanceController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/WallClimbingController.h"
 
 namespace game {
 
-static Registrar reg([] { Class<PlayerRagdollController, Behaviour>("PlayerRagdollController"); });
+PlayerCharacterScriptsContainer* PlayerRagdollController::Hub() const {
+    if (auto* own = GetComponent<PlayerCharacterScriptsContainer>()) return own;
+    return PlayerCharacterScriptsContainer::Instance();
+}
+
+bool PlayerRagdollController::PlayerIsDead() const {
+    auto* hub = Hub();
+    if (!hub) return false;
+    if (hub->healthSystem && hub->healthSystem->isDeathMessageSent) return true;
+    return hub->playerMovement && hub->playerMovement->isDead;
+}
+
+void PlayerRagdollController::FixedUpdate() {
+    if (!updateVelocity) return;
+    if (pelvis) pelvis->SetVelocity(fixedVelocity);
+    updateVelocity = false;
+}
+
+void PlayerRagdollController::SetVelocity(Vector3 velocity) {
+    fixedVelocity = velocity;
+    updateVelocity = true;
+}
+
+void PlayerRagdollController::EnableRagdoll() {
+    ragdollInProgress = true;
+    auto* hub = Hub();
+    if (hub && hub->unitState) hub->unitState->SetState(UNITSTATE::Ragdoll);
+    for (auto& body : Rigidbodys)
+        if (body) body->SetIsKinematic(false);
+    for (auto& collider : Colliders)
+        if (collider) collider->SetEnabled(true);
+    if (!hub) return;
+    if (hub->animator) hub->animator->SetEnabled(false);
+    if (hub->capsuleCollider) hub->capsuleCollider->SetEnabled(false);
+    if (hub->_rigidBody) hub->_rigidBody->SetIsKinematic(true);
+}
+
+void PlayerRagdollController::CameraOnPelvis() {
+    auto* cameras = CM_CameraController::Instance();
+    if (!cameras || !pelvis) return;
+    cameras->SetFollowTransform(pelvis->transform(), false);
+    cameras->SetLookAtTransform(pelvis->transform(), true);
+}
+
+void PlayerRagdollController::EnableRagdoll(VehicleType /*vehicleType*/, Rigidbody* vehicleRigidBody,
+                                            bool doAddForce) {
+    // Both vehicle kinds throw the same way.
+    EnableRagdoll();
+    if (auto* time = TimeManager::Instance()) time->DoSlowmotion(5.0f);
+    CameraOnPelvis();
+    if (auto* cameras = CM_CameraController::Instance())
+        cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    if (doAddForce && vehicleRigidBody) {
+        const Vector3 v = vehicleRigidBody->velocity();
+        SetVelocity(Vector3(v.x * _forceMultiplyer, 1.0f, v.z * _forceMultiplyer));
+    }
+    // A new throw restarts the wait: only the latest throw stands the player up.
+    CancelRecovery();
+    if (!PlayerIsDead()) recovery_ = StartCoroutine(RecoverAfter(kRecoveryDelay));
+}
+
+Coroutine PlayerRagdollController::RecoverAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    recovery_ = {};
+    DisableRagdoll();
+}
+
+void PlayerRagdollController::CancelRecovery() {
+    if (recovery_) StopCoroutine(recovery_);
+    recovery_ = {};
+}
+
+void PlayerRagdollController::EnableDeathFinalRagdoll() {
+    CancelRecovery();
+    EnableRagdoll();
+    if (auto* time = TimeManager::Instance()) time->DoSlowmotion(5.0f);
+    CameraOnPelvis();
+}
+
+void PlayerRagdollController::EnableRagdollEditor() { EnableDeathFinalRagdoll(); }
+
+void PlayerRagdollController::DisableControls() {
+    auto* hub = Hub();
+    if (!hub) return;
+    if (hub->playerMovement) hub->playerMovement->SetEnabled(false);
+    if (hub->playerCombat) hub->playerCombat->SetEnabled(false);
+    if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
+    if (hub->shootingController) hub->shootingController->SetEnabled(false);
+}
+
+void PlayerRagdollController::DisableRagdoll() {
+    if (PlayerIsDead()) return;
+    auto* hub = Hub();
+    DisableControls();
+    if (hub && hub->unitAnimator) hub->unitAnimator->SetAnimatorBool("Falling", false);
+    if (pelvis) {
+        Transform* bone = pelvis->transform();
+        const Vector3 local = bone->localPosition();
+        if (local.sqrMagnitude() >= 1e-10f) {
+            const Vector3 lying = bone->position();
+            transform()->SetPosition(lying);
+            bone->SetLocalPosition(Vector3::zero());
+        }
+    }
+    for (auto& body : Rigidbodys)
+        if (body) body->SetIsKinematic(true);
+    for (auto& collider : Colliders)
+        if (collider) collider->SetEnabled(false);
+    if (hub) {
+        if (hub->capsuleCollider) hub->capsuleCollider->SetEnabled(true);
+        if (hub->_rigidBody) hub->_rigidBody->SetIsKinematic(false);
+        if (auto* objects = GameObjectsContainer::Instance())
+            if (auto* record = objects->CurrentPlayer(); record && hub->cameraConfig)
+                record->ChangeCurrentPlayer(hub->cameraConfig->follow.get(),
+                                            CurrentPlayerStateEnum::TPCombatMode,
+                                            hub->cameraConfig->lookAt.get());
+        if (hub->playerAdvanceController) {
+            hub->playerAdvanceController->DisableFlyingMode();
+            hub->playerAdvanceController->DisableShootingMode();
+        }
+        if (pelvis && hub->unitAnimator) {
+            const bool faceDown = Vector3::Dot(pelvis->transform()->forward(), Vector3::down()) >= 0.0f;
+            hub->unitAnimator->SetAnimatorFloat("WakeFromRagdollIndex", faceDown ? 1.0f : 0.0f);
+            hub->unitAnimator->SetAnimatorTrigger("WakeFromRagdoll");
+        }
+        if (hub->animator) hub->animator->SetEnabled(true);
+    }
+    ragdollInProgress = false;
+}
+
+void PlayerRagdollController::EnableControls() {
+    auto* hub = Hub();
+    if (hub && hub->playerAdvanceController) hub->playerAdvanceController->DisableShootingMode();
+    if (hub && hub->playerMovement) SetAnimatorLayer(hub->playerMovement->layersToEnable);
+    if (hub && hub->unitState) hub->unitState->SetState(UNITSTATE::IDLE);
+}
+
+void PlayerRagdollController::SetAnimatorLayer(const std::vector<int>& layersToEnable) {
+    auto* hub = Hub();
+    PlayerAdvanceController* advance = hub ? hub->playerAdvanceController.get() : nullptr;
+    if (!advance) return;
+    advance->doApplyRootMotion = false;
+    advance->layersToEnable = layersToEnable;
+    advance->UpdateLayers();
+}
+
+static Registrar reg([] {
+    using C = PlayerRagdollController;
+    Class<C, Behaviour>("PlayerRagdollController")
+        .Field("Rigidbodys", &C::Rigidbodys)
+        .Field("Colliders", &C::Colliders)
+        .Field("pelvis", &C::pelvis)
+        .Field("_forceMultiplyer", &C::_forceMultiplyer)
+        .Method("EnableRagdoll", static_cast<void (C::*)()>(&C::EnableRagdoll))
+        .Method("EnableDeathFinalRagdoll", &C::EnableDeathFinalRagdoll)
+        .Method("EnableRagdollEditor", &C::EnableRagdollEditor)
+        .Method("DisableRagdoll", &C::DisableRagdoll)
+        .Method("EnableControls", &C::EnableControls);
+});
 
 }  // namespace game

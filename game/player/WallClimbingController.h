@@ -8,6 +8,10 @@ namespace game {
 
 class WallClimbingController : public Behaviour {
 public:
+    /// Whether a surface with this normal is steep enough to climb: normal.y at most 0.75 (or above 1.1).
+    static bool CheckNormals(Vector3 hitNormalVector) {
+        return hitNormalVector.y <= 0.75f || hitNormalVector.y > 1.1f;
+    }
     /// The climbing animation let go of the wall.
     virtual void StopWallClimbing() {}
     /// The climb over the top of a wall is over.

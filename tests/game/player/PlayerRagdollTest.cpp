@@ -1,0 +1,132 @@
+// The player's ragdoll: a vehicle throw, the delayed stand-up and what cancels it.
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/UnitState.h"
+#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/player/PlayerAdvanceController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRagdollController.h"
+#include "tests/game/GameTest.h"
+
+using namespace game;
+
+class PlayerRagdollTest : public game_testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto* ground = new GameObject("Ground");
+        ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
+        ground->AddComponent<BoxCollider>()->size = Vector3(50, 1, 50);
+
+        player = new GameObject("Player");
+        player->SetActive(false);
+        body = player->AddComponent<Rigidbody>();
+        body->constraints = RigidbodyConstraints::FreezeRotation;
+        capsule = player->AddComponent<CapsuleCollider>();
+        capsule->center = Vector3(0, 0.9f, 0);
+        capsule->radius = 0.3f;
+        capsule->height = 1.8f;
+        state = player->AddComponent<UnitState>();
+        health = player->AddComponent<HealthSystem>();
+        auto* hub = player->AddComponent<PlayerCharacterScriptsContainer>();
+        advance = player->AddComponent<PlayerAdvanceController>();
+        movement = player->AddComponent<PlayerMovement>();
+        ragdoll = player->AddComponent<PlayerRagdollController>();
+        auto* pelvisObject = new GameObject("Hips");
+        pelvisObject->transform()->SetParent(player->transform(), false);
+        pelvisObject->transform()->SetLocalPosition(Vector3(0, 0.95f, 0));
+        pelvis = pelvisObject->AddComponent<Rigidbody>();
+        pelvis->SetIsKinematic(true);
+        auto* bone = pelvisObject->AddComponent<BoxCollider>();
+        bone->size = Vector3(0.3f, 0.2f, 0.2f);
+        bone->SetEnabled(false);
+        ragdoll->pelvis = pelvis;
+        ragdoll->Rigidbodys = {pelvis};
+        ragdoll->Colliders = {bone};
+        hub->_rigidBody = body;
+        hub->capsuleCollider = capsule;
+        hub->unitState = state;
+        hub->healthSystem = health;
+        hub->playerAdvanceController = advance;
+        hub->playerMovement = movement;
+        hub->playerRagdollController = ragdoll;
+        player->SetActive(true);
+        Step(5);
+
+        vehicle = (new GameObject("Car"))->AddComponent<Rigidbody>();
+        vehicle->useGravity = false;
+        vehicle->transform()->SetPosition(Vector3(20, 5, 0));
+        vehicle->SetVelocity(Vector3(20, 0, 0));
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    GameObject* player = nullptr;
+    Rigidbody* body = nullptr;
+    Rigidbody* pelvis = nullptr;
+    Rigidbody* vehicle = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    UnitState* state = nullptr;
+    HealthSystem* health = nullptr;
+    PlayerAdvanceController* advance = nullptr;
+    PlayerMovement* movement = nullptr;
+    PlayerRagdollController* ragdoll = nullptr;
+};
+
+TEST_F(PlayerRagdollTest, AThrowGoesLimpWithTheVehiclesSpeedAndStandsUpAfterThreeSeconds) {
+    ragdoll->EnableRagdoll(VehicleType::FourWheeler, vehicle, true);
+    EXPECT_EQ(state->currentState, UNITSTATE::Ragdoll);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(capsule->enabled());
+    EXPECT_FALSE(pelvis->isKinematic());
+    EXPECT_EQ(ragdoll->fixedVelocity, Vector3(100, 1, 0));
+    Step(1);
+    EXPECT_FALSE(ragdoll->updateVelocity) << "applied at the next physics step";
+    StepSeconds(2.9f);
+    EXPECT_TRUE(ragdoll->ragdollInProgress);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ragdoll->ragdollInProgress);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(capsule->enabled());
+    EXPECT_TRUE(pelvis->isKinematic());
+    ragdoll->EnableControls();
+    EXPECT_EQ(state->currentState, UNITSTATE::IDLE);
+    EXPECT_TRUE(movement->enabled());
+}
+
+TEST_F(PlayerRagdollTest, ANewThrowRestartsTheWait) {
+    ragdoll->EnableRagdoll(VehicleType::TwoWheeler, vehicle, false);
+    StepSeconds(2.0f);
+    ragdoll->EnableRagdoll(VehicleType::FourWheeler, vehicle, false);
+    StepSeconds(2.0f);  // 4 s after the first throw, 2 s after the second
+    EXPECT_TRUE(ragdoll->ragdollInProgress) << "the first throw's stand-up was cancelled";
+    StepSeconds(1.2f);
+    EXPECT_FALSE(ragdoll->ragdollInProgress);
+}
+
+TEST_F(PlayerRagdollTest, DeathCancelsTheStandUpAndADeadPlayerNeverStandsUp) {
+    ragdoll->EnableRagdoll(VehicleType::FourWheeler, vehicle, true);
+    StepSeconds(1.0f);
+    health->SubstractHealth(999999, false);  // death through the hub
+    EXPECT_FALSE(ragdoll->recoveryPending());
+    StepSeconds(3.0f);
+    EXPECT_TRUE(ragdoll->ragdollInProgress);
+    EXPECT_EQ(state->currentState, UNITSTATE::Ragdoll);
+    ragdoll->DisableRagdoll();  // asked directly: still nothing
+    EXPECT_TRUE(ragdoll->ragdollInProgress);
+    EXPECT_TRUE(body->isKinematic());
+    // A throw of the dead player arms no stand-up either.
+    ragdoll->EnableRagdoll(VehicleType::FourWheeler, vehicle, false);
+    EXPECT_FALSE(ragdoll->recoveryPending());
+}
+
+TEST_F(PlayerRagdollTest, TheFinalRagdollAtDeathHasNoRecovery) {
+    ragdoll->EnableRagdoll(VehicleType::Helicopter, vehicle, false);
+    ragdoll->EnableDeathFinalRagdoll();
+    StepSeconds(4.0f);
+    EXPECT_TRUE(ragdoll->ragdollInProgress);
+}
