@@ -18,7 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/detail/Gui.h"
 #include "tests/engine/render/RenderScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenFixture.h"
 
 using namespace engine;
 using render_test::MakeCamera;
@@ -55,24 +55,18 @@ bool Load(const std::string& path, Image& out) {
 
 const Color kBackground{0.1f, 0.2f, 0.9f, 1.0f};
 
-class ScreenshotTest : public testing_support::EngineTest {
+class ScreenshotTest : public testing_support::OffscreenEngineTest {
 protected:
+    ScreenshotTest() : OffscreenEngineTest("opencity-render") {}
     void SetUp() override {
-        // No display here: SDL's offscreen driver gives a GL context (EGL) all the same.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        dir = std::filesystem::temp_directory_path() / ("opencity-render-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        EngineTest::SetUp();
+        OffscreenEngineTest::SetUp();
         Render::screenshotTaken().RemoveAllListeners();
         Render::screenshotTaken().AddListener(
             [this](const std::string& p, bool ok) { taken.emplace_back(p, ok); });
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        OffscreenEngineTest::TearDown();
         Render::screenshotTaken().RemoveAllListeners();
-        unsetenv("SDL_VIDEODRIVER");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     EngineConfig Config() override {
         EngineConfig c;
@@ -101,7 +95,6 @@ protected:
     bool NoContext() { return !Render::hasContext(); }
 
     bool headless = false;
-    std::filesystem::path dir;
     std::vector<std::pair<std::string, bool>> taken;
 };
 

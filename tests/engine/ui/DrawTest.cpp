@@ -14,7 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "tests/engine/ui/UiTestScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenFixture.h"
 
 using namespace engine;
 using namespace ui_test;
@@ -39,20 +39,9 @@ struct Shot {
            << b.g * 255 << ", " << b.b * 255 << ")";
 }
 
-class UiDraw : public testing_support::EngineTest {
+class UiDraw : public testing_support::OffscreenEngineTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        dir = std::filesystem::temp_directory_path() / ("opencity-ui-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("SDL_VIDEODRIVER");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    UiDraw() : OffscreenEngineTest("opencity-ui") {}
     EngineConfig Config() override {
         EngineConfig c;
         c.headless = false;
@@ -78,7 +67,6 @@ protected:
         img->color = c;
         return img;
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(UiDraw, ImagesTexturesFillsMasksAndOrderReachTheScreen) {

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Render.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenFixture.h"
 
 using namespace engine;
 
@@ -55,20 +55,9 @@ struct Picture {
     }
 };
 
-class CityScreenshot : public testing_support::EngineTest {
+class CityScreenshot : public testing_support::OffscreenEngineTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        dir = std::filesystem::temp_directory_path() / ("opencity-city-shot-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("SDL_VIDEODRIVER");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    CityScreenshot() : OffscreenEngineTest("opencity-city-shot") {}
     EngineConfig Config() override {
         EngineConfig c;
         c.headless = false;
@@ -76,7 +65,6 @@ protected:
         c.windowHeight = kHeight;
         return c;
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(CityScreenshot, StreetLevelViewShowsSkyStreetSidewalksAndFacades) {
