@@ -1,8 +1,7 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/FileText.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
@@ -51,15 +50,13 @@ AnimatorController* AnimatorController::Load(std::string_view name) {
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFileText(path, text)) {
         Log::Error("{}: cannot open the animator controller file", path);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::vector<std::string> errors;
-    auto c = Parse(ss.str(), path, errors);
+    auto c = Parse(text, path, errors);
     if (!c) {
         LogErrors(path, errors);
         return nullptr;

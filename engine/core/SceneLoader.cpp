@@ -1,7 +1,6 @@
 #include "engine/core/detail/SceneLoader.h"
+#include "engine/core/FileText.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -12,15 +11,13 @@
 namespace engine {
 
 bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadFileText(path, text)) {
         error = path + ": cannot be opened";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
-        out = Json::parse(ss.str());
+        out = Json::parse(text);
     } catch (const Json::parse_error& e) {
         error = path + ": not valid JSON: " + e.what();
         return false;

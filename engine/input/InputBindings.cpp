@@ -1,8 +1,8 @@
 #include "engine/input/InputBindings.h"
+#include "engine/core/FileText.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -250,12 +250,11 @@ bool InputBindings::Parse(std::string_view text, const std::string& file, InputB
 }
 
 bool InputBindings::LoadFile(const std::string& path, InputBindings& out, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFileText(path, text)) {
         errors.push_back(path + ": cannot be read");
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Parse(text, path, out, errors);
 }
 

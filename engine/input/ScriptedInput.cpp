@@ -1,9 +1,9 @@
 #include "engine/input/ScriptedInput.h"
+#include "engine/core/FileText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -166,12 +166,11 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& file, Script
 }
 
 bool ScriptedInput::LoadFile(const std::string& path, ScriptedInput& out, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFileText(path, text)) {
         errors.push_back(path + ": cannot be read");
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Parse(text, path, out, errors);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/Mesh.h"
+#include "engine/core/FileText.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -435,16 +435,14 @@ static Registrar reg([] {
     Resources::RegisterLoader(
         ".obj", &TypeOf<Mesh>(),
         [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
+            std::string text;
+            if (!ReadFileText(path, text)) {
                 Log::Error("{}: cannot be opened", path);
                 return nullptr;
             }
-            std::stringstream ss;
-            ss << in.rdbuf();
             auto m = std::make_unique<Mesh>();
             std::string error;
-            if (!Mesh::ParseObj(ss.str(), *m, error)) {
+            if (!Mesh::ParseObj(text, *m, error)) {
                 Log::Error("{}: {} (expected Wavefront OBJ with v, vt, vn and f lines)", path, error);
                 return nullptr;
             }
