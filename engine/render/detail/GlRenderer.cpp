@@ -179,6 +179,13 @@ void main() {
 }
 )";
 
+/// Enables vertex attribute `loc`: `count` components of `type` at `offset` bytes into a `stride`-byte vertex.
+void VertexAttrib(GLuint loc, GLint count, GLenum type, bool normalized, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, count, type, normalized ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+}
+
 GLuint Compile(GLenum kind, const char* src, std::string& error) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -349,18 +356,10 @@ struct GlRenderer::Impl {
             glGenBuffers(1, &g.ibo);
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offsetof(MeshVertex, pos)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-            glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+            VertexAttrib(0, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, pos));
+            VertexAttrib(1, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+            VertexAttrib(2, 2, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+            VertexAttrib(3, 4, GL_UNSIGNED_BYTE, true, sizeof(MeshVertex), offsetof(MeshVertex, color));
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
             for (GLuint loc = 4; loc <= 10; ++loc) {
                 glEnableVertexAttribArray(loc);
@@ -952,15 +951,9 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &d.quadVbo);
     glBindVertexArray(d.quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.quadVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                          reinterpret_cast<void*>(offsetof(QuadVertex, color)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    VertexAttrib(0, 3, GL_FLOAT, false, sizeof(QuadVertex), offsetof(QuadVertex, pos));
+    VertexAttrib(1, 4, GL_UNSIGNED_BYTE, true, sizeof(QuadVertex), offsetof(QuadVertex, color));
+    VertexAttrib(2, 2, GL_FLOAT, false, sizeof(QuadVertex), offsetof(QuadVertex, uv));
     glBindVertexArray(0);
     glGenVertexArrays(1, &d.emptyVao);
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
