@@ -17,6 +17,7 @@
 #include "game/combat/PlayerCombat.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitState.h"
+#include "game/core/AICharacterScriptsContainer.h"
 #include "game/core/CM_CameraConfig.h"
 #include "game/core/CM_CameraController.h"
 #include "game/core/GameObjectsContainer.h"
@@ -26,11 +27,16 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIObjectsContainer.h"
+#include "game/missions/LevelController.h"
+#include "game/services/GameAnalyticsController.h"
 #include "game/player/EmotsController.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRagdollController.h"
 #include "game/player/WallClimbingController.h"
+#include "game/combat/PlayerShootingController.h"
+#include "game/player/PlayerFlyingController.h"
+#include "game/player/PlayerSwimmingController.h"
 
 namespace game {
 
@@ -122,15 +128,238 @@ void PlayerAdvanceController::EnterGroundMode(bool clearGun) {
 
 void PlayerAdvanceController::EnableShootingMode() { ModeNotAvailable("Shooting"); }
 void PlayerAdvanceController::DisableShootingMode() { EnterGroundMode(true); }
-void PlayerAdvanceController::EnableFlyingMode() { ModeNotAvailable("Flying"); }
-void PlayerAdvanceController::DisableFlyingMode() { EnterGroundMode(false); }
-void PlayerAdvanceController::EnableSwimmingMode() { ModeNotAvailable("Swimming"); }
-void PlayerAdvanceController::DisableSwimmingMode() { EnterGroundMode(true); }
-void PlayerAdvanceController::EnableClimbingMode() { ModeNotAvailable("Wall climbing"); }
+// ---- wall climbing and what follows a web hit ----
+
+namespace {
+
+// The HUD's controls for the player's state: every control panel hidden, then the state's own shown.
+void ShowControlsPanelForState(CurrentPlayerStateEnum state) {
+    auto* ui = UIObjectsContainer::Instance();
+    if (!ui) return;
+    Ref<GameObject>* panels[] = {&ui->vehicleControls,           &ui->tpsControlsPanel,
+                                 &ui->wallClimbingControlsPanel, &ui->shootingControlsPanel,
+                                 &ui->flyingControlsPanel,       &ui->swimmingControlsPanel,
+                                 &ui->helicopterFlyingControlsPanel, &ui->horseRiddingControlsPanel,
+                                 &ui->torvoSpecificButtons};
+    for (Ref<GameObject>* panel : panels)
+        if (*panel) (*panel)->SetActive(false);
+    Ref<GameObject>* shown = nullptr;
+    switch (state) {
+        case CurrentPlayerStateEnum::TPCombatMode: shown = &ui->tpsControlsPanel; break;
+        case CurrentPlayerStateEnum::TPShootingMode: shown = &ui->shootingControlsPanel; break;
+        case CurrentPlayerStateEnum::Driving: shown = &ui->vehicleControls; break;
+        case CurrentPlayerStateEnum::Flying: shown = &ui->flyingControlsPanel; break;
+        case CurrentPlayerStateEnum::WallClimbing: shown = &ui->wallClimbingControlsPanel; break;
+        case CurrentPlayerStateEnum::CopterFlying: shown = &ui->helicopterFlyingControlsPanel; break;
+        case CurrentPlayerStateEnum::HorseRidding: shown = &ui->horseRiddingControlsPanel; break;
+        case CurrentPlayerStateEnum::Swimming: shown = &ui->swimmingControlsPanel; break;
+        case CurrentPlayerStateEnum::None: break;
+    }
+    if (shown && *shown) (*shown)->SetActive(true);
+}
+
+}  // namespace
+
+void PlayerAdvanceController::EnableClimbingMode() {
+    auto* hub = Hub();
+    if (hub) {
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(false);
+        if (hub->playerMovement) hub->playerMovement->PreDisable();
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
+        if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(true);
+        SetApplyRootMotion(true);
+    } else {
+        Log::Error(this, "playerCharacterScriptsContainer is Null");
+    }
+    SetState(CurrentPlayerStateEnum::WallClimbing);
+    if (auto* cameras = CM_CameraController::Instance())
+        cameras->SetCurrentCameraState(CameraState::TPWallClimbing);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::WallClimbing);
+    if (hub) {
+        SetApplyRootMotion(true);
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = false;
+    }
+}
+
 void PlayerAdvanceController::DisableClimbingMode() {
-    EnterGroundMode(false);
-    if (auto* hub = Hub())
+    auto* hub = Hub();
+    if (hub) {
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(true);
+        if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
+        if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
+    } else {
+        Log::Error(this, "playerCharacterScriptsContainer is Null");
+    }
+    SetState(CurrentPlayerStateEnum::TPCombatMode);
+    if (auto* cameras = CM_CameraController::Instance()) {
+        if (hub && hub->cameraConfig) {
+            cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
+            cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
+        }
+        cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    }
+    ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
+    if (hub) {
         if (hub->unitState) hub->unitState->SetState(UNITSTATE::IDLE);
+        SetApplyRootMotion(true);
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
+    }
+}
+
+void PlayerAdvanceController::WebHittedToWall() {
+    StartCoroutine([](Ref<PlayerAdvanceController> self) -> Coroutine {
+        co_await WaitForSeconds(0.15f);
+        if (!self) co_return;
+        if (UnitAnimator* unit = self->UnitAnimatorInstance()) unit->SetAnimatorTrigger("IsWebHittedWall");
+        auto* hub = self->Hub();
+        const bool climbing = hub && hub->unitState && hub->unitState->currentState == UNITSTATE::Climbing;
+        if (!climbing) self->EnableClimbingMode();
+    }(Ref<PlayerAdvanceController>(this)));
+}
+
+void PlayerAdvanceController::WebHittedToDrageable() {
+    StartCoroutine([](Ref<PlayerAdvanceController> self) -> Coroutine {
+        co_await WaitForSeconds(0.15f);
+        if (!self) co_return;
+        if (UnitAnimator* unit = self->UnitAnimatorInstance()) unit->SetAnimatorTrigger("IsWebHittedObject");
+        co_await WaitForSeconds(0.5f);
+        if (!self) co_return;
+        auto* hub = self->Hub();
+        Grappling* rope = hub ? hub->grapplingComponent.get() : nullptr;
+        Transform* target = self->currentlyHittedTransform.get();
+        const Vector3 direction =
+            target ? SafeNormalized(self->transform()->position() - target->position()) : Vector3::zero();
+        self->rigidbodyOfHittedDragable = target ? target->GetComponent<Rigidbody>() : nullptr;
+        if (!self->rigidbodyOfHittedDragable) {
+            if (rope) rope->StopGrapple();
+            co_return;
+        }
+        Vector3 small = direction * 5.0f + Vector3(0, 2, 0);
+        Vector3 finalPush = direction * 30.0f + Vector3(0, 5, 0);
+        if (target->CompareTag(PlayerPrefsHandler::enemyTagString)) {
+            // The enemy's ragdoll is pulled by its pelvis. Waking it from its own ragdoll state belongs to
+            // the enemy's controller, which has no such step yet.
+            auto* enemy = target->GetComponentInParent<AICharacterScriptsContainer>();
+            if (enemy && enemy->pelvisTransform)
+                if (auto* pelvis = enemy->pelvisTransform->GetComponent<Rigidbody>())
+                    self->rigidbodyOfHittedDragable = pelvis;
+            small = direction * 10.0f + Vector3(0, 5, 0);
+            finalPush = direction * 150.0f + Vector3(0, 30, 0);
+        } else if (target->CompareTag(PlayerPrefsHandler::vehicleTagString)) {
+            // A bike would crash here; the bike controller has no crash step yet.
+            small = direction * 5.0f + Vector3(0, 2, 0);
+            finalPush = direction * 50.0f + Vector3(0, 5, 0);
+        }
+        auto push = [&self](Vector3 v) {
+            Rigidbody* body = self ? self->rigidbodyOfHittedDragable.get() : nullptr;
+            if (body) body->AddForce(v, ForceMode::VelocityChange);
+        };
+        push(small);
+        co_await WaitForEndOfFrame();
+        push(small);
+        co_await WaitForEndOfFrame();
+        push(small);
+        co_await WaitForEndOfFrame();
+        push(finalPush);
+        co_await WaitForSeconds(0.15f);
+        if (!self) co_return;
+        if (auto* h = self->Hub())
+            if (h->grapplingComponent) h->grapplingComponent->StopGrapple();
+    }(Ref<PlayerAdvanceController>(this)));
+}
+
+// ---- flying and swimming ----
+
+namespace {
+
+// A free mode's on-screen controls take the place of the on-foot ones (and of the other free mode's).
+void ShowFreeModeControls(Ref<GameObject> UIObjectsContainer::*panel) {
+    auto* ui = UIObjectsContainer::Instance();
+    if (!ui) return;
+    for (auto each : {&UIObjectsContainer::tpsControlsPanel, &UIObjectsContainer::flyingControlsPanel,
+                      &UIObjectsContainer::swimmingControlsPanel})
+        if (GameObject* go = (ui->*each).get()) go->SetActive(each == panel);
+}
+
+void ResetFollow(PlayerCharacterScriptsContainer* hub, CM_CameraController* cameras) {
+    if (!hub || !hub->cameraConfig || !cameras) return;
+    cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
+    cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
+}
+
+}  // namespace
+
+void PlayerAdvanceController::EnableFlyingMode() {
+    auto* hub = Hub();
+    if (!hub) Log::Error(this, "playerCharacterScriptsContainer is Null");
+    if (hub) {
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = false;
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(false);
+        if (hub->playerMovement) hub->playerMovement->PreDisable();
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
+        if (hub->playerFlyingController) hub->playerFlyingController->SetEnabled(true);
+    }
+    SetState(CurrentPlayerStateEnum::Flying);
+    if (auto* cameras = CM_CameraController::Instance()) cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
+    ShowFreeModeControls(&UIObjectsContainer::flyingControlsPanel);
+    if (hub) {
+        SetApplyRootMotion(false);
+        if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(true);
+    }
+}
+
+void PlayerAdvanceController::DisableFlyingMode() {
+    auto* hub = Hub();
+    if (hub) {
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
+        if (hub->playerFlyingController) hub->playerFlyingController->SetEnabled(false);
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(true);
+        if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
+        if (hub->animator) hub->animator->SetBool("IsFlying", false);
+    }
+    SetState(CurrentPlayerStateEnum::TPCombatMode);
+    auto* cameras = CM_CameraController::Instance();
+    ResetFollow(hub, cameras);
+    if (cameras) cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    ShowFreeModeControls(&UIObjectsContainer::tpsControlsPanel);
+    if (hub) {
+        SetApplyRootMotion(true);
+        if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
+    }
+}
+
+void PlayerAdvanceController::EnableSwimmingMode() {
+    auto* hub = Hub();
+    if (hub) {
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = false;
+        if (hub->playerFlyingController) hub->playerFlyingController->SetEnabled(false);
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(false);
+        if (hub->playerMovement) hub->playerMovement->SetEnabled(false);  // no glide to end in the water
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
+        if (hub->playerSwimmingController) hub->playerSwimmingController->SetEnabled(true);
+        if (hub->animator) hub->animator->SetBool("IsFlying", false);
+    }
+    SetState(CurrentPlayerStateEnum::Swimming);
+    auto* cameras = CM_CameraController::Instance();
+    ResetFollow(hub, cameras);
+    if (cameras) cameras->SetCurrentCameraState(CameraState::Swimming);
+    ShowFreeModeControls(&UIObjectsContainer::swimmingControlsPanel);
+    if (hub) {
+        SetApplyRootMotion(true);
+        if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
+    }
+}
+
+void PlayerAdvanceController::DisableSwimmingMode() {
+    if (auto* hub = Hub()) {
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
+        if (hub->animator) hub->animator->SetBool("IsSwimming", false);
+        if (hub->playerSwimmingController) hub->playerSwimmingController->SetEnabled(false);
+    }
+    ShowFreeModeControls(&UIObjectsContainer::tpsControlsPanel);
+    DisableShootingMode();
 }
 
 void PlayerAdvanceController::SetApplyRootMotion(bool value) {
@@ -203,12 +432,22 @@ void PlayerAdvanceController::TurnToRigidBodyDirectionFlying(float threshold, bo
 // ---- death ----
 
 void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
+    // A death in a story level fails its running task.
+    if (auto* level = FindObjectOfType<LevelController>(); level && !level->isGenericLevel)
+        if (auto* analytics = GameAnalyticsController::Instance())
+            analytics->LevelFailEvent(PlayerPrefsHandler::CurrentLevel(), 0, level->currentTaskIndex);
     if (auto* time = TimeManager::Instance()) time->targetFrameRateAfterSlowMotion = 0.25f;
     if (auto* ui = UIObjectsContainer::Instance())
         if (ui->playerDeathWastedPanel) ui->playerDeathWastedPanel->SetActive(true);
     if (auto* hub = Hub()) {
         if (hub->playerMovement) hub->playerMovement->Death();
         if (hub->playerRagdollController) hub->playerRagdollController->CancelRecovery();
+        // Killed in the air: the body drops as the final ragdoll.
+        if (hub->playerFlyingController && hub->playerFlyingController->isActiveAndEnabled()) {
+            transform()->SetParent(nullptr, true);
+            hub->playerFlyingController->Death();
+            if (hub->playerRagdollController) hub->playerRagdollController->EnableDeathFinalRagdoll();
+        }
     }
     StartCoroutine([](Ref<PlayerAdvanceController> self) -> Coroutine {
         co_await WaitForSecondsRealtime(5.0f);

@@ -1,5 +1,6 @@
 #pragma once
 // A headless engine per test with the game's run-wide state reset, as at the start of a new run.
+#include "engine/sdk/analytics/GameAnalytics.h"
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "game/core/Data_Container.h"
 #include "game/core/InputsHandler.h"
@@ -28,6 +29,7 @@ protected:
         game::SceneLoader::backgroundLoader = nullptr;
         engine::ConsentInformation::Reset();
         engine::ConsentInformation::simulation() = {};
+        engine::GameAnalytics::Reset();
         game::InputsHandler::ResetStaticState();
     }
     /// A live object with a component whose fields are set before it wakes.

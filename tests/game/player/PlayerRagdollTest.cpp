@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/UnitState.h"
@@ -129,4 +130,43 @@ TEST_F(PlayerRagdollTest, TheFinalRagdollAtDeathHasNoRecovery) {
     ragdoll->EnableDeathFinalRagdoll();
     StepSeconds(4.0f);
     EXPECT_TRUE(ragdoll->ragdollInProgress);
+}
+
+// The shipped character, live: at death its bones go limp under gravity, the body folds onto the ground,
+// and every joint holds its bone to its parent (nothing flies apart or sinks through the floor).
+TEST_F(PlayerRagdollTest, TheShippedCharacterFallsLimpAndStaysInOnePiece) {
+    player->SetActive(false);
+    auto* proto = Resources::Load<GameObject>("Player/PlaceholderPlayer");
+    ASSERT_NE(proto, nullptr) << log;
+    GameObject* character = Object::Instantiate(proto, Vector3(5, 0, 5), Quaternion::identity());
+    Step(10);
+    auto* limp = character->GetComponent<PlayerRagdollController>();
+    ASSERT_NE(limp, nullptr);
+    ASSERT_NE(limp->pelvis.get(), nullptr);
+    struct Link {
+        Transform* bone;
+        Transform* parent;
+        float rest;  ///< m between the two at rest
+    };
+    std::vector<Link> links;
+    for (auto* joint : character->GetComponentsInChildren<CharacterJoint>()) {
+        ASSERT_NE(joint->connectedBody.get(), nullptr) << joint->gameObject()->name;
+        Transform* a = joint->transform();
+        Transform* b = joint->connectedBody->transform();
+        links.push_back({a, b, Vector3::Distance(a->position(), b->position())});
+    }
+    ASSERT_GE(links.size(), 5u) << "spine, head, two arms and two legs are jointed";
+
+    limp->EnableDeathFinalRagdoll();
+    StepSeconds(3.0f);
+
+    const Vector3 hips = limp->pelvis->transform()->position();
+    EXPECT_LT(hips.y, 0.6f) << "the body folded down from standing hip height 0.95";
+    EXPECT_GT(hips.y, -0.05f) << "and did not sink through the ground";
+    EXPECT_LT(Vector3::Distance(Vector3(hips.x, 0, hips.z), Vector3(5, 0, 5)), 2.0f) << "fell where it stood";
+    for (const Link& l : links) {
+        const float d = Vector3::Distance(l.bone->position(), l.parent->position());
+        EXPECT_NEAR(d, l.rest, 0.08f) << l.bone->gameObject()->name << " stays on its joint";
+    }
+    EXPECT_LT(limp->pelvis->velocity().magnitude(), 0.5f) << "came to rest";
 }

@@ -1,0 +1,73 @@
+#include "engine/sdk/analytics/GameAnalytics.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    bool initialized = false;
+    std::vector<GAEvent> sent;
+};
+State& state() {
+    static State s;
+    return s;
+}
+const char* StatusName(GAProgressionStatus s) {
+    switch (s) {
+        case GAProgressionStatus::Start: return "Start";
+        case GAProgressionStatus::Complete: return "Complete";
+        case GAProgressionStatus::Fail: return "Fail";
+        default: return "Undefined";
+    }
+}
+}  // namespace
+
+void GameAnalytics::Initialize() {
+    if (state().initialized) return;
+    state().initialized = true;
+    Log::Info("GameAnalytics: started (offline: events are recorded, not sent)");
+}
+
+bool GameAnalytics::isInitialized() { return state().initialized; }
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::string& progression01,
+                                        const std::string& progression02, const std::string& progression03) {
+    if (status == GAProgressionStatus::Undefined || progression01.empty()) {
+        Log::Error("GameAnalytics: progression event refused (status {}, first name '{}')", StatusName(status),
+                   progression01);
+        return;
+    }
+    if (progression02.empty() && !progression03.empty()) {
+        Log::Error("GameAnalytics: progression event refused: third name '{}' without a second", progression03);
+        return;
+    }
+    GAEvent e;
+    e.kind = "progression";
+    e.status = status;
+    e.progression01 = progression01;
+    e.progression02 = progression02;
+    e.progression03 = progression03;
+    state().sent.push_back(e);
+    Log::Info("GameAnalytics: progression {} {}{}{}{}{}", StatusName(status), progression01,
+              progression02.empty() ? "" : ":", progression02, progression03.empty() ? "" : ":", progression03);
+}
+
+void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<float> value) {
+    if (eventId.empty()) {
+        Log::Error("GameAnalytics: design event refused: empty id");
+        return;
+    }
+    GAEvent e;
+    e.kind = "design";
+    e.eventId = eventId;
+    e.value = value;
+    state().sent.push_back(e);
+    Log::Info("GameAnalytics: design {}", eventId);
+}
+
+const std::vector<GAEvent>& GameAnalytics::sentEvents() { return state().sent; }
+
+void GameAnalytics::Reset() { state() = State{}; }
+
+}  // namespace engine
