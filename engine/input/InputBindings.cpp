@@ -50,6 +50,7 @@ constexpr std::string_view kDefaultBindings = R"json({
     "Sprint": {"positive": ["LeftShift", "GamepadLeftStick"]},
     "Reload": {"positive": ["R", "GamepadB"]},
     "ThrowGrenade": {"positive": ["T", "GamepadRightStick"]},
+    "ThrowWeb": {"positive": ["C", "Mouse2"]},
     "CycleWeapons": {"positive": ["Tab"]},
     "Select Next Weapon": {"positive": ["GamepadDpadRight"], "axes": ["ScrollY"]},
     "Select Previous Weapon": {"positive": ["GamepadDpadLeft"], "axes": ["-ScrollY"]},
@@ -57,7 +58,8 @@ constexpr std::string_view kDefaultBindings = R"json({
     "Handbrake": {"positive": ["Space", "GamepadA"]},
     "Horn": {"positive": ["H", "GamepadRightStick"]},
     "Pause": {"positive": ["Escape", "GamepadStart"]},
-    "Map": {"positive": ["M"]}
+    "Map": {"positive": ["M"]},
+    "Fly": {"positive": ["V"]}
   }
 })json";
 

@@ -4,6 +4,9 @@
 
 namespace game {
 
-static Registrar reg([] { Class<AIVehicleAdvanceController, Behaviour>("AIVehicleAdvanceController"); });
+static Registrar reg([] {
+    Class<AIVehicleAdvanceController, Behaviour>("AIVehicleAdvanceController")
+        .Field("vehicleStatus", &AIVehicleAdvanceController::vehicleStatus);
+});
 
 }  // namespace game

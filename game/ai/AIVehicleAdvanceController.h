@@ -1,11 +1,15 @@
 #pragma once
 // An AI vehicle's driving, hits and handover to the player.
-// For now only the type, so that hubs and other components can hold references to it; its fields and
-// behaviour come with the AI and world population.
+// For now only the type and who drives it (vehicleStatus, written by the vehicle entry), so that hubs and
+// the water areas can read it; its behaviour comes with the AI and world population.
 #include "game/core/Prelude.h"
+#include "game/core/VehicleStatus.h"
 
 namespace game {
 
-class AIVehicleAdvanceController : public Behaviour {};
+class AIVehicleAdvanceController : public Behaviour {
+public:
+    VehicleStatus vehicleStatus = VehicleStatus::EmptyOff;  ///< who drives the vehicle; default EmptyOff
+};
 
 }  // namespace game

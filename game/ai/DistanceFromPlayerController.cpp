@@ -4,6 +4,13 @@
 
 namespace game {
 
-static Registrar reg([] { Class<DistanceFromPlayerController, Behaviour>("DistanceFromPlayerController"); });
+void DistanceFromPlayerController::DisableAICharacter(bool /*isDueToFarAway*/) {
+    gameObject()->SetActive(false);
+}
+
+static Registrar reg([] {
+    Class<DistanceFromPlayerController, Behaviour>("DistanceFromPlayerController")
+        .Method("DisableAICharacter", &DistanceFromPlayerController::DisableAICharacter);
+});
 
 }  // namespace game

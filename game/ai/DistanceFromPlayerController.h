@@ -1,11 +1,16 @@
 #pragma once
 // Switches a character or vehicle off when it is far from the player.
-// For now only the type, so that hubs and other components can hold references to it; its fields and
-// behaviour come with the AI and world population.
+// So far only the switch itself; the distance watch and the per-kind rules (traffic pool, police chase,
+// the jump platforms' minimum) come with the AI and world population.
 #include "game/core/Prelude.h"
 
 namespace game {
 
-class DistanceFromPlayerController : public Behaviour {};
+class DistanceFromPlayerController : public Behaviour {
+public:
+    /// Switches the watched object (this component's object) off. `isDueToFarAway`: the player went far
+    /// away (false: the game asked, e.g. a mission clearing the streets).
+    void DisableAICharacter(bool isDueToFarAway);
+};
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include "game/core/AudioPlayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/ScriptableObject.h"
 #include "engine/math/Random.h"
 #include "game/ai/GlobalAudioPlayer.h"
+#include "game/combat/GameSettings.h"
 #include "game/core/GameStateController.h"
 #include "game/core/PlayerPrefsHandler.h"
 #include "game/core/TimeToLive.h"
@@ -70,24 +69,21 @@ void AudioPlayer::SetFightingMusicAudioMixerVolume(float dB) {
 }
 
 void AudioPlayer::LoadGameSettings() {
-    // The settings asset belongs to the brawler content; read its two volume factors by name so the
-    // manager works with whatever asset type carries them.
-    if (!Resources::Exists("GameSettings")) return;
-    Object* settings = Resources::Load<ScriptableObject>("GameSettings");
-    if (!settings || !settings->type()) return;
-    auto read = [&](const char* field, float& out) {
-        const FieldInfo* f = settings->type()->FindField(field);
-        if (!f || !f->write) return;
-        const std::string text = f->write(settings);
-        char* end = nullptr;
-        const float v = std::strtof(text.c_str(), &end);
-        if (end != text.c_str()) out = v;
-    };
-    read("MusicVolume", musicVolume);
-    read("SFXVolume", sfxVolume);
+    if (auto* settings = GameSettings::Load()) {
+        musicVolume = settings->MusicVolume;
+        sfxVolume = settings->SFXVolume;
+    }
 }
 
 void AudioPlayer::Awake() {
+    // The manager is made once and survives scene loads; the copy a reloaded gameplay scene brings
+    // would play every sound twice.
+    if (survivor_ && survivor_.get() != this) {
+        gameObject()->SetActive(false);
+        Object::Destroy(gameObject());
+        return;
+    }
+    survivor_ = this;
     GlobalAudioPlayer::SetAudioPlayer(this);
     if (!fireSoundParent) {
         auto* go = new GameObject("Fire Audio Sources");

@@ -22,8 +22,8 @@ public:
     std::vector<Ref<AudioSource>> fireAudioSourceList3D;  ///< gun-shot pool; built at wake
     int audioSourcesList_3DSound_Count = 100;       ///< size of the effect pool; default 100
     Ref<AudioSource> source;                        ///< flat effects: the source on this object
-    float musicVolume = 1.0f;  ///< factor of named music; "GameSettings" MusicVolume when present; default 1
-    float sfxVolume = 1.0f;    ///< factor of every effect; "GameSettings" SFXVolume when present; default 1
+    float musicVolume = 1.0f;  ///< factor of named music; taken from "GameSettings" MusicVolume on waking
+    float sfxVolume = 1.0f;    ///< factor of every effect; taken from "GameSettings" SFXVolume on waking
     /// The six channels; an unset one is taken from the "Audio/MainMixer" asset's group of that name
     /// (Master, Vehicles, SFX, Environment, Music, FightingMusic) at wake.
     Ref<AudioMixerGroup> masterAudioMixer, vehiclesAudioMixer, sfxAudioMixer, environmentSoundAudioMixer,
@@ -93,6 +93,7 @@ public:
     void Start() override;
 
 private:
+    static inline Ref<AudioPlayer> survivor_;  ///< the manager of this run; later copies remove themselves
     static float ReadVolume(const AudioMixerGroup* group, const std::string& parameter);
     void WriteVolume(AudioMixerGroup* group, const std::string& parameter, float dB);
     AudioSource* TakeFromPool(const std::vector<Ref<AudioSource>>& pool) const;

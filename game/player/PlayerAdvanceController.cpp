@@ -101,35 +101,6 @@ void PlayerAdvanceController::ModeNotAvailable(const char* mode) {
     if (CurrentState() != CurrentPlayerStateEnum::TPCombatMode) EnterGroundMode(false);
 }
 
-void PlayerAdvanceController::EnterGroundMode(bool clearGun) {
-    if (clearGun) PlayerPrefsHandler::SetCurrentSelectedGun(-1);
-    auto* hub = Hub();
-    if (hub) {
-        if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
-        if (hub->playerCombat) hub->playerCombat->SetEnabled(true);
-        if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
-        if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
-        if (hub->animator) {
-            hub->animator->SetBool("IsFlying", false);
-            hub->animator->SetBool("IsSwimming", false);
-        }
-        if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
-    }
-    SetState(CurrentPlayerStateEnum::TPCombatMode);
-    if (auto* cameras = CM_CameraController::Instance()) {
-        if (hub && hub->cameraConfig) {
-            cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
-            cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
-        }
-        cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
-    }
-    SetApplyRootMotion(true);
-}
-
-void PlayerAdvanceController::EnableShootingMode() { ModeNotAvailable("Shooting"); }
-void PlayerAdvanceController::DisableShootingMode() { EnterGroundMode(true); }
-// ---- wall climbing and what follows a web hit ----
-
 namespace {
 
 // The HUD's controls for the player's state: every control panel hidden, then the state's own shown.
@@ -158,7 +129,49 @@ void ShowControlsPanelForState(CurrentPlayerStateEnum state) {
     if (shown && *shown) (*shown)->SetActive(true);
 }
 
+// The camera follows and looks where the character's camera config says.
+void ResetFollow(PlayerCharacterScriptsContainer* hub, CM_CameraController* cameras) {
+    if (!hub || !hub->cameraConfig || !cameras) return;
+    cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
+    cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
+}
+
 }  // namespace
+
+void PlayerAdvanceController::EnterGroundMode(bool clearGun) {
+    if (clearGun) PlayerPrefsHandler::SetCurrentSelectedGun(-1);
+    auto* hub = Hub();
+    if (hub) {
+        // On foot from any mode: no flying or swimming left running underneath.
+        if (hub->playerFlyingController && hub->playerFlyingController->enabled()) {
+            hub->playerFlyingController->SetEnabled(false);
+            ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
+        }
+        if (hub->playerSwimmingController && hub->playerSwimmingController->enabled()) {
+            hub->playerSwimmingController->SetEnabled(false);
+            ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
+        }
+        if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(true);
+        if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
+        if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
+        if (hub->animator) {
+            hub->animator->SetBool("IsFlying", false);
+            hub->animator->SetBool("IsSwimming", false);
+        }
+        if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
+    }
+    SetState(CurrentPlayerStateEnum::TPCombatMode);
+    if (auto* cameras = CM_CameraController::Instance()) {
+        ResetFollow(hub, cameras);
+        cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    }
+    SetApplyRootMotion(true);
+}
+
+void PlayerAdvanceController::EnableShootingMode() { ModeNotAvailable("Shooting"); }
+void PlayerAdvanceController::DisableShootingMode() { EnterGroundMode(true); }
+// ---- wall climbing and what follows a web hit ----
 
 void PlayerAdvanceController::EnableClimbingMode() {
     auto* hub = Hub();
@@ -193,10 +206,7 @@ void PlayerAdvanceController::DisableClimbingMode() {
     }
     SetState(CurrentPlayerStateEnum::TPCombatMode);
     if (auto* cameras = CM_CameraController::Instance()) {
-        if (hub && hub->cameraConfig) {
-            cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
-            cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
-        }
+        ResetFollow(hub, cameras);
         cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
     }
     ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
@@ -271,25 +281,6 @@ void PlayerAdvanceController::WebHittedToDrageable() {
 
 // ---- flying and swimming ----
 
-namespace {
-
-// A free mode's on-screen controls take the place of the on-foot ones (and of the other free mode's).
-void ShowFreeModeControls(Ref<GameObject> UIObjectsContainer::*panel) {
-    auto* ui = UIObjectsContainer::Instance();
-    if (!ui) return;
-    for (auto each : {&UIObjectsContainer::tpsControlsPanel, &UIObjectsContainer::flyingControlsPanel,
-                      &UIObjectsContainer::swimmingControlsPanel})
-        if (GameObject* go = (ui->*each).get()) go->SetActive(each == panel);
-}
-
-void ResetFollow(PlayerCharacterScriptsContainer* hub, CM_CameraController* cameras) {
-    if (!hub || !hub->cameraConfig || !cameras) return;
-    cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
-    cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
-}
-
-}  // namespace
-
 void PlayerAdvanceController::EnableFlyingMode() {
     auto* hub = Hub();
     if (!hub) Log::Error(this, "playerCharacterScriptsContainer is Null");
@@ -302,7 +293,7 @@ void PlayerAdvanceController::EnableFlyingMode() {
     }
     SetState(CurrentPlayerStateEnum::Flying);
     if (auto* cameras = CM_CameraController::Instance()) cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
-    ShowFreeModeControls(&UIObjectsContainer::flyingControlsPanel);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::Flying);
     if (hub) {
         SetApplyRootMotion(false);
         if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(true);
@@ -323,7 +314,7 @@ void PlayerAdvanceController::DisableFlyingMode() {
     auto* cameras = CM_CameraController::Instance();
     ResetFollow(hub, cameras);
     if (cameras) cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
-    ShowFreeModeControls(&UIObjectsContainer::tpsControlsPanel);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
     if (hub) {
         SetApplyRootMotion(true);
         if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
@@ -345,7 +336,7 @@ void PlayerAdvanceController::EnableSwimmingMode() {
     auto* cameras = CM_CameraController::Instance();
     ResetFollow(hub, cameras);
     if (cameras) cameras->SetCurrentCameraState(CameraState::Swimming);
-    ShowFreeModeControls(&UIObjectsContainer::swimmingControlsPanel);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::Swimming);
     if (hub) {
         SetApplyRootMotion(true);
         if (hub->jetPackGameobject) hub->jetPackGameobject->SetActive(false);
@@ -358,7 +349,7 @@ void PlayerAdvanceController::DisableSwimmingMode() {
         if (hub->animator) hub->animator->SetBool("IsSwimming", false);
         if (hub->playerSwimmingController) hub->playerSwimmingController->SetEnabled(false);
     }
-    ShowFreeModeControls(&UIObjectsContainer::tpsControlsPanel);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
     DisableShootingMode();
 }
 
@@ -441,6 +432,7 @@ void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
         if (ui->playerDeathWastedPanel) ui->playerDeathWastedPanel->SetActive(true);
     if (auto* hub = Hub()) {
         if (hub->playerMovement) hub->playerMovement->Death();
+        if (hub->playerCombat) hub->playerCombat->Death();  // the death pose; fighting input stops
         if (hub->playerRagdollController) hub->playerRagdollController->CancelRecovery();
         // Killed in the air: the body drops as the final ragdoll.
         if (hub->playerFlyingController && hub->playerFlyingController->isActiveAndEnabled()) {
@@ -481,7 +473,9 @@ void PlayerAdvanceController::WebTargetRay() {
     const int layers = grappling ? grappling->whatIsGrappleable : Physics::DefaultRaycastLayers;
     Transform* eye = camera->transform();
     RaycastHit result;
-    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers)) return;
+    // Trigger volumes (water, pick-up zones, route nodes) are invisible: the web passes through them.
+    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers, QueryTriggerInteraction::Ignore))
+        return;
     hit = result;
     GameObject* object = result.collider ? result.collider->gameObject() : nullptr;
     if (!object) return;

@@ -3,7 +3,8 @@
 // shooting, flying, swimming, wall climbing), the web-target ray, the HUD's pending actions, the animator
 // layer set and root-motion switch each mode asks for, the turning every mode uses, and death.
 //
-// Modes: only the on-foot mode exists so far. Asking for any other mode logs that it is not available and
+// Modes: on foot, flying and swimming (the flying and swimming entries also swap the HUD's control panel:
+// tpsControlsPanel, flyingControlsPanel, swimmingControlsPanel). Asking for any other mode logs that it is not available and
 // leaves (or puts) the player in the on-foot mode: ground locomotion and combat on, state TPCombatMode,
 // camera TPSimpleCamera following the character's camera config, gravity and root motion on.
 //
@@ -64,8 +65,21 @@ public:
     void DisableFlyingMode();
     void EnableSwimmingMode();
     void DisableSwimmingMode();
+    /// Wall climbing (after a web hit on a wall): combat and ground locomotion off, the climbing
+    /// component on, state WallClimbing, camera TPWallClimbing, the climbing controls, root motion on,
+    /// gravity off. Without a hub only the state, camera and controls change (with an error logged).
     void EnableClimbingMode();
+    /// Back on foot from the wall: combat and ground locomotion on, climbing off, state TPCombatMode,
+    /// camera TPSimpleCamera following the character, the on-foot controls, unit state IDLE, root motion
+    /// and gravity on.
     void DisableClimbingMode();
+    /// The web anchored on a wall: 0.15 s later the trigger "IsWebHittedWall" and, unless already
+    /// climbing, EnableClimbingMode.
+    void WebHittedToWall();
+    /// The web anchored on an enemy, a vehicle or a draggable object: 0.15 s later "IsWebHittedObject",
+    /// 0.5 s later three small pushes and a final one toward the player (velocity changes, one per frame
+    /// end), 0.15 s later the rope comes down. A target without a rigid body only takes the rope down.
+    void WebHittedToDrageable();
     /// No effect: vehicle entry switches the vehicle states itself.
     void EnableDrivingMode() {}
 

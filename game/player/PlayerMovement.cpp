@@ -9,7 +9,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/ai/EnemyAI.h"
 #include "game/ai/GlobalAudioPlayer.h"
+#include "game/combat/PlayerCombat.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitState.h"
 #include "game/core/CM_CameraController.h"
@@ -40,6 +42,22 @@ UNITSTATE PlayerMovement::State() const {
 void PlayerMovement::SetUnitState(UNITSTATE s) {
     if (auto* hub = Hub())
         if (hub->unitState) hub->unitState->SetState(s);
+}
+
+PlayerCombat* PlayerMovement::playerCombatComponent() {
+    if (!_playerCombatComponent)
+        if (auto* hub = Hub()) _playerCombatComponent = hub->playerCombat.get();
+    return _playerCombatComponent.get();
+}
+
+bool PlayerMovement::AttackPressRecent() {
+    auto* combat = playerCombatComponent();
+    return combat && combat->lastAttackButtonPressedTime != 0.0f;
+}
+
+bool PlayerMovement::TargetEngaged() const {
+    return tempCurrentTarget && tempEnemyAI && !Contains(tempEnemyAI->NoTacticsStates, tempEnemyAI->enemyState()) &&
+           !tempEnemyAI->isDead();
 }
 
 CombatControllerType PlayerMovement::combatControllerType() const {
@@ -199,8 +217,15 @@ void PlayerMovement::FixedUpdate() {
         }
     }
 
-    // No melee target exists until the combat code provides one, so the target is never engaged.
-    tempMovementType = CombatControllerType::SemiAutoFighting;
+    PlayerCombat* combat = playerCombatComponent();
+    if (!isDead) {
+        tempCurrentTarget = combat ? combat->currentTarget.get() : nullptr;
+        tempEnemyAI = tempCurrentTarget ? tempCurrentTarget->GetComponent<EnemyAI>() : nullptr;
+    }
+    const bool engaged = TargetEngaged();
+    tempMovementType = combatControllerType() == CombatControllerType::StrafeFighting && engaged
+                           ? CombatControllerType::StrafeFighting
+                           : CombatControllerType::SemiAutoFighting;
     SetFloat("MovementType", static_cast<float>(tempMovementType));
 
     const Vector3 d = MoveDirection();
@@ -213,17 +238,39 @@ void PlayerMovement::FixedUpdate() {
     }
 
     if (auto* cameras = CM_CameraController::Instance())
-        cameras->SetCurrentCameraState(inputDirection.sqrMagnitude() > 0.0f
-                                           ? CameraState::TPSimpleCamera_Running
-                                           : CameraState::TPSimpleCamera);
+        cameras->SetCurrentCameraState(combat && combat->currentTarget ? CameraState::TPSimpleCamera_Combat
+                                       : inputDirection.sqrMagnitude() > 0.0f ? CameraState::TPSimpleCamera_Running
+                                                                              : CameraState::TPSimpleCamera);
 
-    if (Contains(RotationStates, State()) && !isDead && hub && hub->playerAdvanceController) {
-        // Both fighting styles turn to the body's velocity while no target is engaged.
-        if (inputDirection.sqrMagnitude() > 0.0f ||
-            combatControllerType() == CombatControllerType::StrafeFighting)
-            hub->playerAdvanceController->TurnToRigidBodyDirection(rigidBodyVelocityRotationThreashhold,
-                                                                   false, turnSpeed());
+    if (Contains(RotationStates, State()) && !isDead) Turn(engaged);
+}
+
+void PlayerMovement::Turn(bool engaged) {
+    auto* hub = Hub();
+    PlayerAdvanceController* advance = hub ? hub->playerAdvanceController.get() : nullptr;
+    if (!advance) return;
+    const bool striking = State() == UNITSTATE::PUNCH || State() == UNITSTATE::ATTACK;
+    const bool stick = inputDirection.sqrMagnitude() > 0.0f;
+    auto faceTargetAtOnce = [&] { advance->TurnToTargetDirection(tempCurrentTarget.get(), true, 10.0f); };
+    auto followVelocity = [&] {
+        advance->TurnToRigidBodyDirection(rigidBodyVelocityRotationThreashhold, false, turnSpeed());
+    };
+    if (combatControllerType() == CombatControllerType::StrafeFighting) {
+        // Strafing keeps facing the locked enemy while moving around it.
+        if (!engaged)
+            followVelocity();
+        else if (striking)
+            faceTargetAtOnce();
+        else
+            advance->TurnToTargetDirection(tempCurrentTarget.get(), false, turnSpeed());
+        return;
     }
+    if (striking && engaged)
+        faceTargetAtOnce();
+    else if (stick)
+        followVelocity();
+    else if (engaged)
+        faceTargetAtOnce();
 }
 
 void PlayerMovement::GroundMove(Vector3 d, float s) {
@@ -236,6 +283,15 @@ void PlayerMovement::GroundMove(Vector3 d, float s) {
         SetMovementSpeedInAnimator(v.magnitude(), 1.0f);
         rigidBodyVelocityRotationThreashhold = 0.2f;
         SetUnitState(UNITSTATE::WALK);
+    } else if (isMovingTowardsTarget && !stick && !wall) {
+        // The melee combat runs the player to its target at the velocity it chose.
+        PlayerCombat* combat = playerCombatComponent();
+        const Vector3 next = combat ? combat->directionToMoveTowards : Vector3::zero();
+        SetVelocity(next);
+        const float speed = Vector3(next.x, 0, next.z).magnitude();
+        SetMovementSpeedInAnimator(speed, s > 0 ? speed / s : 0.0f);
+        rigidBodyVelocityRotationThreashhold = 0.2f;
+        SetUnitState(UNITSTATE::RUN);
     } else if (stick && !wall) {
         const Vector3 next(s * d.x, v.y + gravityStep, s * d.z);
         SetVelocity(next);
@@ -360,9 +416,28 @@ void PlayerMovement::Death() {
 
 void PlayerMovement::OnDirectionInputEvent(Vector2 dir, bool /*doubleTapActive*/) {
     dir = dir.magnitude() > 1e-5f ? dir.normalized() : Vector2();
+    if (AttackPressRecent()) {
+        inputDirection = Vector2();
+        return;
+    }
+    if (dir.sqrMagnitude() > 0.0f && combatControllerType() == CombatControllerType::SemiAutoFighting) {
+        // Steering drops the melee target in the semi-automatic style.
+        isMovingTowardsTarget = false;
+        if (auto* combat = playerCombatComponent()) combat->currentTarget = nullptr;
+    }
     if (!Contains(MovementStates, State()) || isDead) return;
-    SetFloat("Horizontal", dir.x);
-    SetFloat("Vertical", dir.y);
+    if (tempMovementType == CombatControllerType::StrafeFighting) {
+        // Strafing animates the body's own motion, seen from the character.
+        Vector3 v = body_ ? body_->velocity().normalized() : Vector3::zero();
+        v.y = 0.0f;
+        const Vector3 local = transform()->InverseTransformDirection(v);
+        const bool still = Vector3(local.x, 0, local.z).sqrMagnitude() < 0.05f;
+        SetFloat("Horizontal", still ? 0.0f : local.x);
+        SetFloat("Vertical", still ? 0.0f : local.z);
+    } else {
+        SetFloat("Horizontal", dir.x);
+        SetFloat("Vertical", dir.y);
+    }
     inputDirection = dir;
 }
 
@@ -374,7 +449,9 @@ void PlayerMovement::OnInputEvent(const std::string& action, BUTTONSTATE /*state
         else if (!_isGrounded && State() == UNITSTATE::JUMPING)
             doubleJumpNextFixedUpdate = true;
     }
-    if (action == "Run" && tempMovementType == CombatControllerType::SemiAutoFighting) {
+    if (AttackPressRecent()) {
+        inputDirection = Vector2();
+    } else if (action == "Run" && tempMovementType == CombatControllerType::SemiAutoFighting) {
         inputDirection.y = 1.0f;
         SetFloat("Vertical", 1.0f);
         if (Contains(RunStates, State())) SetUnitState(UNITSTATE::RUN);

@@ -24,7 +24,9 @@ class Rigidbody;
 
 namespace game {
 
+class EnemyAI;
 class PlayerCharacterScriptsContainer;
+class PlayerCombat;
 class UnitAnimator;
 
 class PlayerMovement : public Behaviour {
@@ -61,7 +63,9 @@ public:
     bool isSlashingTowardsTarget = false;  ///< the melee combat dashes the player
     bool doUpdateAnimatorLayers = false;
     std::vector<int> layersToEnable;  ///< this mode's animator layers
-    CombatControllerType tempMovementType = CombatControllerType::SemiAutoFighting;
+    CombatControllerType tempMovementType = CombatControllerType::SemiAutoFighting;  ///< this step's turning
+    Ref<Transform> tempCurrentTarget;  ///< this step's melee target
+    Ref<EnemyAI> tempEnemyAI;          ///< its enemy brain, when the target is an enemy
     bool isGliding = false;
     float glidingDownwardForce = 0.6f;        ///< share of gravity while gliding
     float glidingDistanceToActivate = 40.0f;  ///< m above the ground a fall must start gliding
@@ -76,6 +80,8 @@ public:
     float turnSpeed() const { return jumpInProgress ? jumpRotationSpeed : rotationSpeed; }
     /// The fighting style chosen in the settings.
     CombatControllerType combatControllerType() const;
+    /// The hub's melee combat, cached on first use; null without one.
+    PlayerCombat* playerCombatComponent();
 
     /// Input listeners (added while enabled).
     void OnInputEvent(const std::string& action, BUTTONSTATE state);
@@ -119,6 +125,11 @@ private:
     void SetTrigger(const char* name);
     void SetVelocity(Vector3 v);
     bool IsOwnCollider(const Collider* c) const;
+    /// The target is an enemy that is alive and not in one of its NoTacticsStates.
+    bool TargetEngaged() const;
+    void Turn(bool engaged);
+    /// An attack was pressed within the last second: the stick does not move the player.
+    bool AttackPressRecent();
 
     bool _isGrounded = false;
     ListenerId directionListener_ = 0;
@@ -126,6 +137,7 @@ private:
     CoroutineHandle glidingCoroutine_{};
     Ref<Rigidbody> body_;
     Ref<CapsuleCollider> capsule_;
+    Ref<PlayerCombat> _playerCombatComponent;
 };
 
 }  // namespace game

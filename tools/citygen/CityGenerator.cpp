@@ -28,6 +28,7 @@ bool CityGenerator::Generate(City& out, std::string& error) {
     BuildRamps();
     BuildLamps();
     BuildTrees();
+    BuildBreakables();
 
     if (!CheckTrafficGraph(error) || !CheckLayout(error)) return false;
     out = std::move(city_);

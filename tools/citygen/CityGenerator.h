@@ -53,6 +53,8 @@ private:
     void BuildRamps();
     void BuildLamps();
     void BuildTrees();
+    // ---- breakable street props and pick-ups (CityGenerator_Breakables.cpp) ----
+    void BuildBreakables();
 
     // ---- self-checks (CityGenerator.cpp) ----
     bool CheckTrafficGraph(std::string& error) const;

@@ -129,12 +129,18 @@ void CityGenerator::BuildRiver() {
                  kRiverBed - 1.0, kRiverBed, pal::kRiverBed)
             .drawFrom = 1e9;
 
-    // One water volume for the whole river: leaving a volume ends swimming even inside a neighbour, so
-    // the river is not cut into touching pieces. It reaches from the bed into both banks.
+    // One water volume for the whole river, from the bed into both banks.
     const double wz0 = s1 + 2.0, wz1 = n0 - 2.0, wy0 = kRiverBed - 0.1;
     city_.water.push_back({"River",
                            {0, 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
                            {2 * kWorldHalf, kWaterSurface - wy0, wz1 - wz0}});
+    // Past the city's edge the river runs deep and fast: swimming out there drowns the player.
+    const double deepFrom = kCityHalf + 40.0, deepRun = kWorldHalf - deepFrom;
+    for (int side = -1; side <= 1; side += 2)
+        city_.water.push_back({side < 0 ? "RiverDeep_W" : "RiverDeep_E",
+                               {side * (deepFrom + 0.5 * deepRun), 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
+                               {deepRun, kWaterSurface - wy0, wz1 - wz0},
+                               true});
 }
 
 void CityGenerator::BuildBridges() {

@@ -158,6 +158,7 @@ struct WaterVolume {
     std::string name;
     Vec3 center;
     Vec3 size;
+    bool deadly = false;  ///< deep water that drowns the player; lies inside a swimming volume, not drawn
 };
 
 /// A named point: spawn points, entrances, parking spots, mission starts. With a non-zero trigger size a
@@ -169,6 +170,15 @@ struct Marker {
     double yaw = 0;
     Vec3 trigger;
     std::vector<Marker> children;
+};
+
+/// A copy of a game template (a breakable prop, a pick-up) standing at a point, under a group object.
+struct Placement {
+    std::string name;
+    std::string parent;        ///< the group object it sits under
+    std::string templateName;  ///< resource name, e.g. "Props/Bin"
+    Vec3 position;
+    double yaw = 0;
 };
 
 struct City {
@@ -184,6 +194,7 @@ struct City {
     std::vector<PedGroup> pedGroups;
     std::vector<WaterVolume> water;
     std::vector<Marker> markers;
+    std::vector<Placement> placements;  ///< template copies, under their group objects
     /// Road and crosswalk quads for the road mesh: rectangles with their texture mapping.
     struct RoadQuad {
         Rect rect;

@@ -184,6 +184,7 @@ std::vector<RenderChunk> MeshBuilder::Build(const City& city) {
     for (const City::RoadQuad& q : city.roadQuads)
         AddRoadQuad(mesh(ChunkOf(q.rect.cx(), q.rect.cz()), MaterialKind::Road), q);
     for (const WaterVolume& w : city.water) {
+        if (w.deadly) continue;  // the swimming volume around it draws the surface
         const double y = w.center.y + 0.5 * w.size.y;
         const double x0 = w.center.x - 0.5 * w.size.x, x1 = w.center.x + 0.5 * w.size.x;
         const double z0 = w.center.z - 0.5 * w.size.z, z1 = w.center.z + 0.5 * w.size.z;

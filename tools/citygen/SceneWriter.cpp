@@ -193,7 +193,8 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
     }
     kids.push_back(buildings);
 
-    // Water volumes: triggers on the "Water" layer; their tops are the water surface.
+    // Water volumes: triggers on the "Water" layer; their tops are the water surface. The player swims in
+    // a water area and drowns in a deadly one.
     Json water = Named("Water");
     water["children"] = Json::array();
     for (const WaterVolume& w : city.water)
@@ -202,7 +203,8 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
                  {"layer", "Water"},
                  {"position", Vec(w.center)},
                  {"components",
-                  Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}}})}});
+                  Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}},
+                               Json{{"type", w.deadly ? "WaterDeathCollider" : "WaterAreaColliderController"}}})}});
     kids.push_back(water);
 
     // Traffic waypoints, by street; turns inside junctions under "Junctions".
@@ -269,6 +271,23 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
         group["children"] = Json::array();
         for (const Marker& m : city.markers)
             if (m.parent == p) group["children"].push_back(MarkerObject(m));
+        kids.push_back(group);
+    }
+
+    // Template copies (breakable props, pick-ups), under their group objects in order of first use.
+    std::vector<std::string> placementParents;
+    for (const Placement& pl : city.placements)
+        if (std::find(placementParents.begin(), placementParents.end(), pl.parent) == placementParents.end())
+            placementParents.push_back(pl.parent);
+    for (const std::string& p : placementParents) {
+        Json group = Named(p);
+        group["children"] = Json::array();
+        for (const Placement& pl : city.placements) {
+            if (pl.parent != p) continue;
+            Json o{{"template", pl.templateName}, {"name", pl.name}, {"position", Vec(pl.position)}};
+            if (pl.yaw != 0) o["rotation"] = Json::array({0, Round(pl.yaw), 0});
+            group["children"].push_back(o);
+        }
         kids.push_back(group);
     }
 

@@ -158,7 +158,9 @@ TEST(InputBindings, TheShippedFileMatchesTheBuiltInDefaultsAndCoversEveryNameThe
                              "Handbrake",
                              "Horn",
                              "Pause",
-                             "Map"})
+                             "Map",
+                             "ThrowWeb",
+                             "Fly"})
         EXPECT_NE(builtIn.Find(name), nullptr) << name;
 }
 
@@ -167,7 +169,7 @@ TEST(InputBindings, OnFootActionsUseDistinctKeys) {
     const std::vector<std::string> onFoot = {"Fire",         "Aim",       "Punch",  "Kick",   "Use",
                                              "Jump",         "Sprint",    "Defend", "Reload", "ThrowGrenade",
                                              "CycleWeapons", "EnterExit", "Pause",  "Map",    "UpDown",
-                                             "Horizontal",   "Vertical"};
+                                             "Horizontal",   "Vertical",  "ThrowWeb", "Fly"};
     std::map<KeyCode, std::string> owner;
     for (const std::string& name : onFoot) {
         const InputBinding* b = InputBindings::Defaults().Find(name);

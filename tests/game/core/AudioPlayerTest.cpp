@@ -41,17 +41,22 @@ protected:
         GameTest::TearDown();
         GlobalAudioPlayer::SetAudioPlayer(nullptr);
     }
+    /// A manager with a small sound list; its volume factors are set after it woke (waking takes the
+    /// shipped "GameSettings" values) so the expected levels below are the test's own.
     static AudioPlayer* Make(int poolSize) {
-        return MakeWith<AudioPlayer>("AudioPlayer", [&](AudioPlayer& a) {
+        AudioPlayer* made = MakeWith<AudioPlayer>("AudioPlayer", [&](AudioPlayer& a) {
             a.gameObject()->AddComponent<AudioSource>()->playOnAwake = false;
             a.audioSourcesList_3DSound_Count = poolSize;
             a.audioSourcesList_FireSound_Count = poolSize;
-            a.sfxVolume = 0.8f;
-            a.musicVolume = 0.5f;
             a.AudioList = {Item("Punch", {"Punch"}), Item("Punch", {"Hit"}, false, 0.5f), Item("Long", {"Explosion"}),
                            Item("Short", {"Punch"}), Item("Alarm", {"Siren"}, true),
                            Item("Theme", {"Music_Menu"}, false, 0.6f)};
         });
+        EXPECT_FLOAT_EQ(made->musicVolume, 0.7f) << "the starting volumes come from GameSettings";
+        EXPECT_FLOAT_EQ(made->sfxVolume, 0.9f);
+        made->sfxVolume = 0.8f;
+        made->musicVolume = 0.5f;
+        return made;
     }
     static int ActiveSources(const std::vector<Ref<AudioSource>>& pool) {
         int n = 0;
@@ -95,7 +100,9 @@ TEST_F(AudioPlayerTest, StartWritesTheSavedVolumesAndWritesAreClampedToTheMixerR
 TEST_F(AudioPlayerTest, SavedVolumesAreClampedAtStart) {
     game::PlayerPrefsHandler::SetMusicVolume(-200.0f);
     game::PlayerPrefsHandler::SetMasterVolume(12.0f);
-    auto* other = Make(1);  // a second manager writes at its own start
+    Object::DestroyImmediate(ap->gameObject());
+    Step(1);
+    auto* other = Make(1);  // a new run's manager writes the saved volumes at its start
     Step(1);
     EXPECT_FLOAT_EQ(other->MusicAudioMixerVolume(), -80.0f);
     EXPECT_FLOAT_EQ(other->MasterAudioMixerVolume(), 0.0f);
@@ -143,6 +150,7 @@ TEST_F(AudioPlayerTest, PositionalEffectIsPlacedRoutedAndHandedBackAfterItsOwnCl
 }
 
 TEST_F(AudioPlayerTest, LoopingEffectStaysAndAFullPoolCutsOneShort) {
+    Object::DestroyImmediate(ap->gameObject());
     auto* small = Make(3);
     for (int i = 0; i < 3; ++i) small->playSFXAtPosition("Alarm", Vector3());
     Step(300, 0.1f);
@@ -185,6 +193,15 @@ TEST_F(AudioPlayerTest, NamedMusicLoopsOnASceneObject) {
     EXPECT_TRUE(m->isPlaying());
     EXPECT_FLOAT_EQ(m->volume, 0.6f * 0.5f);
     EXPECT_EQ(m->outputAudioMixerGroup.get(), nullptr);
+}
+
+TEST_F(AudioPlayerTest, TheManagerIsMadeOnceAndACopyFromAReloadedSceneRemovesItself) {
+    Step(1);
+    Ref<AudioPlayer> copy = MakeWith<AudioPlayer>("AudioPlayer", [](AudioPlayer&) {});
+    Step(1);
+    EXPECT_FALSE(copy) << "destroyed at the end of its first frame";
+    EXPECT_EQ(GlobalAudioPlayer::audioPlayer(), ap);
+    EXPECT_EQ(static_cast<int>(FindObjectsOfType<AudioPlayer>().size()), 1);
 }
 
 TEST_F(AudioPlayerTest, SongPlayerPausesAndResumes) {

@@ -13,6 +13,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/CM_CameraController.h"
 #include "game/core/GameObjectsContainer.h"
+#include "game/core/GameStateController.h"
 #include "game/core/InputsHandler.h"
 #include "game/core/PlayerCharacterScriptsContainer.h"
 #include "game/core/UIObjectsContainer.h"
@@ -29,6 +30,11 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(SceneManager::LoadScene("GamePlay")) << log;
         Step();
+    }
+    /// The scene-start loading picture is down (it covers the HUD for its first seconds).
+    void StepUntilTheLoadingPictureIsDown() {
+        for (int i = 0; i < 400 && GameStateController::Instance()->IsLoadingImageEnabled(); ++i) Step();
+        ASSERT_FALSE(GameStateController::Instance()->IsLoadingImageEnabled());
     }
     static std::string Live() {
         Camera* main = Camera::main();
@@ -56,21 +62,21 @@ TEST_F(GamePlaySceneTest, TheCameraFollowsThePlayerAndSwitchesWithItsState) {
     auto* cameras = CM_CameraController::Instance();
     ASSERT_NE(cameras, nullptr);
 
-    RunUntil(1.0f);  // walking: the on-foot camera follows a moving stick with its running framing
+    RunUntil(2.0f);  // walking (a new player holds still for its first second): the on-foot camera follows a moving stick with its running framing
     EXPECT_EQ(Live(), "tpNormalCamera_Running");
     EXPECT_EQ(cameras->Current()->Follow.get(), body);
     EXPECT_EQ(record->State(), CurrentPlayerStateEnum::TPCombatMode);
     const float walked = body->position().z;
     EXPECT_GT(walked, 0.2f) << "the body walks forward";
 
-    RunUntil(2.0f);  // running
+    RunUntil(3.0f);  // running
     EXPECT_EQ(Live(), "tpNormalCamera_Running");
 
-    RunUntil(3.5f);  // firing: no shooting mode exists yet, so the player stays on foot
+    RunUntil(4.5f);  // firing: no shooting mode exists yet, so the player stays on foot
     EXPECT_EQ(Live(), "tpNormalCamera_Running");
     EXPECT_EQ(record->State(), CurrentPlayerStateEnum::TPCombatMode);
 
-    RunUntil(5.0f);  // stick and trigger let go
+    RunUntil(6.0f);  // stick and trigger let go
     EXPECT_EQ(Live(), "tpNormalCamera");
     EXPECT_EQ(record->State(), CurrentPlayerStateEnum::TPCombatMode);
     EXPECT_GT(body->position().z, walked + 2.0f);
@@ -106,6 +112,7 @@ TEST_F(GamePlaySceneTest, TheHubsHoldEveryReferenceAndThePanelsAreNamedAsTheirFi
 }
 
 TEST_F(GamePlaySceneTest, TheHudsControlsFeedTheSameNamesAsTheKeys) {
+    StepUntilTheLoadingPictureIsDown();
     std::vector<std::pair<std::string, BUTTONSTATE>> raised;
     auto* listener = new GameObject("Listener");
     InputsHandler::OnInputEvent.AddListener(listener,

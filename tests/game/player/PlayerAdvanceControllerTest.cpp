@@ -69,9 +69,7 @@ protected:
 TEST_F(PlayerAdvanceControllerTest, UnbuiltModesSayTheyAreNotAvailableAndLeaveThePlayerOnFoot) {
     movement->SetEnabled(false);
     body->useGravity = false;
-    for (auto enable :
-         {&PlayerAdvanceController::EnableShootingMode, &PlayerAdvanceController::EnableFlyingMode,
-          &PlayerAdvanceController::EnableSwimmingMode, &PlayerAdvanceController::EnableClimbingMode}) {
+    for (auto enable : {&PlayerAdvanceController::EnableShootingMode}) {
         log.clear();
         (advance->*enable)();
         EXPECT_TRUE(Logged("not available")) << log;
@@ -108,6 +106,12 @@ TEST_F(PlayerAdvanceControllerTest, TheWebTargetRayKeepsItsLastAcceptedTarget) {
     EXPECT_FALSE(gameState->canShootWeb);
     EXPECT_EQ(advance->currentlyHittedTransform.get(), wall->transform());
 
+    // An invisible trigger volume in front of the wall does not stop the web.
+    Target("Water", "Untagged", Vector3(0, 5, 10), Vector3(10, 10, 1))->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Look(Vector3(0, 5, 0), Vector3(0, 5, 20));
+    EXPECT_TRUE(gameState->canShootWeb);
+    EXPECT_EQ(advance->currentlyHittedTransform.get(), wall->transform());
+
     gameState->lastClimbingStopTime = Time::time();  // just stopped climbing: no throw whatever is hit
     Look(Vector3(0, 5, 0), Vector3(0, 5, 20));
     EXPECT_FALSE(gameState->canShootWeb);
@@ -139,7 +143,9 @@ TEST_F(PlayerAdvanceControllerTest, TheRequestedLayersAreAppliedOnceAfterTheFram
     auto* animatorObject = new GameObject("Animated");
     auto* animator = animatorObject->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(controller);
-    ASSERT_EQ(animator->layerCount(), 10);
+    // The hub weights layers 1 to 9; the web-throw layer beyond them always plays at full weight.
+    ASSERT_EQ(animator->layerCount(), 11);
+    EXPECT_EQ(animator->GetLayerName(10), "WebThrow");
     auto* unit = animatorObject->AddComponent<UnitAnimator>();
     unit->animator = animator;
     hub->animator = animator;

@@ -10,6 +10,9 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/ai/EnemyAI.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/PlayerCombat.h"
 #include "game/combat/UnitState.h"
 #include "game/core/CM_CameraController.h"
 #include "game/core/InputsHandler.h"
@@ -197,4 +200,54 @@ TEST_F(PlayerMovementTest, GlidesOnlyAboveFortyMetres) {
         EXPECT_TRUE(body->useGravity);
         Object::DestroyImmediate(body->gameObject());
     }
+}
+
+// The melee combat's hold on locomotion: a recent attack press holds the stick, steering drops the target
+// (semi-automatic style), a run to the target moves the body at the combat's velocity, and with the
+// stick at rest the body faces an engaged enemy.
+TEST_F(PlayerMovementTest, TheMeleeCombatHoldsTheStickAndRunsThePlayerToItsTarget) {
+    MakePlayer(Vector3(0, 0.05f, 0));
+    auto* combat = body->gameObject()->AddComponent<PlayerCombat>();
+    body->GetComponent<PlayerCharacterScriptsContainer>()->playerCombat = combat;
+    auto* enemyObject = new GameObject("Enemy");
+    enemyObject->transform()->SetPosition(Vector3(0, 0, 4));
+    enemyObject->AddComponent<UnitState>();
+    enemyObject->AddComponent<HealthSystem>();
+    enemyObject->AddComponent<EnemyAI>();
+    Step(70);  // the one-second hold of the start runs out
+    ASSERT_EQ(combat->lastAttackButtonPressedTime, 0.0f);
+
+    combat->lastAttackButtonPressedTime = 0.5f;
+    Stick(1, 0);
+    Step(10);
+    EXPECT_NEAR(body->velocity().x, 0.0f, 0.05f) << "an attack press holds the stick";
+    Step(40);
+    EXPECT_NEAR(body->velocity().x, 3.0f, 0.2f) << "and lets go after it";
+
+    combat->currentTarget = enemyObject->transform();
+    movement->isMovingTowardsTarget = true;
+    Step(1);
+    EXPECT_FALSE(combat->currentTarget) << "steering drops the target";
+    EXPECT_FALSE(movement->isMovingTowardsTarget);
+
+    Stick(0, 0);
+    body->transform()->SetPosition(Vector3(0, 0.05f, 0));
+    Step(5);
+    combat->currentTarget = enemyObject->transform();
+    movement->isMovingTowardsTarget = true;
+    combat->directionToMoveTowards = Vector3(0, 0, 6);
+    Step(5);
+    EXPECT_EQ(state->currentState, UNITSTATE::RUN);
+    EXPECT_NEAR(body->velocity().z, 6.0f, 0.3f);
+    EXPECT_GT(body->transform()->forward().z, 0.95f) << "faces the engaged enemy";
+
+    // A knocked-down enemy is not engaged: the body no longer turns to it.
+    movement->isMovingTowardsTarget = false;
+    enemyObject->GetComponent<UnitState>()->SetState(UNITSTATE::KNOCKDOWN);
+    enemyObject->transform()->SetPosition(body->transform()->position() + Vector3(3, 0, 0));
+    Step(5);
+    EXPECT_GT(body->transform()->forward().z, 0.95f);
+    enemyObject->GetComponent<UnitState>()->SetState(UNITSTATE::IDLE);
+    Step(1);
+    EXPECT_GT(body->transform()->forward().x, 0.95f) << "an engaged enemy beside is faced at once";
 }

@@ -1,0 +1,100 @@
+#include "game/combat/TargetsController.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "engine/core/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
+#include "game/ai/EnemyAI.h"
+#include "game/combat/BreakableObject.h"
+#include "game/core/CM_CameraController.h"
+
+namespace game {
+
+namespace {
+
+// The rendering camera of the gameplay rig, else the scene's main camera.
+Camera* ViewCamera() {
+    if (auto* cameras = CM_CameraController::Instance())
+        if (cameras->mainCamera) return cameras->mainCamera.get();
+    return Camera::main();
+}
+
+}  // namespace
+
+bool TargetsController::IsAttackable(const EnemyAI* enemy) {
+    if (!enemy || enemy->isDead()) return false;
+    const UNITSTATE state = enemy->enemyState();
+    return std::find(enemy->NoTacticsStates.begin(), enemy->NoTacticsStates.end(), state) ==
+           enemy->NoTacticsStates.end();
+}
+
+int TargetsController::Overlap(float range, LayerMask layers) {
+    return Physics::OverlapSphereNonAlloc(transform()->position(), range, std::span<Collider*>(colliders),
+                                          layers.value);
+}
+
+Transform* TargetsController::FindTargetInRangeOptimized(float _range, LayerMask _targetLayer) {
+    const int n = Overlap(_range, _targetLayer);
+    const Vector3 origin = transform()->position();
+    float best = std::numeric_limits<float>::max();
+    Transform* chosen = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Collider* c = colliders[static_cast<size_t>(i)];
+        if (!c || !IsAttackable(c->gameObject()->GetComponent<EnemyAI>())) continue;
+        const float d = Vector3::Distance(origin, c->transform()->position());
+        if (d < best) {
+            best = d;
+            chosen = c->transform();
+        }
+    }
+    return chosen;
+}
+
+Transform* TargetsController::FindTargetInRangeCameraFruwstomOptimized(float _range, LayerMask _targetLayer) {
+    const int n = Overlap(_range, _targetLayer);
+    Camera* camera = ViewCamera();
+    if (!camera) return nullptr;
+    // Nothing moves during a search, so the view is taken once.
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
+    const Vector3 origin = transform()->position();
+    float best = std::numeric_limits<float>::max();
+    Transform* chosen = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Collider* c = colliders[static_cast<size_t>(i)];
+        if (!c) continue;
+        if (!GeometryUtility::TestPlanesAABB(planes, c->bounds())) continue;
+        if (!IsAttackable(c->gameObject()->GetComponent<EnemyAI>())) continue;
+        const float d = Vector3::Distance(origin, c->transform()->position());
+        if (d < best) {
+            best = d;
+            chosen = c->transform();
+        }
+    }
+    return chosen;
+}
+
+Transform* TargetsController::FindBreakableTargetInRangeOptimized(float _range, LayerMask _targetLayer) {
+    const int n = Overlap(_range, _targetLayer);
+    const Vector3 origin = transform()->position();
+    float best = std::numeric_limits<float>::max();
+    Transform* chosen = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Collider* c = colliders[static_cast<size_t>(i)];
+        if (!c || !c->gameObject()->GetComponent<BreakableObject>()) continue;
+        const float d = Vector3::Distance(origin, c->transform()->position());
+        if (d < best) {
+            best = d;
+            chosen = c->transform();
+        }
+    }
+    return chosen;
+}
+
+static Registrar reg([] { Class<TargetsController, Behaviour>("TargetsController"); });
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/player/ThrowWebButton.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "game/core/GameController.h"
+#include "game/core/GameStateController.h"
+
+namespace game {
+
+void ThrowWebButton::Update() {
+    if (!Input::GetButtonDown(buttonName)) return;
+    auto* state = GameStateController::Instance();
+    if (!state || !state->canShootWeb) return;
+    if (auto* controller = GameController::Instance()) controller->ThrowWeb();
+}
+
+static Registrar reg([] {
+    Class<ThrowWebButton, Behaviour>("ThrowWebButton").Field("buttonName", &ThrowWebButton::buttonName);
+});
+
+}  // namespace game

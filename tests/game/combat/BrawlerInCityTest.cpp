@@ -1,0 +1,81 @@
+// In the shipped gameplay scene: the player walks to the bat lying by the spawn point, takes it with
+// "Use", and smashes the bin a few steps on with a swing; the bin gives way to its broken version.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/BreakableObject.h"
+#include "game/combat/PlayerCombat.h"
+#include "game/combat/WeaponPickup.h"
+#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "tests/game/GameTest.h"
+
+using namespace game;
+
+class BrawlerInCityTest : public game_testing::GameTest {
+protected:
+    void TearDown() override {
+        Input::SetAxis("Vertical", 0);
+        Input::SetButton("Use", false);
+        Input::SetButton("Punch", false);
+        GameTest::TearDown();
+    }
+    void Press(const char* button) {
+        Input::SetButton(button, true);
+        Step();
+        Input::SetButton(button, false);
+        Step();
+    }
+};
+
+TEST_F(BrawlerInCityTest, TakesTheBatAndSmashesABin) {
+    ASSERT_TRUE(SceneManager::LoadScene("GamePlay")) << log;
+    Step();
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    ASSERT_NE(hub, nullptr);
+    PlayerCombat* combat = hub->playerCombat.get();
+    ASSERT_NE(combat, nullptr);
+    GameObject* pickups = GameObject::Find("City/Pickups");
+    ASSERT_NE(pickups, nullptr);
+    WeaponPickup* bat = nullptr;
+    for (WeaponPickup* p : pickups->GetComponentsInChildren<WeaponPickup>())
+        if (p->weapon.weaponName == "Bat") bat = p;
+    ASSERT_NE(bat, nullptr);
+    Step(30);
+
+    // Walk north up the sidewalk until the bat's zone reports it in range.
+    for (int i = 0; i < 300 && combat->itemInRange.get() != bat->gameObject(); ++i) {
+        Input::SetAxis("Vertical", 1);
+        Step();
+    }
+    Input::SetAxis("Vertical", 0);
+    ASSERT_EQ(combat->itemInRange.get(), bat->gameObject()) << "never reached the bat";
+    Step(20);
+    Press("Use");
+    Step(30);
+    ASSERT_NE(combat->GetCurrentWeapon(), nullptr) << log;
+    EXPECT_EQ(combat->GetCurrentWeapon()->weaponName, "Bat");
+
+    // The nearest bin ahead: stand just south of it, facing north, and swing.
+    BreakableObject* bin = nullptr;
+    const Vector3 at = hub->transform()->position();
+    for (BreakableObject* b : FindObjectsOfType<BreakableObject>())
+        if (b->gameObject()->name.rfind("Bin", 0) == 0 && b->transform()->position().z > at.z &&
+            (!bin || Vector3::Distance(b->transform()->position(), at) <
+                         Vector3::Distance(bin->transform()->position(), at)))
+            bin = b;
+    ASSERT_NE(bin, nullptr);
+    Ref<BreakableObject> binRef = bin;
+    const Vector3 spot = bin->transform()->position() + Vector3(0, 0.05f, -1.1f);
+    hub->_rigidBody->SetPosition(spot);
+    hub->transform()->SetPosition(spot);
+    hub->transform()->SetRotation(Quaternion::identity());
+    Step(30);
+    const int uses = combat->GetCurrentWeapon()->timesToUse;
+    Press("Punch");
+    Step(60);
+    EXPECT_FALSE(binRef) << "the swing did not break the bin\n" << log;
+    EXPECT_NE(GameObject::Find("BinBroken(Clone)"), nullptr);
+    ASSERT_NE(combat->GetCurrentWeapon(), nullptr);
+    EXPECT_EQ(combat->GetCurrentWeapon()->timesToUse, uses - 1) << "a bat wears per hit";
+}
