@@ -19,7 +19,7 @@ build: configure
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(GAME) $(ARGS); \
 	else tmp=$$(mktemp -d) && $(GAME) --headless --demo --scene Startup --input assets/demo/HeadlessTour.json \
-	  --data-dir "$$tmp" --seconds 22 $(ARGS); status=$$?; rm -rf "$$tmp"; exit $$status; fi
+	  --data-dir "$$tmp" --seconds 32 $(ARGS); status=$$?; rm -rf "$$tmp"; exit $$status; fi
 
 test: build
 	@ctest --preset $(PRESET)

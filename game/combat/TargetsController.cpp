@@ -38,14 +38,16 @@ int TargetsController::Overlap(float range, LayerMask layers) {
                                           layers.value);
 }
 
-Transform* TargetsController::FindTargetInRangeOptimized(float _range, LayerMask _targetLayer) {
-    const int n = Overlap(_range, _targetLayer);
-    const Vector3 origin = transform()->position();
+namespace {
+// The nearest of the first `n` buffered colliders that `accept` takes, or null.
+template <class Accept>
+Transform* Nearest(const std::array<Collider*, TargetsController::kBufferSize>& colliders, int n, Vector3 origin,
+                   Accept accept) {
     float best = std::numeric_limits<float>::max();
     Transform* chosen = nullptr;
     for (int i = 0; i < n; ++i) {
         Collider* c = colliders[static_cast<size_t>(i)];
-        if (!c || !IsAttackable(c->gameObject()->GetComponent<EnemyAI>())) continue;
+        if (!c || !accept(c)) continue;
         const float d = Vector3::Distance(origin, c->transform()->position());
         if (d < best) {
             best = d;
@@ -53,6 +55,13 @@ Transform* TargetsController::FindTargetInRangeOptimized(float _range, LayerMask
         }
     }
     return chosen;
+}
+}  // namespace
+
+Transform* TargetsController::FindTargetInRangeOptimized(float _range, LayerMask _targetLayer) {
+    const int n = Overlap(_range, _targetLayer);
+    return Nearest(colliders, n, transform()->position(),
+                   [](Collider* c) { return IsAttackable(c->gameObject()->GetComponent<EnemyAI>()); });
 }
 
 Transform* TargetsController::FindTargetInRangeCameraFruwstomOptimized(float _range, LayerMask _targetLayer) {
@@ -61,38 +70,16 @@ Transform* TargetsController::FindTargetInRangeCameraFruwstomOptimized(float _ra
     if (!camera) return nullptr;
     // Nothing moves during a search, so the view is taken once.
     const auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
-    const Vector3 origin = transform()->position();
-    float best = std::numeric_limits<float>::max();
-    Transform* chosen = nullptr;
-    for (int i = 0; i < n; ++i) {
-        Collider* c = colliders[static_cast<size_t>(i)];
-        if (!c) continue;
-        if (!GeometryUtility::TestPlanesAABB(planes, c->bounds())) continue;
-        if (!IsAttackable(c->gameObject()->GetComponent<EnemyAI>())) continue;
-        const float d = Vector3::Distance(origin, c->transform()->position());
-        if (d < best) {
-            best = d;
-            chosen = c->transform();
-        }
-    }
-    return chosen;
+    return Nearest(colliders, n, transform()->position(), [&](Collider* c) {
+        return GeometryUtility::TestPlanesAABB(planes, c->bounds()) &&
+               IsAttackable(c->gameObject()->GetComponent<EnemyAI>());
+    });
 }
 
 Transform* TargetsController::FindBreakableTargetInRangeOptimized(float _range, LayerMask _targetLayer) {
     const int n = Overlap(_range, _targetLayer);
-    const Vector3 origin = transform()->position();
-    float best = std::numeric_limits<float>::max();
-    Transform* chosen = nullptr;
-    for (int i = 0; i < n; ++i) {
-        Collider* c = colliders[static_cast<size_t>(i)];
-        if (!c || !c->gameObject()->GetComponent<BreakableObject>()) continue;
-        const float d = Vector3::Distance(origin, c->transform()->position());
-        if (d < best) {
-            best = d;
-            chosen = c->transform();
-        }
-    }
-    return chosen;
+    return Nearest(colliders, n, transform()->position(),
+                   [](Collider* c) { return c->gameObject()->GetComponent<BreakableObject>() != nullptr; });
 }
 
 static Registrar reg([] { Class<TargetsController, Behaviour>("TargetsController"); });
