@@ -45,6 +45,8 @@ void PlayerRagdollController::SetVelocity(Vector3 velocity) {
 }
 
 void PlayerRagdollController::EnableRagdoll() {
+    // Where the pelvis sits in the standing rig, to put it back there when the character stands up.
+    if (pelvis && !ragdollInProgress) pelvisRestLocalPosition_ = pelvis->transform()->localPosition();
     ragdollInProgress = true;
     auto* hub = Hub();
     if (hub && hub->unitState) hub->unitState->SetState(UNITSTATE::Ragdoll);
@@ -118,11 +120,11 @@ void PlayerRagdollController::DisableRagdoll() {
     if (hub && hub->unitAnimator) hub->unitAnimator->SetAnimatorBool("Falling", false);
     if (pelvis) {
         Transform* bone = pelvis->transform();
-        const Vector3 local = bone->localPosition();
-        if (local.sqrMagnitude() >= 1e-10f) {
-            const Vector3 lying = bone->position();
-            transform()->SetPosition(lying);
-            bone->SetLocalPosition(Vector3::zero());
+        // The character stands up where its pelvis lies; the pelvis goes back to its place in the rig
+        // (not to the root's origin, which would sink the body into the ground by the hip height).
+        if ((bone->localPosition() - pelvisRestLocalPosition_).sqrMagnitude() >= 1e-10f) {
+            transform()->SetPosition(bone->position());
+            bone->SetLocalPosition(pelvisRestLocalPosition_);
         }
     }
     for (auto& body : Rigidbodys)

@@ -61,6 +61,7 @@ private:
     void CameraOnPelvis();
     Coroutine RecoverAfter(float seconds);
     CoroutineHandle recovery_{};
+    Vector3 pelvisRestLocalPosition_;  ///< the pelvis's local position in the standing rig
 };
 
 }  // namespace game

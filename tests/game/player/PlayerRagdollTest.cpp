@@ -91,6 +91,10 @@ TEST_F(PlayerRagdollTest, AThrowGoesLimpWithTheVehiclesSpeedAndStandsUpAfterThre
     EXPECT_TRUE(ragdoll->ragdollInProgress);
     StepSeconds(0.2f);
     EXPECT_FALSE(ragdoll->ragdollInProgress);
+    // Stood up where the pelvis lay, the pelvis back at hip height in the rig.
+    EXPECT_NEAR(pelvis->transform()->localPosition().y, 0.95f, 1e-4f);
+    EXPECT_LT(player->transform()->position().y, 0.5f) << "the root on the ground";
+    EXPECT_GT(player->transform()->position().x, 5.0f) << "thrown along the car's way";
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(capsule->enabled());
     EXPECT_TRUE(pelvis->isKinematic());
