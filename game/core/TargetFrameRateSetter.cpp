@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "game/ai/AIContoller.h"
 #include "game/core/HardCoreSystemSettingsController.h"
 #include "game/core/PlayerPrefsHandlerExtensions.h"
 
@@ -47,9 +48,27 @@ void TargetFrameRateSetter::PrintRes() {
     SetText(currentResolution, fmt::format("{} x {} Resolution", Screen::height(), Screen::width()));
     SetText(defaultResolution, fmt::format("{} x {} Default Resolution", PlayerPrefsHandlerExtensions::ScreenHeight(),
                                            PlayerPrefsHandlerExtensions::ScreenWidth()));
+    if (auto* ai = AIContoller::Instance()) {
+        if (humanSlider) humanSlider->SetValueWithoutNotify(static_cast<float>(ai->maxHumans));
+        if (vehiclesSlider) vehiclesSlider->SetValueWithoutNotify(static_cast<float>(ai->maxVehicles));
+    }
     Colour(qualitySetttingsButtons, PlayerPrefsHandlerExtensions::CurrentQualitySettings());
     Colour(postProcessingButtons, PlayerPrefsHandlerExtensions::CurrentPostProcessingSettings());
     Colour(scriptsQualitySetttingsButtons, PlayerPrefsHandlerExtensions::CurrentScriptQualitySettings());
+}
+
+void TargetFrameRateSetter::ChangeVehiclesCount() {
+    auto* ai = AIContoller::Instance();
+    if (!ai || !vehiclesSlider) return;
+    ai->maxVehicles = static_cast<int>(vehiclesSlider->value());
+    SetText(vehiclesSliderCount, fmt::format("Vehicle Count {}", ai->maxVehicles));
+}
+
+void TargetFrameRateSetter::ChangeHumanCount() {
+    auto* ai = AIContoller::Instance();
+    if (!ai || !humanSlider) return;
+    ai->maxHumans = static_cast<int>(humanSlider->value());
+    SetText(humanSliderCount, fmt::format("Human Count {}", ai->maxHumans));
 }
 
 void TargetFrameRateSetter::LimitFrameRate(int frameRate) {
@@ -107,6 +126,10 @@ static Registrar reg([] {
         .Field("currentResolution", &T::currentResolution)
         .Field("defaultResolution", &T::defaultResolution)
         .Field("fpsSlider", &T::fpsSlider)
+        .Field("humanSlider", &T::humanSlider)
+        .Field("vehiclesSlider", &T::vehiclesSlider)
+        .Field("humanSliderCount", &T::humanSliderCount)
+        .Field("vehiclesSliderCount", &T::vehiclesSliderCount)
         .Field("qualitySetttingsButtons", &T::qualitySetttingsButtons)
         .Field("postProcessingButtons", &T::postProcessingButtons)
         .Field("scriptsQualitySetttingsButtons", &T::scriptsQualitySetttingsButtons)
@@ -120,6 +143,8 @@ static Registrar reg([] {
         .Method("LimitFrameRate", static_cast<void (T::*)()>(&T::LimitFrameRate))
         .Method("LimitFrameRateTo", static_cast<void (T::*)(int)>(&T::LimitFrameRate))
         .Method("LimitFrameRateToRefreshRate", &T::LimitFrameRateToRefreshRate)
+        .Method("ChangeVehiclesCount", &T::ChangeVehiclesCount)
+        .Method("ChangeHumanCount", &T::ChangeHumanCount)
         .Method("SetAntiAliasing", &T::SetAntiAliasing)
         .Method("SetAntiAliasingQuality", &T::SetAntiAliasingQuality)
         .Method("SetResolutionToCustom", &T::SetResolutionToCustom)

@@ -14,6 +14,8 @@ class TargetFrameRateSetter : public Behaviour {
 public:
     Ref<Text> currentFrameRate, refreshRate, currentResolution, defaultResolution;
     Ref<Slider> fpsSlider;
+    Ref<Slider> humanSlider, vehiclesSlider;      ///< show and set the AI caps (AIContoller)
+    Ref<Text> humanSliderCount, vehiclesSliderCount;  ///< "Human Count <n>", "Vehicle Count <n>"
     std::vector<Ref<Button>> qualitySetttingsButtons;        ///< index = CurrentQualitySettings
     std::vector<Ref<Button>> postProcessingButtons;          ///< index = CurrentPostProcessingSettings
     std::vector<Ref<Button>> scriptsQualitySetttingsButtons;  ///< index = CurrentScriptQualitySettings
@@ -44,7 +46,11 @@ public:
     void ToggleDepthOfField();
     /// Writes "Name :" and each effect name of the first profile to the error log.
     void PrintCurrentVolumeProperties();
-    /// Rewrites the resolution read-outs and colours the quality buttons.
+    /// AIContoller.maxVehicles = vehiclesSlider's value truncated; the count text rewritten.
+    void ChangeVehiclesCount();
+    /// AIContoller.maxHumans = humanSlider's value truncated; the count text rewritten.
+    void ChangeHumanCount();
+    /// Rewrites the resolution read-outs, puts the AI caps on their sliders and colours the quality buttons.
     void PrintRes();
 
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/device/QualitySettings.h"
 #include "engine/render/Screen.h"
+#include "game/ai/AIContoller.h"
 #include "game/core/DeltaTimerPerformanceHandler.h"
 #include "game/core/HardCoreSystemSettingsController.h"
 #include "game/core/PlayerPrefsHandlerExtensions.h"
@@ -149,6 +150,32 @@ TEST_F(DeveloperModeTest, FrameRatePanelShowsAndChangesTheFrameRate) {
     EXPECT_EQ(panel->antiAliasingMode, 0);
     panel->SetAntiAliasing(2);
     EXPECT_EQ(panel->antiAliasingMode, 2);
+}
+
+TEST_F(DeveloperModeTest, AiCountSlidersShowAndSetTheCaps) {
+    auto* ai = MakeWith<game::AIContoller>("AI", [](auto& a) {
+        a.maxHumans = 5;
+        a.maxVehicles = 3;
+    });
+    auto* humans = (new GameObject("Humans"))->AddComponent<Slider>();
+    auto* vehicles = (new GameObject("Vehicles"))->AddComponent<Slider>();
+    humans->maxValue = vehicles->maxValue = 50;
+    auto* humanText = (new GameObject("HumanCount"))->AddComponent<Text>();
+    auto* panel = MakeWith<game::TargetFrameRateSetter>("Perf", [&](auto& p) {
+        p.humanSlider = humans;
+        p.vehiclesSlider = vehicles;
+        p.humanSliderCount = humanText;
+    });
+    Step(1);
+    EXPECT_FLOAT_EQ(humans->value(), 5.0f) << "the sliders show the caps every frame";
+    EXPECT_FLOAT_EQ(vehicles->value(), 3.0f);
+    humans->SetValueWithoutNotify(12.7f);
+    panel->ChangeHumanCount();
+    EXPECT_EQ(ai->maxHumans, 12);
+    EXPECT_EQ(humanText->text, "Human Count 12");
+    vehicles->SetValueWithoutNotify(8.0f);
+    panel->ChangeVehiclesCount();  // no count text: only the cap changes
+    EXPECT_EQ(ai->maxVehicles, 8);
 }
 
 }  // namespace
