@@ -1,6 +1,7 @@
 #pragma once
 // Shakes the object it sits on (the main camera) along three curves; several shakes may overlap, the
-// last one to write wins each frame. Virtual so a stand-in can take its place.
+// last one to write wins each frame. On a camera placed by the camera rig the shake is an offset from
+// the rig's pose. Virtual so a stand-in can take its place.
 #include "game/core/AnimationCurve.h"
 #include "game/core/Prelude.h"
 
@@ -18,6 +19,7 @@ public:
 
 private:
     Coroutine ShakeRoutine(float intensity);
+    void SetOffset(Vector3 offset);
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ void CameraBrain::LateUpdate() {
         output_ = best->state();
     }
     hadCamera_ = true;
-    transform()->SetPositionAndRotation(output_.position, output_.rotation);
+    transform()->SetPositionAndRotation(output_.position + output_.rotation * localOffset, output_.rotation);
     if (auto* cam = GetComponent<Camera>()) {
         cam->fieldOfView = output_.fieldOfView;
         cam->nearClipPlane = output_.nearClipPlane;

@@ -13,6 +13,8 @@ class CameraBrain : public Behaviour {
 public:
     float defaultBlend = 2.0f;     ///< seconds; 0 cuts
     bool ignoreTimeScale = false;  ///< blend and damp in real time (menus while paused)
+    /// Metres in the camera's own axes added to what the rig works out (a shake); not part of output().
+    Vector3 localOffset;
 
     VirtualCamera* ActiveVirtualCamera() const { return active_.get(); }
     bool IsBlending() const { return blending_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/packages/camera_rig/CameraBrain.h"
 #include "game/ai/CamShake.h"
 #include "game/ai/GlobalAudioPlayer.h"
 #include "game/core/AudioPlayer.h"
@@ -292,6 +293,22 @@ TEST_F(AudioPlayerTest, CameraShakeStaysWithinTheScaledCurveAndReturnsHome) {
     EXPECT_GT(peak, 0.15f);
     EXPECT_NEAR(lastMoved * 0.01f, 0.25f, 0.03f) << "time x time seconds";
     EXPECT_EQ(shake->transform()->localPosition(), Vector3::zero());
+}
+
+TEST_F(AudioPlayerTest, CameraShakeOnARigCameraIsAnOffsetFromTheRigsPose) {
+    auto* shake = MakeWith<game::CamShake>("Camera", [](game::CamShake& c) {
+        c.camShakeY.keys = {{0.0f, 0.0f}, {0.25f, 0.1f}, {0.5f, 0.0f}};
+    });
+    auto* brain = shake->gameObject()->AddComponent<CameraBrain>();
+    shake->Shake(1.0f);
+    float peak = 0.0f;
+    for (int frame = 0; frame < 50; ++frame) {
+        Step(1, 0.01f);
+        peak = std::max(peak, brain->localOffset.y);
+        EXPECT_EQ(shake->transform()->localPosition(), Vector3::zero()) << "the rig places the camera itself";
+    }
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_EQ(brain->localOffset, Vector3::zero()) << "back on the rig's pose";
 }
 
 }  // namespace

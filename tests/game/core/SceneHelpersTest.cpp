@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Material.h"
 #include "engine/input/Input.h"
 #include "game/core/AddCoinsOnButtonClick.h"
@@ -16,7 +17,9 @@
 #include "game/core/MoveAndReturn.h"
 #include "game/core/MoveAndReturnWithItween.h"
 #include "game/core/SetRotationOccordinToSiblings.h"
+#include "game/core/TestingAdsScript.h"
 #include "game/core/TestingModScriptTesting.h"
+#include "game/services/AdNetworksState.h"
 #include "game/core/TestingScriptToDisableObjects.h"
 #include "game/core/WaitAndDisableCoroutine.h"
 #include "game/core/waitAndDestroy.h"
@@ -218,6 +221,25 @@ TEST_F(DeveloperToolsTest, CheatKeyFormulaByValueLength) {
     EXPECT_EQ(m->TypeToInstantiate, -1);
     EXPECT_EQ(m->indexToInstantiate, -1);
     EXPECT_EQ(m->addition, 5) << "left as it was";
+}
+
+TEST_F(DeveloperToolsTest, AdsReadOutShowsTheNetworksStates) {
+    auto* admob = (new GameObject("Admob"))->AddComponent<Text>();
+    auto* applovin = (new GameObject("Applovin"))->AddComponent<Text>();
+    auto* server = (new GameObject("Server"))->AddComponent<Text>();
+    MakeWith<game::TestingAdsScript>("Ads", [&](auto& a) {
+        a.admobValue = admob;
+        a.applovinValue = applovin;
+        a.dataDownloadedFromServerValue = server;
+    });
+    Step(1);
+    EXPECT_EQ(admob->text, "admobValue : ") << "not known yet";
+    EXPECT_EQ(applovin->text, "applovinValue : False");
+    EXPECT_EQ(server->text, "dataDownloadedFromServerValue : False");
+    game::AdmobAdsController::initializationState = false;
+    Step(1);
+    game::AdmobAdsController::initializationState.reset();
+    EXPECT_EQ(admob->text, "admobValue : False");
 }
 
 TEST_F(DeveloperToolsTest, AddCoinsButtonAddsTenThousandPerClick) {

@@ -338,3 +338,16 @@ TEST_F(CameraRigTest, ColliderPullsInFrontOfAWall) {
 }
 
 }  // namespace
+
+TEST_F(CameraRigTest, TheLocalOffsetMovesTheCameraInItsOwnAxesWithoutAccumulating) {
+    VirtualCamera* a = MakeVcam("A", {0, 0, 0}, 10);
+    a->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    Step();
+    brain->localOffset = Vector3(0, 0, 1);  // one metre ahead of where the rig puts the camera
+    Step(3);
+    EXPECT_LT(Vector3::Distance(CameraPosition(), Vector3(1, 0, 0)), 1e-4f);
+    EXPECT_EQ(brain->output().position, Vector3(0, 0, 0)) << "the rig's own answer is unchanged";
+    brain->localOffset = Vector3::zero();
+    Step();
+    EXPECT_LT(CameraPosition().magnitude(), 1e-4f);
+}
