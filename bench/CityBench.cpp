@@ -4,6 +4,8 @@
 //                            into use). Goal: under 1 s.
 //   BM_LoadCity              the city template alone, placed in an empty engine, through its first frame.
 //   BM_EmptyCityFrame        one frame of the city with nothing moving in it. Goal: under 0.5 ms.
+//   BM_GamePlayFrame         one frame of the gameplay scene once its level is in: the city, the HUD, the
+//                            game's managers and the player standing with every component of its hub.
 // Counters: heapMB, the heap the city's load keeps (its colliders, navigation meshes, render meshes and
 // the template it was cloned from: an upper bound of what the colliders and navigation meshes take;
 // goal for those: under 150 MB); navMeshMB, the two baked meshes' files, which load as they are;
@@ -99,5 +101,16 @@ void BM_EmptyCityFrame(benchmark::State& state) {
     for (auto _ : state) eng->Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_EmptyCityFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GamePlayFrame(benchmark::State& state) {
+    auto eng = MakeEngine();
+    if (!SceneManager::LoadScene("GamePlay")) {
+        state.SkipWithError("the GamePlay scene did not load");
+        return;
+    }
+    eng->RunFrames(300);  // five seconds: the level is in and the loading picture is down
+    for (auto _ : state) eng->Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,6 +23,7 @@ int heldAntiAliasing = -1;
 }  // namespace
 
 Event<int> QualitySettings::activeQualityLevelChanged;
+float QualitySettings::lodBias = 1.0f;
 
 const std::vector<std::string>& QualitySettings::names() {
     static const std::vector<std::string> names = [] {
@@ -62,6 +63,7 @@ int QualitySettings::antiAliasing() {
 void QualitySettings::Reset() {
     level = kDefaultLevel;
     heldAntiAliasing = -1;
+    lodBias = 1.0f;
     activeQualityLevelChanged.RemoveAllListeners();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's quality levels: a fixed table of named levels, each saying whether shadows are drawn and
 // how many anti-aliasing samples the frame uses. The renderer reads the current values; game code picks
-// the level (by device memory on the first run, then the player's choice).
+// the level (by device memory on the first run, then the player's choice). `lodBias` scales how large
+// level-of-detail groups look to the renderer, whatever the level.
 #include <string>
 #include <vector>
 
@@ -37,10 +38,15 @@ public:
     /// MSAA samples in effect (see SetQualityLevel); 0 is off.
     static int antiAliasing();
 
+    /// Multiplies every LOD group's screen height before its level is chosen: above 1 keeps the detailed
+    /// levels out to a greater distance, below 1 drops to coarser levels (and culls) sooner. Read each
+    /// rendered frame; default 1. 0 or less shows only levels whose transition height is 0.
+    static float lodBias;
+
     /// Raised with the new level's index after it changes.
     static Event<int> activeQualityLevelChanged;
 
-    /// Back to kDefaultLevel with no listeners; the engine does this when it ends so one run (or test)
+    /// Back to kDefaultLevel and a lodBias of 1 with no listeners; the engine does this when it ends so one run (or test)
     /// does not leak into the next.
     static void Reset();
 };
