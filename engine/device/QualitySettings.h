@@ -46,8 +46,8 @@ public:
     /// Raised with the new level's index after it changes.
     static Event<int> activeQualityLevelChanged;
 
-    /// Back to kDefaultLevel and a lodBias of 1 with no listeners; the engine does this when it ends so one run (or test)
-    /// does not leak into the next.
+    /// Back to kDefaultLevel and a lodBias of 1 with no listeners; the engine does this when it ends so
+    /// one run (or test) does not leak into the next.
     static void Reset();
 };
 

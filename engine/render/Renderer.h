@@ -2,6 +2,8 @@
 // Base of everything drawn in the world (meshes, lines, trails). Visibility is the renderer's world
 // bounds inside an enabled camera's frustum (and culling mask), decided each frame after LateUpdate,
 // the same way with or without a window; OnBecameVisible/OnBecameInvisible go to the object's components.
+// A renderer listed in an enabled LODGroup is seen only by the cameras its level is chosen for.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -44,6 +46,9 @@ protected:
     bool visible_ = false;
     bool listed_ = false;
     int listIndex_ = -1;
+    // Cameras (bit per index into the frame's camera list) whose LOD choice shows this renderer;
+    // all bits for renderers outside every LOD group.
+    uint32_t lodCameras_ = ~0u;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Reflect.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameStateController.h"
 #include "game/core/LumenDebugExtensions.h"
@@ -86,6 +87,7 @@ void TimeManager::UpateDefaultFixedTimeStep(const Slider* slider) {
 void TimeManager::UpateLODDistance(const Slider* slider) {
     if (!Check(slider != nullptr, this, "UpateLODDistance needs a slider")) return;
     lodBias = slider->value() / 100.0f;
+    QualitySettings::lodBias = lodBias;
 }
 
 void SlowMotionEventCaller::DoSlowmotion(float slowdownLength) {

@@ -21,7 +21,8 @@ public:
     float defaultFixedDeltaTime = 0.02f;          ///< physics step at time scale 1, seconds; default 0.02
     float maximumAllowedTimestepDeltaTime = 0.3333333f;         ///< stored setting; not applied
     float maximumAllowedParticleTimestepDeltaTime = 0.03f;      ///< stored setting; not applied
-    float lodBias = 1.0f;  ///< level-of-detail bias set by the developer slider; default 1
+    float lodBias = 1.0f;  ///< level-of-detail bias last set by the developer slider (also applied to
+                           ///< QualitySettings::lodBias); default 1
 
     /// Smallest physics step written, seconds: a stopped game never asks physics for a zero step.
     static constexpr float kMinimumFixedDeltaTime = 1e-4f;
@@ -35,7 +36,7 @@ public:
     void DoSlowmotionWithDelay(float delay, float slowdownLength);
     /// Developer slider: defaultFixedDeltaTime = 1 / value; also saves CurrentLevel 10 and LevelUnlocked 11.
     void UpateDefaultFixedTimeStep(const Slider* slider);
-    /// Developer slider: lodBias = value / 100.
+    /// Developer slider: lodBias and the engine's QualitySettings::lodBias = value / 100.
     void UpateLODDistance(const Slider* slider);
 
     void Update() override;

@@ -12,6 +12,7 @@ class ParticleSystem;
 class BlobShadow;
 class Light;
 class PostProcessVolume;
+class LODGroup;
 }  // namespace engine
 
 namespace engine::detail {
@@ -23,6 +24,7 @@ struct RenderLists {
     std::vector<BlobShadow*> blobShadows;
     std::vector<Light*> lights;
     std::vector<PostProcessVolume*> volumes;
+    std::vector<LODGroup*> lodGroups;
 };
 RenderLists& Lists();
 /// Calls OnBecameVisible or OnBecameInvisible on the enabled components of the renderer's object.

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -230,6 +231,38 @@ std::vector<detail::CameraDrawList> RenderModule::BuildDrawLists(const std::vect
     return lists;
 }
 
+void RenderModule::SelectLODs(const std::vector<Camera*>& cameras) {
+    for (Ref<Renderer>& r : lodRenderers_)
+        if (r) r->lodCameras_ = ~0u;
+    lodRenderers_.clear();
+    const auto& groups = detail::Lists().lodGroups;
+    if (groups.empty()) return;
+    // Every grouped renderer starts hidden from all cameras (first, so a renderer listed in two groups
+    // is seen wherever either shows it), then each camera's chosen level lights its bit.
+    for (LODGroup* g : groups)
+        for (LOD& level : g->lods_)
+            for (Ref<Renderer>& r : level.renderers)
+                if (r) {
+                    r->lodCameras_ = 0;
+                    lodRenderers_.push_back(r);
+                }
+    const size_t camCount = std::min<size_t>(cameras.size(), 32);
+    size_t mainIndex = 0;
+    if (Camera* main = Camera::main())
+        for (size_t c = 0; c < camCount; ++c)
+            if (cameras[c] == main) mainIndex = c;
+    for (LODGroup* g : groups) {
+        g->currentLOD_ = -1;
+        for (size_t c = 0; c < camCount; ++c) {
+            const int level = g->LevelForRelativeHeight(g->GetRelativeHeight(*cameras[c]));
+            if (c == mainIndex) g->currentLOD_ = level;
+            if (level < 0) continue;
+            for (Ref<Renderer>& r : g->lods_[static_cast<size_t>(level)].renderers)
+                if (r) r->lodCameras_ |= 1u << c;
+        }
+    }
+}
+
 void RenderModule::UpdateVisibility(std::vector<uint32_t>& masks, const std::vector<Camera*>& cameras) {
     std::vector<std::array<Plane, 6>> planes;
     const size_t camCount = std::min<size_t>(cameras.size(), 32);
@@ -241,12 +274,16 @@ void RenderModule::UpdateVisibility(std::vector<uint32_t>& masks, const std::vec
     int visible = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Renderer* r = list[i];
-        const Bounds b = r->bounds();
         const int layerBit = 1 << (r->gameObject()->layer & 31);
         uint32_t m = 0;
-        for (size_t c = 0; c < camCount; ++c)
-            if ((cameras[c]->cullingMask & layerBit) && GeometryUtility::TestPlanesAABB(planes[c], b))
-                m |= 1u << c;
+        // A level its LOD group does not show is out for that camera, before any frustum test.
+        if (const uint32_t lod = r->lodCameras_) {
+            const Bounds b = r->bounds();
+            for (size_t c = 0; c < camCount; ++c)
+                if ((lod & (1u << c)) && (cameras[c]->cullingMask & layerBit) &&
+                    GeometryUtility::TestPlanesAABB(planes[c], b))
+                    m |= 1u << c;
+        }
         masks[i] = m;
         const bool vis = m != 0;
         visible += vis ? 1 : 0;
@@ -437,6 +474,7 @@ void RenderModule::OnRender() {
     std::vector<uint32_t> masks;
     // What each camera sees is decided, and the draw lists made, before anyone hears about it, so
     // callbacks that switch renderers on or off cannot disturb this frame.
+    SelectLODs(cameras);
     UpdateVisibility(masks, cameras);
     std::vector<detail::CameraDrawList> lists;
     if (draw) lists = BuildDrawLists(cameras, masks);

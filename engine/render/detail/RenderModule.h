@@ -1,7 +1,7 @@
 #pragma once
 // Engine-private: the render module (order 5). It owns the window, the GL renderer and the ImGui layer,
-// simulates particles (after Update), and each frame after LateUpdate advances trails, decides what
-// every camera sees (with or without a window), draws, runs the UI pass and takes screenshots.
+// simulates particles (after Update), and each frame after LateUpdate advances trails, picks each LOD
+// group's level per camera, decides what every camera sees (with or without a window), draws, runs the UI pass and takes screenshots.
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,8 +58,11 @@ private:
     int sdlListener_ = 0;
     uint64_t frames_ = 0;
     std::vector<Ref<Renderer>> becameVisible_, becameInvisible_;
+    // Renderers whose LOD camera bits were set last frame, so they are reset when they leave a group.
+    std::vector<Ref<Renderer>> lodRenderers_;
 
     void HandleSdlEvent(const void* sdlEvent);
+    void SelectLODs(const std::vector<Camera*>& cameras);
     void UpdateVisibility(std::vector<uint32_t>& cameraMasks, const std::vector<Camera*>& cameras);
     void PlaceBlobShadows();
     std::vector<detail::CameraDrawList> BuildDrawLists(const std::vector<Camera*>& cameras,
