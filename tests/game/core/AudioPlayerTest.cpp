@@ -2,6 +2,8 @@
 // sources and their hand-back, music, the fighting-music pause conditions, the facade and camera shake.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/packages/camera_rig/CameraBrain.h"
 #include "game/ai/CamShake.h"
@@ -75,8 +77,8 @@ TEST_F(AudioPlayerTest, StartWritesTheSavedVolumesAndWritesAreClampedToTheMixerR
     EXPECT_FLOAT_EQ(ap->MusicAudioMixerVolume(), -10.0f);
     EXPECT_FLOAT_EQ(ap->FightingMusicAudioMixerVolume(), -20.0f);
 
-    using Set = void (AudioPlayer::*)(float);
-    using Get = float (AudioPlayer::*)() const;
+    using Set = std::function<void(AudioPlayer&, float)>;
+    using Get = std::function<float(const AudioPlayer&)>;
     struct Channel { Set set; Get get; const char* parameter; };
     const Channel channels[] = {
         {&AudioPlayer::SetMasterAudioMixerVolume, &AudioPlayer::MasterAudioMixerVolume, "MasterVolume"},
@@ -88,9 +90,10 @@ TEST_F(AudioPlayerTest, StartWritesTheSavedVolumesAndWritesAreClampedToTheMixerR
     };
     auto* mixer = Resources::Load<AudioMixer>("Audio/MainMixer");
     for (const Channel& c : channels) {
-        for (auto [in, out] : {std::pair{-100.0f, -80.0f}, {6.0f, 0.0f}, {-25.0f, -25.0f}}) {
-            (ap->*c.set)(in);
-            EXPECT_FLOAT_EQ((ap->*c.get)(), out) << c.parameter << " written " << in;
+        const std::pair<float, float> writes[] = {{-100.0f, -80.0f}, {6.0f, 0.0f}, {-25.0f, -25.0f}};
+        for (auto [in, out] : writes) {
+            c.set(*ap, in);
+            EXPECT_FLOAT_EQ(c.get(*ap), out) << c.parameter << " written " << in;
             float v = 1.0f;
             ASSERT_TRUE(mixer->GetFloat(c.parameter, v));
             EXPECT_FLOAT_EQ(v, out) << "the exposed parameter " << c.parameter;

@@ -4,6 +4,8 @@
 // player-mode requests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 
 #include "engine/physics/SphereCollider.h"
@@ -376,18 +378,19 @@ TEST_F(LevelStartTest, ClearingTheStreetsKeepsThePlayersVehicleAndSkipsIncomplet
 TEST_F(LevelStartTest, ModeRequestsWithoutThePlayerWriteTheirErrorLines) {
     Managers();
     struct Case {
-        void (GameController::*request)();
+        std::function<void(GameController&)> request;
         const char* line;
     };
-    for (Case c : {Case{&GameController::EnableShootingMode, "Player Transform is Null"},
-                   Case{&GameController::DisableShootingMode, "Player Transform is Null"},
-                   Case{&GameController::EnableFlyingMode, "PlayerAdvanceController Transform is Null"},
-                   Case{&GameController::DisableFlyingMode, "PlayerAdvanceController Transform is Null"},
-                   Case{&GameController::EnableSwimmingMode, "PlayerAdvanceController Transform is Null"},
-                   Case{&GameController::DisableSwimmingMode, "PlayerAdvanceController Transform is Null"}}) {
+    const Case cases[] = {{&GameController::EnableShootingMode, "Player Transform is Null"},
+                          {&GameController::DisableShootingMode, "Player Transform is Null"},
+                          {&GameController::EnableFlyingMode, "PlayerAdvanceController Transform is Null"},
+                          {&GameController::DisableFlyingMode, "PlayerAdvanceController Transform is Null"},
+                          {&GameController::EnableSwimmingMode, "PlayerAdvanceController Transform is Null"},
+                          {&GameController::DisableSwimmingMode, "PlayerAdvanceController Transform is Null"}};
+    for (const Case& c : cases) {
         log.clear();
         const int errors = Log::errorCount();
-        (controller->*c.request)();
+        c.request(*controller);
         EXPECT_EQ(Log::errorCount(), errors + 1) << c.line;
         EXPECT_TRUE(Logged(c.line)) << log;
     }

@@ -69,12 +69,10 @@ protected:
 TEST_F(PlayerAdvanceControllerTest, UnbuiltModesSayTheyAreNotAvailableAndLeaveThePlayerOnFoot) {
     movement->SetEnabled(false);
     body->useGravity = false;
-    for (auto enable : {&PlayerAdvanceController::EnableShootingMode}) {
-        log.clear();
-        (advance->*enable)();
-        EXPECT_TRUE(Logged("not available")) << log;
-        EXPECT_EQ(objects->CurrentPlayer()->State(), CurrentPlayerStateEnum::TPCombatMode);
-    }
+    log.clear();
+    advance->EnableShootingMode();
+    EXPECT_TRUE(Logged("not available")) << log;
+    EXPECT_EQ(objects->CurrentPlayer()->State(), CurrentPlayerStateEnum::TPCombatMode);
     // Coming back from any mode is the on-foot mode: locomotion on, gravity on, the plain camera.
     objects->CurrentPlayer()->SetState(CurrentPlayerStateEnum::Flying);
     advance->DisableFlyingMode();
