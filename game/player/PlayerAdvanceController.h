@@ -3,14 +3,14 @@
 // shooting, flying, swimming, wall climbing), the web-target ray, the HUD's pending actions, the animator
 // layer set and root-motion switch each mode asks for, the turning every mode uses, and death.
 //
-// Modes: on foot, flying and swimming (the flying and swimming entries also swap the HUD's control panel:
-// tpsControlsPanel, flyingControlsPanel, swimmingControlsPanel). Asking for any other mode logs that it is not available and
-// leaves (or puts) the player in the on-foot mode: ground locomotion and combat on, state TPCombatMode,
-// camera TPSimpleCamera following the character's camera config, gravity and root motion on.
+// Modes: on foot, wall climbing, flying and swimming; each entry also shows the HUD's control panel of
+// its state and hides the others. Asking for the shooting mode (not built yet) logs that it is not
+// available and leaves (or puts) the player in the on-foot mode: ground locomotion and combat on, state
+// TPCombatMode, camera TPSimpleCamera following the character's camera config, gravity and root motion on.
 //
-// The web-target ray runs each physics step from the main camera along its forward: an accepted hit
-// ("Wall" steep enough to climb, "Vehicle", "Enemy", "Drageable") becomes the target and allows a throw;
-// a ray that hits nothing keeps the last target.
+// The web-target ray runs each physics step from the main camera along its forward, through trigger
+// volumes: an accepted hit ("Wall" steep enough to climb, "Vehicle", "Enemy", "Drageable") becomes the
+// target and allows a throw; a ray that hits nothing keeps the last target.
 //
 // Pending requests (health kit, urinating, cash, shout, emote) run in the first frame in which the unit
 // state is one of HealthSystem::PlayerHealthRefillStates. After each frame's updates the requested layers
