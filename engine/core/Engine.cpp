@@ -152,15 +152,17 @@ void Engine::RunFor(float seconds, float dt) {
 
 void Engine::RunRealtime(float maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    auto last = start;
+    auto last = Clock::now();
+    // The run's length is counted on the frames' own clock: a long frame (a scene load) is cut to a quarter
+    // of a second, and a timed run still covers the whole length of game clock it was asked for.
+    float ran = 0.0f;
     while (!Application::quitRequested()) {
         auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
-        Frame(std::min(dt, 0.25f));
-        if (maxSeconds > 0.0f && std::chrono::duration<float>(Clock::now() - start).count() >= maxSeconds)
-            break;
+        Frame(dt);
+        ran += dt;
+        if (maxSeconds > 0.0f && ran >= maxSeconds) break;
         int fps = Application::targetFrameRate();
         if (fps > 0) {
             auto next =

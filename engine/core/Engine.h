@@ -70,7 +70,8 @@ public:
     /// Frames of fixed length; stops early when the application quits.
     void RunFrames(int frames, float dt = 1.0f / 60.0f);
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
-    /// The window loop: a real clock, the target frame rate, until quit.
+    /// The window loop: a real clock (frames cut to 0.25 s), the target frame rate, until quit or until
+    /// `maxSeconds` (when above 0) of that clock have run.
     void RunRealtime(float maxSeconds = 0.0f);
 
     /// Called at the end of each frame (the program's scripted input and screenshot hooks).

@@ -1,6 +1,9 @@
 // Routines, delayed calls, events and the clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
@@ -309,3 +312,20 @@ TEST_F(Routines, MainThreadQueueRunsPostedWorkInOrderOncePerFrame) {
 }
 
 }  // namespace
+
+// A window's run stops on its frames' own clock: a slow frame (a scene load) does not shorten a timed run.
+class SlowFirstFrame : public Behaviour {
+public:
+    int frames = 0;
+    void Update() override {
+        if (frames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+};
+static Registrar slowReg([] { Class<SlowFirstFrame, Behaviour>("RoutineTestSlowFirstFrame"); });
+
+TEST_F(Routines, ATimedRealtimeRunCoversItsLengthOnTheFramesClock) {
+    (new GameObject("slow"))->AddComponent<SlowFirstFrame>();
+    eng->RunRealtime(0.5f);
+    EXPECT_GE(Time::unscaledTime(), 0.5f - 1e-4f) << "the long frame counts a quarter of a second, not all of it";
+    EXPECT_LT(Time::unscaledTime(), 0.8f);
+}
