@@ -785,57 +785,48 @@ struct GlRenderer::Impl {
             mode = 0;
         };
 
-        for (LineRenderer* l : list.lines) {
-            const int n = l->positionCount();
-            if (n < 2) continue;
-            std::vector<Vector3> pts;
-            std::vector<float> widths;
-            std::vector<Color> colors;
+        // A strip of two or more points; width and colour run from the start values at its first point
+        // (its last with startAtLast) to the end values at the other end.
+        auto drawStrip = [&](const Material* material, const std::vector<Vector3>& pts, float startWidth,
+                             float endWidth, Color startColor, Color endColor, bool startAtLast) {
             int mode;
             GLuint tex;
             MaterialBlend blend;
             Color tint;
-            materialState(l->drawnMaterial(), mode, tex, blend, tint);
-            const int count = l->loop ? n + 1 : n;
-            for (int i = 0; i < count; ++i) {
-                const float t = static_cast<float>(i) / (count - 1);
-                pts.push_back(l->WorldPosition(i % n));
-                widths.push_back(Mathf::Lerp(l->startWidth, l->endWidth, t));
-                colors.push_back(Color::Lerp(l->startColor, l->endColor, t) * tint);
+            materialState(material, mode, tex, blend, tint);
+            std::vector<float> widths;
+            std::vector<Color> colors;
+            const size_t m = pts.size();
+            for (size_t i = 0; i < m; ++i) {
+                const float along = static_cast<float>(i) / static_cast<float>(m - 1);
+                const float t = startAtLast ? 1.0f - along : along;
+                widths.push_back(Mathf::Lerp(startWidth, endWidth, t));
+                colors.push_back(Color::Lerp(startColor, endColor, t) * tint);
             }
             BeginBatch(mode, tex, blend);
             Strip(pts, widths, colors, camPos, camForward, ortho);
             EndBatch();
+        };
+
+        for (LineRenderer* l : list.lines) {
+            const int n = l->positionCount();
+            if (n < 2) continue;
+            std::vector<Vector3> pts;
+            const int count = l->loop ? n + 1 : n;
+            for (int i = 0; i < count; ++i) pts.push_back(l->WorldPosition(i % n));
+            drawStrip(l->drawnMaterial(), pts, l->startWidth, l->endWidth, l->startColor, l->endColor, false);
         }
 
         for (TrailRenderer* tr : list.trails) {
             const int n = tr->positionCount();
             if (n < 1) continue;
+            // Oldest first; the head follows the object itself and takes the start values.
             std::vector<Vector3> pts;
-            std::vector<float> widths;
-            std::vector<Color> colors;
-            int mode;
-            GLuint tex;
-            MaterialBlend blend;
-            Color tint;
-            materialState(tr->drawnMaterial(), mode, tex, blend, tint);
-            // Oldest first; the head follows the object itself.
-            std::vector<Vector3> all;
-            for (int i = 0; i < n; ++i) all.push_back(tr->points_[static_cast<size_t>(i)].position);
+            for (int i = 0; i < n; ++i) pts.push_back(tr->points_[static_cast<size_t>(i)].position);
             const Vector3 head = tr->transform()->position();
-            if (Vector3::Distance(all.back(), head) > 1e-4f) all.push_back(head);
-            const size_t m = all.size();
-            if (m < 2) continue;
-            for (size_t i = 0; i < m; ++i) {
-                const float age =
-                    m > 1 ? 1.0f - static_cast<float>(i) / (m - 1) : 0.0f;  // 0 at the head, 1 at the tail
-                pts.push_back(all[i]);
-                widths.push_back(Mathf::Lerp(tr->startWidth, tr->endWidth, age));
-                colors.push_back(Color::Lerp(tr->startColor, tr->endColor, age) * tint);
-            }
-            BeginBatch(mode, tex, blend);
-            Strip(pts, widths, colors, camPos, camForward, ortho);
-            EndBatch();
+            if (Vector3::Distance(pts.back(), head) > 1e-4f) pts.push_back(head);
+            if (pts.size() < 2) continue;
+            drawStrip(tr->drawnMaterial(), pts, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor, true);
         }
 
         for (ParticleSystem* ps : list.particles) {
