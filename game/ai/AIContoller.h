@@ -3,7 +3,7 @@
 // pedestrians may live around the player, and the AI vehicles spawned so far.
 // So far only the caps and the list; spawning, alerting and the traffic spawner's own cap come with the
 // AI and world population.
-#include "game/core/Singleton.h"
+#include "game/core/helpers/Singleton.h"
 
 namespace game {
 

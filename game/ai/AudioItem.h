@@ -1,7 +1,7 @@
 #pragma once
 // One named sound of the audio manager's list: a clip is drawn at random from `clip` on each play.
 #include "engine/audio/AudioClip.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // Shakes the object it sits on (the main camera) along three curves; several shakes may overlap, the
 // last one to write wins each frame. On a camera placed by the camera rig the shake is an offset from
 // the rig's pose. Virtual so a stand-in can take its place.
-#include "game/core/AnimationCurve.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/AnimationCurve.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Switches a character or vehicle off when it is far from the player.
 // So far only the switch itself; the distance watch and the per-kind rules (traffic pool, police chase,
 // the jump platforms' minimum) come with the AI and world population.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

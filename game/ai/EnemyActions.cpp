@@ -1,8 +1,8 @@
 #include "game/ai/EnemyActions.h"
 
 #include "engine/core/Reflect.h"
-#include "game/combat/HealthSystem.h"
-#include "game/combat/UnitState.h"
+#include "game/combat/damage/HealthSystem.h"
+#include "game/combat/melee/UnitState.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // AI. Virtual so a stand-in can take their place.
 #include <vector>
 
-#include "game/combat/UNITSTATE.h"
-#include "game/core/Prelude.h"
+#include "game/combat/melee/UNITSTATE.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

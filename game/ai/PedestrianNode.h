@@ -3,7 +3,7 @@
 // node's route; the jump platforms are placed on them too. Nodes are map nodes, so sidewalks can join the
 // route graph (their `connections` link neighbouring nodes, also across the crosswalks).
 #include "engine/packages/hud_navigation/MapNode.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

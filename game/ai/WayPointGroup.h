@@ -1,7 +1,7 @@
 #pragma once
 // A pedestrian route: its waypoints in walking order (the walker loops over them). The route's nodes are
 // usually its children, in the same order.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/garage/MainMenuController.h"
 
 #include "engine/core/Reflect.h"
-#include "game/core/SceneLoader.h"
+#include "game/core/flow/SceneLoader.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The main menu's controller. So far the menu's way into the game: LoadGamePlay() hides the menu's
 // selection panels and starts the menu's own loader on "GamePlay". The garage (which vehicle is taken
 // into gameplay) and the fade are added with their subsystems.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

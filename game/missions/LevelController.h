@@ -2,7 +2,7 @@
 // The loaded level's task runner. For now only the two facts other code reads of it: whether the level is
 // a generic (open-world) one, and which of its tasks is running; the tasks themselves come with the
 // missions.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

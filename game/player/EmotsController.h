@@ -2,7 +2,7 @@
 // The player's emotes, urinating, cash throwing and shouting.
 // Not built yet: the operations the player hub and the health store call exist, and do nothing, until the
 // emotes are written.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/core/GameObjectsContainer.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 
 namespace game {

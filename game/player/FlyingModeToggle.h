@@ -3,7 +3,7 @@
 // the same name): a press on foot (TPCombatMode) asks this character's PlayerAdvanceController for the
 // flying mode, a press while flying asks to leave it. Presses in any other state do nothing. Sits on the
 // root of a playable character, beside its PlayerAdvanceController.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

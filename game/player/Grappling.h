@@ -12,7 +12,7 @@
 //
 // Virtual entry points so a stand-in can take its place in tests.
 #include "engine/input/KeyCode.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class LineRenderer;

@@ -3,8 +3,8 @@
 // out, quality + 1 points from the hand to a rope end that travels to the anchor (8 x frame time of the
 // remaining way per frame), bent sideways by a sine wave whose height settles with a damped spring started
 // at `velocity`; with no rope out the line has no points and the rope end rests at the hand.
-#include "game/core/AnimationCurve.h"
-#include "game/core/Prelude.h"
+#include "game/core/helpers/AnimationCurve.h"
+#include "game/core/helpers/Prelude.h"
 #include "game/player/Spring_Kavo.h"
 
 namespace engine {

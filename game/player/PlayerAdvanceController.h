@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
-#include "game/combat/UNITSTATE.h"
-#include "game/core/CurrentPlayerStateEnum.h"
-#include "game/core/Prelude.h"
+#include "game/combat/melee/UNITSTATE.h"
+#include "game/core/enums/CurrentPlayerStateEnum.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Rigidbody;

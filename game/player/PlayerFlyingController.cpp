@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/core/CM_CameraController.h"
+#include "game/core/camera/CM_CameraController.h"
 #include "game/player/PlayerAdvanceController.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/combat/UnitAnimator.h"
-#include "game/core/CM_CameraController.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/combat/melee/UnitAnimator.h"
+#include "game/core/camera/CM_CameraController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 // every effect object is hidden.
 #include <vector>
 
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Rigidbody;

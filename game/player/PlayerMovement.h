@@ -12,10 +12,10 @@
 // the ground and keeps its velocity in the air.
 #include <vector>
 
-#include "game/combat/UNITSTATE.h"
-#include "game/core/BUTTONSTATE.h"
-#include "game/core/CombatControllerType.h"
-#include "game/core/Prelude.h"
+#include "game/combat/melee/UNITSTATE.h"
+#include "game/core/enums/BUTTONSTATE.h"
+#include "game/core/enums/CombatControllerType.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class CapsuleCollider;

@@ -1,7 +1,7 @@
 #include "game/player/PlayerScriptsReferences.h"
 
 #include "engine/core/Reflect.h"
-#include "game/combat/PlayerCombat.h"
+#include "game/combat/melee/PlayerCombat.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // A holder of references on the player character, reachable as a scene singleton.
-#include "game/core/Singleton.h"
+#include "game/core/helpers/Singleton.h"
 
 namespace game {
 

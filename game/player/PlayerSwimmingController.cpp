@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
-#include "game/combat/UnitAnimator.h"
-#include "game/core/GameObjectsContainer.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/combat/melee/UnitAnimator.h"
+#include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WaterAreaColliderController.h"
 

@@ -2,7 +2,7 @@
 // A cut-scene character's ragdoll.
 // For now only the type and the operation its animation calls; the ragdoll comes with the player
 // character's code. Virtual so a stand-in can take its place.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

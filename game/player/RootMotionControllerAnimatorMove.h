@@ -4,7 +4,7 @@
 // frame's delta position goes onto the parent's position, the delta rotation becomes the animator object's
 // local rotation, and then (while the animator itself applies root motion) any local offset and local turn
 // of the animator object are folded into the parent, so the animator object stays at zero and identity.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Animator;

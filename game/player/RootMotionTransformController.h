@@ -3,7 +3,7 @@
 // updates, while applyRootMotion and while the animator applies root motion, the animator object's local
 // offset and local turn become the root's position and rotation, and the animator object goes back to zero
 // and identity.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Animator;

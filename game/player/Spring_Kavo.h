@@ -1,7 +1,7 @@
 #pragma once
 // A damped spring on one number: the wavy web rope's wave height settles with it. The target stays where
 // it is set (0 by default), so a spring started with a speed swings and decays back to rest.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

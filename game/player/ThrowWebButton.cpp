@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/core/GameController.h"
-#include "game/core/GameStateController.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/state/GameStateController.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // `buttonName` (the panel's touch button, the keyboard or mouse binding, scripted input) asks
 // GameController::ThrowWeb, but only while GameStateController::canShootWeb allows a throw. Only an active
 // panel's button listens, so one press throws once whichever panel shows.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

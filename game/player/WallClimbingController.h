@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
-#include "game/core/BUTTONSTATE.h"
-#include "game/core/Prelude.h"
+#include "game/core/enums/BUTTONSTATE.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Rigidbody;

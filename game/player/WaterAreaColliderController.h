@@ -12,7 +12,7 @@
 // The enter and exit events are raised for each of these.
 #include <vector>
 
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Collider;

@@ -6,9 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/AIVehicleAdvanceController.h"
-#include "game/combat/HealthSystem.h"
-#include "game/core/CM_CameraController.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/combat/damage/HealthSystem.h"
+#include "game/core/camera/CM_CameraController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 
 namespace game {
 

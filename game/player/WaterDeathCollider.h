@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Collider;

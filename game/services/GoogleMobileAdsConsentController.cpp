@@ -3,7 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/sdk/consent/ConsentForm.h"
 #include "engine/sdk/consent/ConsentInformation.h"
-#include "game/core/LumenDebugExtensions.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
 
 namespace game {
 

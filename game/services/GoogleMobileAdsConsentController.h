@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/Singleton.h"
+#include "game/core/helpers/Singleton.h"
 
 namespace game {
 

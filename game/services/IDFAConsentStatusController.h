@@ -1,7 +1,7 @@
 #pragma once
 // Starts the analytics service. On an Apple phone the service first asks for tracking authorization and
 // starts with whatever the answer; this game runs on Linux, so it starts at once.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/services/ShowAdsController.h"
 
 #include "engine/core/Reflect.h"
-#include "game/core/LumenDebugExtensions.h"
-#include "game/core/SceneLoader.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/flow/SceneLoader.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // and the loading-screen shortcut that follows an app-open ad.
 #include <optional>
 
-#include "game/core/Singleton.h"
+#include "game/core/helpers/Singleton.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 
 namespace game {
 

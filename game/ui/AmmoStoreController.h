@@ -4,7 +4,7 @@
 //
 // So far: the amounts per type, paying the pending ad and the count labels. The ad request itself
 // (WatchVideoAdToGetBullets) and the panel's opening and closing come with the HUD.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Text;

@@ -2,7 +2,7 @@
 // The player's getting into, driving and leaving vehicles.
 // For now only the type, so that hubs and other components can hold references to it; its fields and
 // behaviour come with the vehicles' code.
-#include "game/core/Prelude.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace game {
 

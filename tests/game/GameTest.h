@@ -2,10 +2,10 @@
 // A headless engine per test with the game's run-wide state reset, as at the start of a new run.
 #include "engine/sdk/analytics/GameAnalytics.h"
 #include "engine/sdk/consent/ConsentInformation.h"
-#include "game/core/Data_Container.h"
-#include "game/core/InputsHandler.h"
-#include "game/core/PlayerPrefsHandler.h"
-#include "game/core/SceneLoader.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/input/InputsHandler.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/flow/SceneLoader.h"
 #include "game/services/ShowAdsController.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/BreakableObject.h"
-#include "game/combat/PlayerCombat.h"
-#include "game/combat/WeaponPickup.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/combat/pickups/BreakableObject.h"
+#include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/pickups/WeaponPickup.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

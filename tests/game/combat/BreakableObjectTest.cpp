@@ -5,7 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/BreakableObject.h"
+#include "game/combat/pickups/BreakableObject.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -4,9 +4,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/combat/BreakableObject.h"
-#include "game/combat/HealthPickup.h"
-#include "game/combat/WeaponPickup.h"
+#include "game/combat/pickups/BreakableObject.h"
+#include "game/combat/pickups/HealthPickup.h"
+#include "game/combat/pickups/WeaponPickup.h"
 #include "tests/game/world/CityWorld.h"
 
 using namespace engine;

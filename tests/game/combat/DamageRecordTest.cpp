@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/combat/DamageObject.h"
+#include "game/combat/damage/DamageObject.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/combat/DamageTextController.h"
-#include "game/combat/DamageTextSingle.h"
-#include "game/core/CM_CameraController.h"
+#include "game/combat/damage/DamageTextController.h"
+#include "game/combat/damage/DamageTextSingle.h"
+#include "game/core/camera/CM_CameraController.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

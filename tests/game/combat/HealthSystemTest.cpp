@@ -3,11 +3,11 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/combat/HealthRegenerator.h"
-#include "game/combat/HealthSystem.h"
-#include "game/combat/UnitState.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/combat/damage/HealthRegenerator.h"
+#include "game/combat/damage/HealthSystem.h"
+#include "game/combat/melee/UnitState.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "tests/game/GameTest.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
-#include "game/combat/ParticleEffectsController.h"
+#include "game/combat/damage/ParticleEffectsController.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/PlayerCombat.h"
-#include "game/combat/TargetDummy.h"
-#include "game/combat/UnitState.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/pickups/TargetDummy.h"
+#include "game/combat/melee/UnitState.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 // dropping it.
 #include <gtest/gtest.h>
 
-#include "game/combat/WeaponPickup.h"
+#include "game/combat/pickups/WeaponPickup.h"
 #include "tests/game/combat/MeleeFixture.h"
 
 using namespace melee_testing;

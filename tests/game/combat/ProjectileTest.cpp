@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/combat/Projectile.h"
+#include "game/combat/melee/Projectile.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

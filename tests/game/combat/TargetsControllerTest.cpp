@@ -8,11 +8,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/ai/EnemyAI.h"
-#include "game/combat/BreakableObject.h"
-#include "game/combat/HealthSystem.h"
-#include "game/combat/TargetsController.h"
-#include "game/combat/UnitState.h"
-#include "game/core/CM_CameraController.h"
+#include "game/combat/pickups/BreakableObject.h"
+#include "game/combat/damage/HealthSystem.h"
+#include "game/combat/melee/TargetsController.h"
+#include "game/combat/melee/UnitState.h"
+#include "game/core/camera/CM_CameraController.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

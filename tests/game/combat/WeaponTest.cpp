@@ -5,10 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/BreakableObject.h"
-#include "game/combat/GameSettings.h"
-#include "game/combat/Weapon.h"
-#include "game/combat/WeaponPickup.h"
+#include "game/combat/pickups/BreakableObject.h"
+#include "game/combat/damage/GameSettings.h"
+#include "game/combat/melee/Weapon.h"
+#include "game/combat/pickups/WeaponPickup.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -8,10 +8,10 @@
 #include "engine/packages/camera_rig/CameraBrain.h"
 #include "game/ai/CamShake.h"
 #include "game/ai/GlobalAudioPlayer.h"
-#include "game/core/AudioPlayer.h"
-#include "game/core/FadeInOutController.h"
-#include "game/core/GameStateController.h"
-#include "game/core/TimeToLive.h"
+#include "game/core/time_audio/AudioPlayer.h"
+#include "game/core/flow/FadeInOutController.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/behaviours/TimeToLive.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

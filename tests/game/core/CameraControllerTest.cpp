@@ -8,9 +8,9 @@
 #include "engine/packages/camera_rig/CameraShake.h"
 #include "engine/packages/camera_rig/TransposerBody.h"
 #include "engine/render/Camera.h"
-#include "game/core/CM_CameraController.h"
-#include "game/core/CM_CameraControllerBackup.h"
-#include "game/core/CurrentPlayerStruct.h"
+#include "game/core/camera/CM_CameraController.h"
+#include "game/core/camera/CM_CameraControllerBackup.h"
+#include "game/core/state/CurrentPlayerStruct.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

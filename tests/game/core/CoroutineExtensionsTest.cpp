@@ -3,7 +3,7 @@
 
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "engine/ui/Image.h"
-#include "game/core/CoroutineExtensions.h"
+#include "game/core/helpers/CoroutineExtensions.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

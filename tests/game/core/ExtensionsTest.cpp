@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Reflect.h"
-#include "game/core/ArrayExtentions.h"
-#include "game/core/MathExtentions.h"
-#include "game/core/OtherExtentions.h"
-#include "game/core/TransformExtensions.h"
+#include "game/core/helpers/ArrayExtentions.h"
+#include "game/core/helpers/MathExtentions.h"
+#include "game/core/helpers/OtherExtentions.h"
+#include "game/core/helpers/TransformExtensions.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

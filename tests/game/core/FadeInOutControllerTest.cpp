@@ -11,10 +11,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/FadeInOutController.h"
-#include "game/core/GameStateController.h"
-#include "game/core/PlayerPrefsHandler.h"
-#include "game/core/TimeManager.h"
+#include "game/core/flow/FadeInOutController.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

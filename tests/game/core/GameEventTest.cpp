@@ -2,9 +2,9 @@
 // during the raise, and callers with raise allowances.
 #include <gtest/gtest.h>
 
-#include "game/core/EventCaller.h"
-#include "game/core/GameEvent.h"
-#include "game/core/GameEventListener.h"
+#include "game/core/helpers/EventCaller.h"
+#include "game/core/helpers/GameEvent.h"
+#include "game/core/helpers/GameEventListener.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -5,11 +5,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
-#include "game/core/FadeInOutController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameStateController.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/flow/FadeInOutController.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/missions/LevelController.h"
 #include "tests/game/GameTest.h"
 

@@ -11,12 +11,12 @@
 #include "engine/packages/touch_controls/Joystick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
-#include "game/core/CM_CameraController.h"
-#include "game/core/GameObjectsContainer.h"
-#include "game/core/GameStateController.h"
-#include "game/core/InputsHandler.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
-#include "game/core/UIObjectsContainer.h"
+#include "game/core/camera/CM_CameraController.h"
+#include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/input/InputsHandler.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "game/core/state/UIObjectsContainer.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

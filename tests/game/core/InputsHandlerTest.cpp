@@ -8,9 +8,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/packages/camera_rig/CameraRig.h"
-#include "game/core/GameStateController.h"
-#include "game/core/InputsHandler.h"
-#include "game/core/UIObjectsContainer.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/input/InputsHandler.h"
+#include "game/core/state/UIObjectsContainer.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

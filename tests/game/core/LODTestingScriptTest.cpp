@@ -7,8 +7,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
-#include "game/core/LODTestingScript.h"
-#include "game/core/TimeManager.h"
+#include "game/core/devtools/LODTestingScript.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

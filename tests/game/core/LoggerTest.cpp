@@ -1,7 +1,7 @@
 // The gated logger: which lines are written for each combination of switches, mode and force.
 #include <gtest/gtest.h>
 
-#include "game/core/LumenDebugExtensions.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

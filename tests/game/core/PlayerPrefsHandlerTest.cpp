@@ -10,8 +10,8 @@
 
 #include "engine/device/SystemInfo.h"
 #include "engine/render/Screen.h"
-#include "game/core/PlayerPrefValueReseter.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/saves/PlayerPrefValueReseter.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/QualitySettings.h"
-#include "game/core/CM_CameraController.h"
-#include "game/core/FadeInOutController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameObjectsContainer.h"
-#include "game/core/GameStateController.h"
-#include "game/core/HandWeaponsContainer.h"
-#include "game/core/PlayerCharacterScriptsContainer.h"
+#include "game/core/camera/CM_CameraController.h"
+#include "game/core/flow/FadeInOutController.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/state/HandWeaponsContainer.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

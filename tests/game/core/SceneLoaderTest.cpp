@@ -4,8 +4,8 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SetUserAccessValueForAdNetworkds.h"
+#include "game/core/flow/SceneLoader.h"
+#include "game/core/flow/SetUserAccessValueForAdNetworkds.h"
 #include "game/services/ShowAdsController.h"
 #include "tests/game/GameTest.h"
 

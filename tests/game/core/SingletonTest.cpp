@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Reflect.h"
-#include "game/core/DontDestroyOnLoadInstance.h"
-#include "game/core/Singleton.h"
+#include "game/core/flow/DontDestroyOnLoadInstance.h"
+#include "game/core/helpers/Singleton.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "game/ai/AIContoller.h"
-#include "game/core/DeltaTimerPerformanceHandler.h"
-#include "game/core/HardCoreSystemSettingsController.h"
-#include "game/core/PlayerPrefsHandlerExtensions.h"
-#include "game/core/TargetFrameRateSetter.h"
+#include "game/core/device/DeltaTimerPerformanceHandler.h"
+#include "game/core/device/HardCoreSystemSettingsController.h"
+#include "game/core/saves/PlayerPrefsHandlerExtensions.h"
+#include "game/core/device/TargetFrameRateSetter.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
-#include "game/core/GameStateController.h"
-#include "game/core/TimeManager.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "game/core/Data_Container.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/ui/AmmoStoreController.h"
 #include "tests/game/GameTest.h"
 

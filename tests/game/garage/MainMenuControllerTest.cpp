@@ -1,7 +1,7 @@
 // The menu's way into the game.
 #include <gtest/gtest.h>
 
-#include "game/core/SceneLoader.h"
+#include "game/core/flow/SceneLoader.h"
 #include "game/garage/MainMenuController.h"
 #include "tests/game/GameTest.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/analytics/GameAnalytics.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/missions/LevelController.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/services/GameAnalyticsController.h"

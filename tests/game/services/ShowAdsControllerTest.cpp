@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/consent/ConsentInformation.h"
-#include "game/core/SceneLoader.h"
+#include "game/core/flow/SceneLoader.h"
 #include "game/services/GoogleMobileAdsConsentController.h"
 #include "game/services/ShowAdsController.h"
 #include "tests/game/GameTest.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/core/PlayerPrefsHandler.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/ui/AmmoStoreController.h"
 #include "tests/game/GameTest.h"
 

@@ -1,9 +1,0 @@
-#include "game/combat/CharacterIK.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<CharacterIK, Behaviour>("CharacterIK"); });
-
-}  // namespace game

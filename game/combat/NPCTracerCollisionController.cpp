@@ -1,9 +1,0 @@
-#include "game/combat/NPCTracerCollisionController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<NPCTracerCollisionController, Behaviour>("NPCTracerCollisionController"); });
-
-}  // namespace game

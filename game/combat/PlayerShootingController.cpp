@@ -1,9 +1,0 @@
-#include "game/combat/PlayerShootingController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<PlayerShootingController, Behaviour>("PlayerShootingController"); });
-
-}  // namespace game

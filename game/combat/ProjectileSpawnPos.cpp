@@ -1,9 +1,0 @@
-#include "game/combat/ProjectileSpawnPos.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<ProjectileSpawnPos, Behaviour>("ProjectileSpawnPos"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/combat/RaycastFireController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<RaycastFireController, Behaviour>("RaycastFireController"); });
-
-}  // namespace game

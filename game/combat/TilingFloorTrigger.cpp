@@ -1,9 +1,0 @@
-#include "game/combat/TilingFloorTrigger.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<TilingFloorTrigger, Behaviour>("TilingFloorTrigger"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#pragma once
-// A level marker on floor tiles; no fields, no behaviour, and nothing looks it up.
-#include "game/core/Prelude.h"
-
-namespace game {
-
-class TilingFloorTrigger : public Behaviour {};
-
-}  // namespace game

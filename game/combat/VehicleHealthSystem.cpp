@@ -1,9 +1,0 @@
-#include "game/combat/VehicleHealthSystem.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<VehicleHealthSystem, HealthSystem>("VehicleHealthSystem"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#pragma once
-// The health store as vehicles carry it: the same store under its own name.
-#include "game/combat/HealthSystem.h"
-
-namespace game {
-
-class VehicleHealthSystem : public HealthSystem {};
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/combat/WeaponSelector.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<WeaponSelector, Behaviour>("WeaponSelector"); });
-
-}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// The player's shooting-mode movement and aiming.
+// For now only the type, so that hubs and other components can hold references to it; its fields and
+// behaviour come with the combat and weapons code.
+#include "game/core/helpers/Prelude.h"
+
+namespace game {
+
+class PlayerShootingController : public Behaviour {};
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/core/ChangeAnimatorSettingsInSplash.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<ChangeAnimatorSettingsInSplash, Behaviour>("ChangeAnimatorSettingsInSplash"); });
-
-}  // namespace game

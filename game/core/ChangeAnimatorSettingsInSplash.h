@@ -1,9 +1,0 @@
-#pragma once
-// Kept so splash scenes that carry it still load; no behaviour.
-#include "game/core/Prelude.h"
-
-namespace game {
-
-class ChangeAnimatorSettingsInSplash : public Behaviour {};
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/core/EnumsClass.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<EnumsClass, Behaviour>("EnumsClass"); });
-
-}  // namespace game

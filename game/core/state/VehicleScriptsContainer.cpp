@@ -1,0 +1,47 @@
+#include "game/core/state/VehicleScriptsContainer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ai/AIVehicle.h"
+#include "game/ai/AIVehicleAdvanceController.h"
+#include "game/ai/AIVehiclePathFollower.h"
+#include "game/ai/BikeControl.h"
+#include "game/ai/DistanceFromPlayerController.h"
+#include "game/combat/damage/HealthSystem.h"
+#include "game/core/camera/CM_CameraConfig.h"
+#include "game/vehicles/BikeComponents.h"
+#include "game/vehicles/CarComponents.h"
+#include "game/vehicles/PassengersInCarController.h"
+#include "game/vehicles/TwoWheelerHandReferences.h"
+
+namespace game {
+
+// The vehicle and traffic packages' controllers are held but not yet readable from data: those packages
+// are not part of the engine yet.
+static Registrar reg([] {
+    using C = VehicleScriptsContainer;
+    Struct<C::FourWheeler>("FourWheeler").Field("carComponents", &C::FourWheeler::carComponents);
+    Struct<C::TwoWheeler>("TwoWheeler")
+        .Field("aIVehicle", &C::TwoWheeler::aIVehicle)
+        .Field("bikeControl", &C::TwoWheeler::bikeControl)
+        .Field("bikeComponents", &C::TwoWheeler::bikeComponents)
+        .Field("aiVehiclePathFollower", &C::TwoWheeler::aiVehiclePathFollower);
+    Class<C, Behaviour>("VehicleScriptsContainer")
+        .Field("_rigidBody", &C::_rigidBody)
+        .Field("mainColliders", &C::mainColliders)
+        .Field("distanceFromPlayerController", &C::distanceFromPlayerController)
+        .Field("cameraConfig", &C::cameraConfig)
+        .Field("aIVehicleAdvanceController", &C::aIVehicleAdvanceController)
+        .Field("twoWheelerHandReferences", &C::twoWheelerHandReferences)
+        .Field("healthSystem", &C::healthSystem)
+        .Field("passengersCarController", &C::passengersCarController)
+        .Field("hitAnimator", &C::hitAnimator)
+        .Field("smokeObjectList", &C::smokeObjectList)
+        .Field("fourWheeler", &C::fourWheeler)
+        .Field("twoWheeler", &C::twoWheeler)
+        .Field("vehicleType", &C::vehicleType);
+});
+
+}  // namespace game
