@@ -161,7 +161,8 @@ def settings_screen():
                        "useDisplayModes": True}, **fields)
     return {"comment": "The settings screen: graphics drop-downs (first entry automatic) and the six volumes. "
                        "Written by tools/uigen/menus.py.",
-            "objects": [obj(root, "SettingsScreen", [stretch(), {"type": "CanvasGroup"}, controller], [panel])]}
+            "objects": [obj(root, "SettingsScreen", [stretch(), {"type": "CanvasGroup"}, controller], [
+                text(ids, "Title", "SETTINGS", (0, 300), (600, 64), 44, GOLD, "MiddleCenter", bold=True), panel])]}
 
 
 def xp_widget(ids, name, component, pos, amin, with_name):
@@ -197,7 +198,7 @@ def xp_widget(ids, name, component, pos, amin, with_name):
 def experience_display():
     ids = Ids(0)
     root = ids()
-    widget, refs = xp_widget(ids, "XpWidget", None, (24, -110), (0, 1), False)
+    widget, refs = xp_widget(ids, "XpWidget", None, (24, -100), (0, 1), False)
     panel, fx, prev, cur = ids(), ids(), ids(), ids()
     stars = [ids() for _ in range(5)]
     star_objs = [obj(s, "Star%d" % (i + 1), [rect((-160 + i * 80, 40), (56, 56)),
@@ -294,7 +295,7 @@ def pause_menu():
     ])
     widget, _ = xp_widget(ids, "XpWidget", "ExperienceSystemUI", (0, 120), (0.5, 0.5), True)
     entry, field, field_text, placeholder, warning = ids(), ids(), ids(), ids(), ids()
-    name_entry = obj(entry, "NameEntry", [rect((0, -90), (560, 230)), {"type": "Image", "color": PANEL},
+    name_entry = obj(entry, "NameEntry", [rect((0, -135), (560, 230)), {"type": "Image", "color": [0.05, 0.06, 0.09, 0.97]},
                                           {"type": "PlayerInfoController", "inputField": {"ref": field},
                                            "warningText": {"ref": warning}}], [
         text(ids, "Label", "Your name", (0, 80), (500, 36), 24, DIM, "MiddleCenter"),

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/missions/ExperienceHandler.h"
@@ -210,6 +211,27 @@ TEST_F(ExperienceTest, ContentAwardsXpForABrokenPropAndAnEnemyBeatenByThePlayer)
         health->onDeath.Invoke(byPlayer);
     }
     EXPECT_EQ(ExperienceHandler::TotalXP(), 30);
+}
+
+TEST_F(ExperienceTest, TheShippedDisplayShowsTheLevelUpPanelAndItsOkButtonClosesIt) {
+    auto* original = Resources::Load<GameObject>("UI/ExperienceSystem");
+    ASSERT_NE(original, nullptr);
+    GameObject* display = Object::Instantiate(original);
+    display->name = "ExperienceSystem";
+    Step(2);
+    auto* xp = ExperienceSystemController::Instance();
+    ASSERT_NE(xp, nullptr);
+    ASSERT_TRUE(xp->levelUpgradedPanel);
+    xp->IncreaseXpPoints(61);
+    EXPECT_TRUE(xp->levelUpgradedPanel->activeSelf());
+    EXPECT_EQ(xp->previousLevel->text, "1");
+    EXPECT_EQ(xp->currentLevel->text, "2");
+    Step(120);
+    EXPECT_TRUE(xp->_starFxController->isEnd);
+    EXPECT_TRUE(UI::Click("ExperienceSystem/LevelUpPanel/OkButton"));
+    Step(1);
+    EXPECT_FALSE(xp->levelUpgradedPanel->activeSelf());
+    EXPECT_EQ(log.find("rror"), std::string::npos) << log;
 }
 
 }  // namespace
