@@ -27,7 +27,8 @@ void ShowGroup(CanvasGroup* group, bool shown) {
 }  // namespace
 
 void MainMenuController::OpenSettings() {
-    if (!Check(settingsScreen.get() != nullptr, this, "OpenSettings needs the settings screen's canvas group"))
+    if (!Check(settingsScreen.get() != nullptr, this,
+               "OpenSettings needs the settings screen's canvas group"))
         return;
     for (const Ref<GameObject>& panel : selectionPanels)
         if (GameObject* p = panel.get()) p->SetActive(false);

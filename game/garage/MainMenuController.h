@@ -18,10 +18,10 @@ class SceneLoader;
 
 class MainMenuController : public Behaviour {
 public:
-    Ref<SceneLoader> sceneLoader;                    ///< the menu's loading screen (may start inactive)
-    std::vector<Ref<GameObject>> selectionPanels;    ///< the menu panels hidden when play is chosen
-    Ref<CanvasGroup> settingsScreen;                 ///< the settings screen's group (hidden until opened)
-    Ref<GameObject> settingsBackButton;              ///< shown with the settings screen
+    Ref<SceneLoader> sceneLoader;                  ///< the menu's loading screen (may start inactive)
+    std::vector<Ref<GameObject>> selectionPanels;  ///< the menu panels hidden when play is chosen
+    Ref<CanvasGroup> settingsScreen;               ///< the settings screen's group (hidden until opened)
+    Ref<GameObject> settingsBackButton;            ///< shown with the settings screen
 
     /// The play button: hides the panels, shows the loading screen and loads its scene ("GamePlay").
     void LoadGamePlay();

@@ -12,11 +12,14 @@ int DailyTimeReward::DailyTime_CurrentLevel() const {
     return PlayerPrefs::GetInt("daily_TimecurrentLevel", daily_TimecurrentLevel);
 }
 
-void DailyTimeReward::SetDailyTime_CurrentLevel(int level) { PlayerPrefs::SetInt("daily_TimecurrentLevel", level); }
+void DailyTimeReward::SetDailyTime_CurrentLevel(int level) {
+    PlayerPrefs::SetInt("daily_TimecurrentLevel", level);
+}
 
 int DailyTimeReward::CurrentDailyTime() const {
-    return PlayerPrefs::GetInt("CurrentDailyTime",
-                               initialDailyTimeReward + DailyTime_CurrentLevel() * initialDailyTimeIncrementalValue);
+    return PlayerPrefs::GetInt(
+        "CurrentDailyTime",
+        initialDailyTimeReward + DailyTime_CurrentLevel() * initialDailyTimeIncrementalValue);
 }
 
 int DailyTimeReward::CurrentDailyTimeUpgradingPrice() const {

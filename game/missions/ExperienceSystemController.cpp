@@ -32,15 +32,16 @@ void ExperienceSystemController::IncreaseXpPoints(int value) {
     const XpUpgradeDC* table = Table();
     const int total = ExperienceHandler::TotalXP();
     // A total past the int range would wrap to a negative figure and lose the player's XP.
-    ExperienceHandler::SetTotalXP(value > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max()
-                                                                                  : total + value);
+    ExperienceHandler::SetTotalXP(
+        value > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max() : total + value);
     levelBeforeUpgrade = ExperienceHandler::XPLevel();
     if (table) {
         while (ExperienceHandler::XPLevel() < ExperienceHandler::kMaxLevel &&
                table->TotalFor(ExperienceHandler::XPLevel()) < ExperienceHandler::TotalXP())
             ExperienceHandler::SetXPLevel(ExperienceHandler::XPLevel() + 1);
     }
-    if (ExperienceHandler::XPLevel() > levelBeforeUpgrade && levelUpgradedPanel) levelUpgradedPanel->SetActive(true);
+    if (ExperienceHandler::XPLevel() > levelBeforeUpgrade && levelUpgradedPanel)
+        levelUpgradedPanel->SetActive(true);
     UpdateUI();
     onXpUpdate.Invoke();
 }
@@ -58,9 +59,7 @@ void ExperienceSystemController::UpdateUI() {
     if (previousLevel) previousLevel->text = std::to_string(levelBeforeUpgrade);
     if (xpValueText) xpValueText->text = p.label();
     targetedFillAmount = p.fill;
-    if (bar_) StopCoroutine(bar_);
-    bar_ = {};
-    if (xpBar && gameObject()->activeInHierarchy()) bar_ = StartCoroutine(AnimateXpBar(xpBar, targetedFillAmount, barSpeed));
+    RestartXpBar(*this, bar_, xpBar, targetedFillAmount, barSpeed);
 }
 
 static Registrar reg([] {

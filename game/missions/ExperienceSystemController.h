@@ -20,16 +20,16 @@ public:
     static inline Event<> onXpUpdate;
 
     Ref<starFxController> _starFxController;  ///< the level-up panel's star effect
-    Ref<Text> currentLevelText;                ///< the level now
-    Ref<Text> xpValueText;                     ///< "progress / needed"
-    Ref<Text> previousLevel;                   ///< the level before the last gain
-    Ref<Text> currentLevel;                    ///< the level after the last gain
-    Ref<Image> xpBar;                          ///< filled image, 0..1
-    float targetedFillAmount = 0.0f;           ///< where the bar is heading
-    int levelBeforeUpgrade = 1;                ///< the level before the last gain
-    float barSpeed = 2.5f;                     ///< bar easing rate, per second
-    Ref<GameObject> levelUpgradedPanel;        ///< shown when a gain raises the level
-    Ref<XpUpgradeDC> xpUpgradeDataContainer;   ///< the XP table; default the "Missions/XpUpgradeDC" asset
+    Ref<Text> currentLevelText;               ///< the level now
+    Ref<Text> xpValueText;                    ///< "progress / needed"
+    Ref<Text> previousLevel;                  ///< the level before the last gain
+    Ref<Text> currentLevel;                   ///< the level after the last gain
+    Ref<Image> xpBar;                         ///< filled image, 0..1
+    float targetedFillAmount = 0.0f;          ///< where the bar is heading
+    int levelBeforeUpgrade = 1;               ///< the level before the last gain
+    float barSpeed = 2.5f;                    ///< bar easing rate, per second
+    Ref<GameObject> levelUpgradedPanel;       ///< shown when a gain raises the level
+    Ref<XpUpgradeDC> xpUpgradeDataContainer;  ///< the XP table; default the "Missions/XpUpgradeDC" asset
 
     /// Adds `value` XP (0 or less adds nothing), raises the level while the total is above the current
     /// level's end (never past the table's last level), shows the panel on a level-up, refreshes and

@@ -30,9 +30,7 @@ void ExperienceSystemUI::UpdateUI() {
     if (xpValueText) xpValueText->text = p.label();
     targetedFillAmount = p.fill;
     UpdateUserNameUI();
-    if (bar_) StopCoroutine(bar_);
-    bar_ = {};
-    if (xpBar && gameObject()->activeInHierarchy()) bar_ = StartCoroutine(AnimateXpBar(xpBar, targetedFillAmount, barSpeed));
+    RestartXpBar(*this, bar_, xpBar, targetedFillAmount, barSpeed);
 }
 
 void ExperienceSystemUI::UpdateUserNameUI() {

@@ -17,8 +17,9 @@ XpProgress CurrentXpProgress(const XpUpgradeDC* table) {
     const int level = ExperienceHandler::XPLevel();
     p.progress = ExperienceHandler::TotalXP() - table->TotalFor(level - 1);
     p.needed = table->NeedFor(level);
-    p.fill = p.needed > 0 ? std::clamp(static_cast<float>(p.progress) / static_cast<float>(p.needed), 0.0f, 1.0f)
-                          : 1.0f;
+    p.fill = p.needed > 0
+                 ? std::clamp(static_cast<float>(p.progress) / static_cast<float>(p.needed), 0.0f, 1.0f)
+                 : 1.0f;
     return p;
 }
 
@@ -34,6 +35,14 @@ Coroutine AnimateXpBar(Ref<engine::Image> bar, float target, float speed) {
         const float step = std::clamp(Time::unscaledDeltaTime() * speed, 0.0f, 1.0f);
         image->fillAmount += (target - image->fillAmount) * step;
     }
+}
+
+void RestartXpBar(Behaviour& owner, CoroutineHandle& handle, Ref<engine::Image> bar, float target,
+                  float speed) {
+    if (handle) owner.StopCoroutine(handle);
+    handle = {};
+    if (bar && owner.gameObject()->activeInHierarchy())
+        handle = owner.StartCoroutine(AnimateXpBar(bar, target, speed));
 }
 
 }  // namespace game

@@ -14,9 +14,9 @@ namespace game {
 class XpUpgradeDC;
 
 struct XpProgress {
-    int progress = 0;     ///< XP earned inside the current level
-    int needed = 0;       ///< XP the current level asks for
-    float fill = 0.0f;    ///< progress / needed, 0..1; 1 when the level asks for nothing (the table's end)
+    int progress = 0;   ///< XP earned inside the current level
+    int needed = 0;     ///< XP the current level asks for
+    float fill = 0.0f;  ///< progress / needed, 0..1; 1 when the level asks for nothing (the table's end)
     std::string label() const;  ///< "progress / needed", e.g. "15 / 60"
 };
 
@@ -26,5 +26,10 @@ XpProgress CurrentXpProgress(const XpUpgradeDC* table);
 /// One bar routine: every 0.01 s of real time the fill moves (target - fill) * clamp(dt * speed, 0, 1)
 /// of the way, and ends on the target once within 0.001 of it.
 Coroutine AnimateXpBar(Ref<engine::Image> bar, float target, float speed);
+
+/// Stops `owner`'s running bar routine `handle` (if any) and starts a new one towards `target` while
+/// the owner's object is active, so a display runs one bar routine at a time.
+void RestartXpBar(Behaviour& owner, CoroutineHandle& handle, Ref<engine::Image> bar, float target,
+                  float speed);
 
 }  // namespace game

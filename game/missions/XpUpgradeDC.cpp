@@ -39,9 +39,10 @@ void XpUpgradeDC::OnLoaded() {
         sound = xpNeedForNextLevel[i] >= 0 && totalXpForLevels[i] == before + xpNeedForNextLevel[i];
     }
     if (sound) return;
-    Log::Error("resources/{}.json: xpNeedForNextLevel and totalXpForLevels must be {} rows whose totals add "
-               "up the needs; the table is filled by its formula instead",
-               kResourceName, kRows);
+    Log::Error(
+        "resources/{}.json: xpNeedForNextLevel and totalXpForLevels must be {} rows whose totals add "
+        "up the needs; the table is filled by its formula instead",
+        kResourceName, kRows);
     InitializeArray();
 }
 

@@ -23,11 +23,13 @@ struct Channel {
 
 constexpr Channel kChannels[] = {
     {&GameAudioSettingsController::masterVolumeSlider, &PlayerPrefsHandler::MasterVolume,
-     &PlayerPrefsHandler::SetMasterVolume, &Player::MasterAudioMixerVolume, &Player::SetMasterAudioMixerVolume},
+     &PlayerPrefsHandler::SetMasterVolume, &Player::MasterAudioMixerVolume,
+     &Player::SetMasterAudioMixerVolume},
     {&GameAudioSettingsController::vehiclesVolumeSlider, &PlayerPrefsHandler::VehiclesVolume,
-     &PlayerPrefsHandler::SetVehiclesVolume, &Player::VehiclesAudioMixerVolume, &Player::SetVehiclesAudioMixerVolume},
-    {&GameAudioSettingsController::sfxVolumeSlider, &PlayerPrefsHandler::SFXVolume, &PlayerPrefsHandler::SetSFXVolume,
-     &Player::SFXAudioMixerVolume, &Player::SetSFXAudioMixerVolume},
+     &PlayerPrefsHandler::SetVehiclesVolume, &Player::VehiclesAudioMixerVolume,
+     &Player::SetVehiclesAudioMixerVolume},
+    {&GameAudioSettingsController::sfxVolumeSlider, &PlayerPrefsHandler::SFXVolume,
+     &PlayerPrefsHandler::SetSFXVolume, &Player::SFXAudioMixerVolume, &Player::SetSFXAudioMixerVolume},
     {&GameAudioSettingsController::environmentSoundVolumeSlider, &PlayerPrefsHandler::EnvironmentSoundVolume,
      &PlayerPrefsHandler::SetEnvironmentSoundVolume, &Player::EnvironmentSoundAudioMixerVolume,
      &Player::SetEnvironmentSoundAudioMixerVolume},

@@ -79,7 +79,7 @@ void PauseMenuController::SelectMenu(int panelIndexToSelect) {
         auto* image = button ? button->GetComponent<Image>() : nullptr;
         if (image)
             image->color = static_cast<int>(i) == panelIndexToSelect ? selectedColorForSelectionButton
-                                                                      : normalColorForSelectionButton;
+                                                                     : normalColorForSelectionButton;
     }
     for (auto& page : selectionPanels)
         if (page) page->SetActive(false);
@@ -87,7 +87,8 @@ void PauseMenuController::SelectMenu(int panelIndexToSelect) {
 }
 
 void PauseMenuController::SetMenuToSelectNumber(int numberToSet) {
-    menuToSelectNumber = numberToSet >= 0 && numberToSet < static_cast<int>(selectionPanels.size()) ? numberToSet : 0;
+    menuToSelectNumber =
+        numberToSet >= 0 && numberToSet < static_cast<int>(selectionPanels.size()) ? numberToSet : 0;
 }
 
 void PauseMenuController::EnableBackground() {
@@ -95,13 +96,15 @@ void PauseMenuController::EnableBackground() {
         if (background) background->SetActive(false);
     if (backgroundsInstances.empty()) return;
     randomBackgroundIndex = Random::Range(0, static_cast<int>(backgroundsInstances.size()));
-    if (auto& shown = backgroundsInstances[static_cast<size_t>(randomBackgroundIndex)]) shown->SetActive(true);
+    if (auto& shown = backgroundsInstances[static_cast<size_t>(randomBackgroundIndex)])
+        shown->SetActive(true);
 }
 
 void PauseMenuController::DisableBackground() {
     SetPaused(false);
     if (randomBackgroundIndex >= 0 && randomBackgroundIndex < static_cast<int>(backgroundsInstances.size()))
-        if (auto& shown = backgroundsInstances[static_cast<size_t>(randomBackgroundIndex)]) shown->SetActive(false);
+        if (auto& shown = backgroundsInstances[static_cast<size_t>(randomBackgroundIndex)])
+            shown->SetActive(false);
 }
 
 static Registrar reg([] {

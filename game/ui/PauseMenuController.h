@@ -24,14 +24,15 @@ public:
     /// Seconds of real time from a request to the menu appearing or going.
     static constexpr float kTransitionSeconds = 2.0f;
 
-    PauseMenuPanelState currentPauseMenuPanelState = PauseMenuPanelState::PausePanelState;  ///< the page shown
-    int randomBackgroundIndex = 0;                  ///< the background shown while open
+    PauseMenuPanelState currentPauseMenuPanelState =
+        PauseMenuPanelState::PausePanelState;           ///< the page shown
+    int randomBackgroundIndex = 0;                      ///< the background shown while open
     std::vector<Ref<GameObject>> backgroundsInstances;  ///< the background pictures
     Color normalColorForSelectionButton{1.0f, 1.0f, 1.0f, 0.157f};
     Color selectedColorForSelectionButton{0.894f, 0.408f, 0.58f, 1.0f};
-    std::vector<Ref<Button>> selectionButtons;      ///< tab buttons, indexed like the pages
-    std::vector<Ref<GameObject>> selectionPanels;   ///< the pages, indexed by PauseMenuPanelState
-    int menuToSelectNumber = 0;                     ///< the page shown when the menu opens
+    std::vector<Ref<Button>> selectionButtons;     ///< tab buttons, indexed like the pages
+    std::vector<Ref<GameObject>> selectionPanels;  ///< the pages, indexed by PauseMenuPanelState
+    int menuToSelectNumber = 0;                    ///< the page shown when the menu opens
 
     /// Opens the menu through the fade (the HUD's pause button, Escape, the controller's Start).
     void EnableMainMenu();

@@ -18,8 +18,8 @@ public:
     /// Longest user name, in characters (code points).
     static constexpr size_t kMaxUserNameLength = 16;
 
-    Ref<InputField> inputField;    ///< where the name is typed
-    Ref<GameObject> warningText;   ///< shown when the name is empty
+    Ref<InputField> inputField;   ///< where the name is typed
+    Ref<GameObject> warningText;  ///< shown when the name is empty
 
     /// `name` without leading and trailing white space, cut to kMaxUserNameLength characters (never
     /// inside a UTF-8 sequence).

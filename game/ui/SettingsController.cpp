@@ -21,7 +21,8 @@ constexpr const char* kFullScreenKey = "FullScreen";
 
 // Quality level, post-processing entry and AI quality share one automatic row: the tier's quality index.
 int AutomaticValue() {
-    return HardCoreSystemSettingsController::QualityIndexFor(HardCoreSystemSettingsController::GetCurrentRamType());
+    return HardCoreSystemSettingsController::QualityIndexFor(
+        HardCoreSystemSettingsController::GetCurrentRamType());
 }
 
 }  // namespace
@@ -30,24 +31,34 @@ int SettingsController::AutomaticTextureLimitFor(RamType tier) { return tier == 
 
 float SettingsController::ResolutionFactorFor(int value) {
     switch (value) {
-        case 0: return 0.9f;
-        case 1: return 0.8f;
-        case 2: return 0.7f;
-        default: return 1.0f;
+        case 0:
+            return 0.9f;
+        case 1:
+            return 0.8f;
+        case 2:
+            return 0.7f;
+        default:
+            return 1.0f;
     }
 }
 
 // ---- choices ------------------------------------------------------------------------------------------
 
-void SettingsController::UpdateTextureQualityOverrideValue(int index) { ApplyeTextureQualityOverrideValue(index - 1); }
+void SettingsController::UpdateTextureQualityOverrideValue(int index) {
+    ApplyeTextureQualityOverrideValue(index - 1);
+}
 void SettingsController::UpdateMasterQualitySettingsOverrideValue(int index) {
     ApplyMasterQualitySettingsOverrideValue(index - 1);
 }
 void SettingsController::UpdateMasterPostProcessingSettingsOverrideValue(int index) {
     ApplyMasterPostProcessingSettingsOverrideValue(index - 1);
 }
-void SettingsController::UpdateScreenResolutionOverrideValue(int index) { ApplyScreenResolutionOverrideValue(index - 1); }
-void SettingsController::UpdateAIQualityOverrideValue(int index) { ApplyAIQualitySettingsOverrideValue(index - 1); }
+void SettingsController::UpdateScreenResolutionOverrideValue(int index) {
+    ApplyScreenResolutionOverrideValue(index - 1);
+}
+void SettingsController::UpdateAIQualityOverrideValue(int index) {
+    ApplyAIQualitySettingsOverrideValue(index - 1);
+}
 
 void SettingsController::UpdateFullScreen(bool on) {
     PlayerPrefs::SetInt(kFullScreenKey, on ? 1 : 0);
@@ -81,18 +92,24 @@ void SettingsController::ApplyScreenResolutionOverrideValue(int value) {
             const Resolution& mode = modes_[static_cast<size_t>(value)];
             Screen::SetResolution(mode.width, mode.height, Screen::fullScreen());
         } else {
-            Log::Warning(this, "resolution entry {} is not one of the display's {} modes; the window stays", value,
-                         modes_.size());
+            Log::Warning(this, "resolution entry {} is not one of the display's {} modes; the window stays",
+                         value, modes_.size());
         }
         PlayerPrefsHandler::SetScreenResolutionOverride(value);
         return;
     }
     const float factor = ResolutionFactorFor(value);
     switch (HardCoreSystemSettingsController::GetCurrentRamType()) {
-        case RamType::_2GB: HardCoreSystemSettingsController::SetResolutionToCustom(factor * 0.7f); break;
+        case RamType::_2GB:
+            HardCoreSystemSettingsController::SetResolutionToCustom(factor * 0.7f);
+            break;
         case RamType::_3GB:
-        case RamType::_4GB: HardCoreSystemSettingsController::SetResolutionWRT_Height(factor * 720.0f); break;
-        default: HardCoreSystemSettingsController::SetResolutionToCustom(factor); break;
+        case RamType::_4GB:
+            HardCoreSystemSettingsController::SetResolutionWRT_Height(factor * 720.0f);
+            break;
+        default:
+            HardCoreSystemSettingsController::SetResolutionToCustom(factor);
+            break;
     }
     PlayerPrefsHandler::SetScreenResolutionOverride(value);
 }
@@ -132,7 +149,8 @@ void SettingsController::FillResolutionEntries() {
     if (!useDisplayModes || !screenResolutionDropDown) return;
     modes_ = Screen::resolutions();
     std::vector<std::string> texts = {"Automatic"};
-    for (const Resolution& m : modes_) texts.push_back(std::to_string(m.width) + " x " + std::to_string(m.height));
+    for (const Resolution& m : modes_)
+        texts.push_back(std::to_string(m.width) + " x " + std::to_string(m.height));
     screenResolutionDropDown->ClearOptions();
     screenResolutionDropDown->AddOptions(texts);
 }
@@ -154,12 +172,14 @@ void SettingsController::OnEnable() {
     };
     for (const auto& [dropdown, update] : all) {
         if (!dropdown) continue;
-        const ListenerId id = dropdown->onValueChanged.AddListener(this, [this, update](int i) { (this->*update)(i); });
+        const ListenerId id =
+            dropdown->onValueChanged.AddListener(this, [this, update](int i) { (this->*update)(i); });
         bindings_.push_back({dropdown, id});
     }
     if (fullScreenToggle) {
         fullScreenToggle->SetIsOnWithoutNotify(Screen::fullScreen());
-        fullScreenId_ = fullScreenToggle->onValueChanged.AddListener(this, [this](bool on) { UpdateFullScreen(on); });
+        fullScreenId_ =
+            fullScreenToggle->onValueChanged.AddListener(this, [this](bool on) { UpdateFullScreen(on); });
     }
 }
 

@@ -59,10 +59,13 @@ protected:
 TEST_F(ExperienceTest, TheTableFollowsItsFormulaAndTheCommittedAssetIsItsOutput) {
     XpUpgradeDC fresh;
     fresh.InitializeArray();
-    struct Row { int level, need, total; };
-    const Row rows[] = {{0, 0, 0},        {1, 60, 60},         {2, 143, 203},          {3, 240, 443},
-                        {4, 349, 792},    {5, 466, 1258},      {9, 1000, 4429},        {10, 1145, 5574},
-                        {100, 20243, 921644}, {498, 134635, 30955100}, {499, 0, 30955100}};
+    struct Row {
+        int level, need, total;
+    };
+    const Row rows[] = {
+        {0, 0, 0},         {1, 60, 60},     {2, 143, 203},    {3, 240, 443},        {4, 349, 792},
+        {5, 466, 1258},    {9, 1000, 4429}, {10, 1145, 5574}, {100, 20243, 921644}, {498, 134635, 30955100},
+        {499, 0, 30955100}};
     for (const Row& r : rows) {
         EXPECT_EQ(fresh.xpNeedForNextLevel[r.level], r.need) << "level " << r.level;
         EXPECT_EQ(fresh.totalXpForLevels[r.level], r.total) << "level " << r.level;
@@ -84,12 +87,17 @@ TEST_F(ExperienceTest, ABrokenTableIsRefilledByTheFormulaWithAnError) {
 }
 
 TEST_F(ExperienceTest, GainsRaiseTheLevelOnlyAboveAThresholdAndShowThePanel) {
-    struct Case { int gain; int level; const char* shown; bool panel; };
+    struct Case {
+        int gain;
+        int level;
+        const char* shown;
+        bool panel;
+    };
     const Case cases[] = {
-        {0, 1, "0 / 60", false},      // a new player
-        {60, 1, "60 / 60", false},    // equal to the threshold: no level-up
-        {61, 2, "1 / 143", true},     // one above it
-        {500, 4, "57 / 349", true},   // three levels at once: thresholds 60, 203, 443
+        {0, 1, "0 / 60", false},     // a new player
+        {60, 1, "60 / 60", false},   // equal to the threshold: no level-up
+        {61, 2, "1 / 143", true},    // one above it
+        {500, 4, "57 / 349", true},  // three levels at once: thresholds 60, 203, 443
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
@@ -119,7 +127,9 @@ TEST_F(ExperienceTest, LevellingStopsAtTheTablesEndWithAFullBar) {
 }
 
 TEST_F(ExperienceTest, SavedValuesOutsideTheirRangesAreClampedWithAWarning) {
-    struct Case { int savedLevel, savedTotal, level, total; };
+    struct Case {
+        int savedLevel, savedTotal, level, total;
+    };
     for (const Case& c : {Case{9999, -5, 499, 0}, Case{0, 100, 1, 100}, Case{-3, 0, 1, 0}}) {
         PlayerPrefs::SetInt("XPLevel", c.savedLevel);
         PlayerPrefs::SetInt("TotalXP", c.savedTotal);
@@ -142,7 +152,8 @@ TEST_F(ExperienceTest, TheBarReachesItsTargetOnRealTimeWhileTheGameIsPaused) {
 
 TEST_F(ExperienceTest, AnEmptySavedNameGetsAGeneratedOneThatIsKept) {
     auto* label = (new GameObject("Name"))->AddComponent<Text>();
-    auto* ui = MakeWith<ExperienceSystemUI>("Widget", [&](ExperienceSystemUI& w) { w.playerUserNameText = label; });
+    auto* ui =
+        MakeWith<ExperienceSystemUI>("Widget", [&](ExperienceSystemUI& w) { w.playerUserNameText = label; });
     const std::string name = game::PlayerPrefsHandler::PlayerUserName();
     ASSERT_EQ(name.rfind("user_", 0), 0u) << name;
     const int number = std::stoi(name.substr(5));

@@ -109,7 +109,8 @@ TEST_F(PauseMenuTest, PagesAndTabs) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(menu->selectionPanels[i]->activeSelf(), i == 3) << i;
         const Color tint = menu->selectionButtons[i]->GetComponent<Image>()->color;
-        EXPECT_EQ(tint, i == 3 ? menu->selectedColorForSelectionButton : menu->normalColorForSelectionButton) << i;
+        EXPECT_EQ(tint, i == 3 ? menu->selectedColorForSelectionButton : menu->normalColorForSelectionButton)
+            << i;
     }
     menu->SelectMenu(6);  // out of range: the page stays
     EXPECT_TRUE(menu->selectionPanels[3]->activeSelf());
@@ -169,12 +170,16 @@ protected:
 };
 
 TEST_F(PlayerNameTest, NamesAreTrimmedCutAndNeverEmpty) {
-    struct Case { const char* typed; const char* saved; bool warned; };
+    struct Case {
+        const char* typed;
+        const char* saved;
+        bool warned;
+    };
     const Case cases[] = {
         {"Max", "Max", false},
         {"  Max  ", "Max", false},
         {"", "old", true},
-        {"    ", "old", true},                               // only spaces: empty once trimmed
+        {"    ", "old", true},                                // only spaces: empty once trimmed
         {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", false},  // 16 characters at most
         {"ÄÖÜäöüßÄÖÜäöüßÄÖÜ", "ÄÖÜäöüßÄÖÜäöüßÄÖ", false},     // counted in characters, never split
     };

@@ -25,12 +25,8 @@ namespace {
 
 class SettingsTest : public game_testing::GameTest {
 protected:
-    static void Ram(int mb) { PlayerPrefs::SetInt("MobileRam", mb); }
-    static void Native(int w, int h) {
-        PlayerPrefs::SetInt("width", w);
-        PlayerPrefs::SetInt("height", h);
-        PlayerPrefs::SetInt("IsResSetted", 1);
-    }
+    static void Ram(int mb) { SetMemoryMb(mb); }
+    static void Native(int w, int h) { SetNativeScreen(w, h); }
     static Dropdown* MakeDropdown(const char* name, int entries) {
         auto* d = (new GameObject(name))->AddComponent<Dropdown>();
         std::vector<std::string> texts;
@@ -62,8 +58,13 @@ protected:
 };
 
 TEST_F(SettingsTest, AutomaticChoicesFollowTheMemoryTier) {
-    struct Case { int mb; int quality; int textureLimit; };
-    const Case cases[] = {{2100, 0, 1}, {2101, 0, 0}, {4149, 0, 0}, {4150, 1, 0}, {6199, 1, 0}, {6200, 2, 0}, {8400, 2, 0}};
+    struct Case {
+        int mb;
+        int quality;
+        int textureLimit;
+    };
+    const Case cases[] = {{2100, 0, 1}, {2101, 0, 0}, {4149, 0, 0}, {4150, 1, 0},
+                          {6199, 1, 0}, {6200, 2, 0}, {8400, 2, 0}};
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
         Ram(c.mb);
@@ -105,14 +106,16 @@ TEST_F(SettingsTest, AChoiceSurvivesARestart) {
 }
 
 TEST_F(SettingsTest, ResolutionEntriesByTier) {
-    struct Case { int mb; int entry; int width, height; };
+    struct Case {
+        int mb;
+        int entry;
+        int width, height;
+    };
     const Case cases[] = {
-        {2000, 2, 896, 448},    // 2 GB: 0.8 of the entry table x 0.7 = 0.56 of 1600x800
-        {4000, 1, 1296, 648},   // 4 GB: 0.9 x 720 lines at 2:1
-        {4000, 2, 1152, 576},
-        {4000, 3, 1008, 504},
-        {4000, 0, 1440, 720},   // automatic
-        {8000, 1, 1440, 720},   // larger tiers: the factor of the native size
+        {2000, 2, 896, 448},   // 2 GB: 0.8 of the entry table x 0.7 = 0.56 of 1600x800
+        {4000, 1, 1296, 648},  // 4 GB: 0.9 x 720 lines at 2:1
+        {4000, 2, 1152, 576}, {4000, 3, 1008, 504}, {4000, 0, 1440, 720},  // automatic
+        {8000, 1, 1440, 720},  // larger tiers: the factor of the native size
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
