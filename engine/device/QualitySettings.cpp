@@ -60,8 +60,16 @@ int QualitySettings::antiAliasing() {
     return heldAntiAliasing >= 0 ? heldAntiAliasing : Table()[level].antiAliasing;
 }
 
+void QualitySettings::SetMasterTextureLimit(int limit) {
+    if (limit < 0 || limit > 3)
+        Log::Warning("QualitySettings::SetMasterTextureLimit: {} is out of range (0..3); using {}.", limit,
+                     std::clamp(limit, 0, 3));
+    masterTextureLimit_ = std::clamp(limit, 0, 3);
+}
+
 void QualitySettings::Reset() {
     level = kDefaultLevel;
+    masterTextureLimit_ = 0;
     heldAntiAliasing = -1;
     lodBias = 1.0f;
     activeQualityLevelChanged.RemoveAllListeners();

@@ -43,12 +43,21 @@ public:
     /// rendered frame; default 1. 0 or less shows only levels whose transition height is 0.
     static float lodBias;
 
+    /// How many mip levels textures skip when drawn: 0 full resolution, 1 half, 2 a quarter, 3 an eighth.
+    /// Read each rendered frame (already uploaded textures follow); default 0. Set through
+    /// SetMasterTextureLimit, which clamps to 0..3.
+    static int masterTextureLimit() { return masterTextureLimit_; }
+    static void SetMasterTextureLimit(int limit);
+
     /// Raised with the new level's index after it changes.
     static Event<int> activeQualityLevelChanged;
 
-    /// Back to kDefaultLevel and a lodBias of 1 with no listeners; the engine does this when it ends so
+    /// Back to kDefaultLevel, a lodBias of 1 and full-resolution textures with no listeners; the engine does this when it ends so
     /// one run (or test) does not leak into the next.
     static void Reset();
+
+private:
+    static inline int masterTextureLimit_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/garage/MainMenuController.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/flow/SceneLoader.h"
 
 namespace game {
@@ -16,11 +17,44 @@ void MainMenuController::LoadGamePlay() {
     loader->LoadScene();
 }
 
+namespace {
+void ShowGroup(CanvasGroup* group, bool shown) {
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+}
+}  // namespace
+
+void MainMenuController::OpenSettings() {
+    if (!Check(settingsScreen.get() != nullptr, this,
+               "OpenSettings needs the settings screen's canvas group"))
+        return;
+    for (const Ref<GameObject>& panel : selectionPanels)
+        if (GameObject* p = panel.get()) p->SetActive(false);
+    ShowGroup(settingsScreen.get(), true);
+    if (settingsBackButton) settingsBackButton->SetActive(true);
+}
+
+void MainMenuController::CloseSettings() {
+    ShowGroup(settingsScreen.get(), false);
+    if (settingsBackButton) settingsBackButton->SetActive(false);
+    for (const Ref<GameObject>& panel : selectionPanels)
+        if (GameObject* p = panel.get()) p->SetActive(true);
+}
+
+void MainMenuController::QuitGame() { Application::Quit(); }
+
 static Registrar reg([] {
     Class<MainMenuController, Behaviour>("MainMenuController")
         .Field("sceneLoader", &MainMenuController::sceneLoader)
         .Field("selectionPanels", &MainMenuController::selectionPanels)
-        .Method("LoadGamePlay", &MainMenuController::LoadGamePlay);
+        .Field("settingsScreen", &MainMenuController::settingsScreen)
+        .Field("settingsBackButton", &MainMenuController::settingsBackButton)
+        .Method("LoadGamePlay", &MainMenuController::LoadGamePlay)
+        .Method("OpenSettings", &MainMenuController::OpenSettings)
+        .Method("CloseSettings", &MainMenuController::CloseSettings)
+        .Method("QuitGame", &MainMenuController::QuitGame);
 });
 
 }  // namespace game

@@ -32,6 +32,14 @@ protected:
         engine::GameAnalytics::Reset();
         game::InputsHandler::ResetStaticState();
     }
+    /// The device memory figure the tiers read ("MobileRam"), in MB.
+    static void SetMemoryMb(int mb) { engine::PlayerPrefs::SetInt("MobileRam", mb); }
+    /// The saved native screen size the resolution steps scale from.
+    static void SetNativeScreen(int w, int h) {
+        engine::PlayerPrefs::SetInt("width", w);
+        engine::PlayerPrefs::SetInt("height", h);
+        engine::PlayerPrefs::SetInt("IsResSetted", 1);
+    }
     /// A live object with a component whose fields are set before it wakes.
     template <class T, class Setup>
     static T* MakeWith(const std::string& name, Setup setup) {

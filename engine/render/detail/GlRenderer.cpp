@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -268,6 +269,8 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     uint32_t version = 0;
+    int baseLevel = 0;  ///< the mip level drawing starts at (the quality's texture limit)
+    int levels = 1;     ///< mip levels the upload made
 };
 
 /// One run of quads drawn with the same state.
@@ -402,7 +405,11 @@ struct GlRenderer::Impl {
     GLuint TextureFor(const Texture2D* t) {
         if (!t || t->width() <= 0 || t->height() <= 0) return whiteTexture;
         GpuTexture& g = textures[KeyOf(t)];
-        if (g.id && g.version == t->version()) return g.id;
+        const int limit = QualitySettings::masterTextureLimit();
+        if (g.id && g.version == t->version()) {
+            if (g.baseLevel != std::min(limit, g.levels - 1)) ApplyTextureLimit(g, limit);
+            return g.id;
+        }
         if (!g.id) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -416,7 +423,19 @@ struct GlRenderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         g.version = t->version();
+        int levels = 1;
+        for (int size = std::max(t->width(), t->height()); size > 1; size /= 2) ++levels;
+        g.levels = levels;
+        ApplyTextureLimit(g, limit);
         return g.id;
+    }
+
+    // Skipping the largest mip levels is how a lower texture quality draws: the base level moves down
+    // the chain, never past the last level of a small texture.
+    static void ApplyTextureLimit(GpuTexture& g, int limit) {
+        g.baseLevel = std::min(limit, g.levels - 1);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, g.baseLevel);
     }
 
     // -----------------------------------------------------------------------------------------

@@ -22,12 +22,8 @@ namespace {
 
 class SystemSettingsTest : public game_testing::GameTest {
 protected:
-    static void Ram(int mb) { PlayerPrefs::SetInt("MobileRam", mb); }
-    static void Native(int w, int h) {
-        PlayerPrefs::SetInt("width", w);
-        PlayerPrefs::SetInt("height", h);
-        PlayerPrefs::SetInt("IsResSetted", 1);
-    }
+    static void Ram(int mb) { SetMemoryMb(mb); }
+    static void Native(int w, int h) { SetNativeScreen(w, h); }
 };
 
 TEST_F(SystemSettingsTest, TierBoundariesOfTheMemoryFigureAndTheirFrameRates) {
