@@ -116,8 +116,9 @@ void Engine::Frame(float unscaledDt) {
         ++t.fixedStepCount;
         t.fixedTime += step;
         w.RunPhase(kHasFixedUpdate);
-        w.ResumeRoutines(RoutineWait::Kind::FixedUpdate);
         for (auto& m : modules_) m->OnFixedStep(step);
+        // After the step and its contact callbacks: a routine woken here sees where the step left bodies.
+        w.ResumeRoutines(RoutineWait::Kind::FixedUpdate);
         t.inFixedStep = false;
         t.fixedAccumulator -= step;
         ++steps;
