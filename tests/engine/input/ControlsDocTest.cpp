@@ -110,6 +110,13 @@ std::set<KeyCode> ControllerButtons(std::string cell) {
 
 bool IsControllerButton(KeyCode k) { return KeyCodeName(k).rfind("Gamepad", 0) == 0; }
 
+/// As the bindings file spells them, so a failure reads plainly.
+std::set<std::string> Names(const std::set<KeyCode>& keys) {
+    std::set<std::string> out;
+    for (KeyCode k : keys) out.emplace(KeyCodeName(k));
+    return out;
+}
+
 TEST(ControlsDoc, TheTableListsExactlyTheShippedBindings) {
     InputBindings shipped;
     std::vector<std::string> errors;
@@ -133,8 +140,8 @@ TEST(ControlsDoc, TheTableListsExactlyTheShippedBindings) {
         }
         std::set<KeyCode> keyboard, controller;
         for (KeyCode k : bound) (IsControllerButton(k) ? controller : keyboard).insert(k);
-        EXPECT_EQ(KeyboardKeys(row.keyboard), keyboard) << "keyboard and mouse column";
-        EXPECT_EQ(ControllerButtons(row.controller), controller) << "controller column";
+        EXPECT_EQ(Names(KeyboardKeys(row.keyboard)), Names(keyboard)) << "keyboard and mouse column";
+        EXPECT_EQ(Names(ControllerButtons(row.controller)), Names(controller)) << "controller column";
     }
     for (const InputBinding& b : shipped.inputs)
         EXPECT_EQ(documented.count(b.name), 1u)
