@@ -5,8 +5,8 @@
 // listener is skipped. A listener may belong to an object; it is dropped once that object is destroyed,
 // so an event that outlives scenes never calls into a component that is gone.
 //
-//   id_ = InputsHandler::OnInputEvent.AddListener(this, [this](std::string name, BUTTONSTATE s) { ... });
-//   InputsHandler::OnInputEvent.RemoveListener(id_);   // when the owner goes inactive
+//   id_ = SceneManager::sceneLoaded().AddListener(this, [this](Scene s, LoadSceneMode m) { ... });
+//   SceneManager::sceneLoaded().RemoveListener(id_);   // when the owner goes inactive
 #include <cstdint>
 #include <functional>
 #include <utility>
