@@ -1,13 +1,13 @@
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/FileText.h"
 
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/detail/World.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -34,9 +34,8 @@ AnimatorController* AnimatorController::Load(std::string_view name) {
         return nullptr;
     }
     const std::string path = Application::assetsPath() + "/animators/" + std::string(name) + ".json";
-    World& w = World::Get();
-    if (auto it = w.resources.find(path); it != w.resources.end())
-        return dynamic_cast<AnimatorController*>(it->second);  // null: failed before and said so then
+    if (Object* kept = nullptr; Resources::FindKept(path, kept))
+        return dynamic_cast<AnimatorController*>(kept);  // null: failed before and said so then
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         Log::Error("AnimatorController::Load: no controller named \"{}\" (looked for {})", name, path);
@@ -45,7 +44,7 @@ AnimatorController* AnimatorController::Load(std::string_view name) {
     std::unique_ptr<AnimatorController> c = LoadFile(path);
     if (c) c->name = std::string(name);
     AnimatorController* raw = c.release();
-    w.resources[path] = raw;
+    Resources::Keep(path, raw);
     return raw;
 }
 

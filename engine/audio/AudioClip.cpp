@@ -7,10 +7,10 @@
 #include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/audio/detail/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
-#include "engine/core/detail/World.h"
 
 namespace engine {
 
@@ -43,8 +43,7 @@ const Registrar registrar([] {
 AudioClip::~AudioClip() {
     if (AudioSystem* s = AudioSystem::instance()) s->ClipDestroyed(this);
     // A clip made in code is held in the engine's asset table; let go of it there too.
-    if (World* w = World::TryGet())
-        std::erase_if(w->resources, [this](const auto& kv) { return kv.second == this; });
+    Resources::Forget(this);
 }
 
 float AudioClip::length() const {
@@ -64,8 +63,8 @@ std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int1
 }
 
 AudioClip* AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
-    World* w = World::TryGet();
-    if (!Check(w != nullptr, nullptr, "AudioClip::Create needs a running engine")) return nullptr;
+    if (!Check(Engine::instance() != nullptr, nullptr, "AudioClip::Create needs a running engine"))
+        return nullptr;
     if (lengthSamples <= 0 || (channels != 1 && channels != 2) || frequency < 1000 || frequency > 192000) {
         Log::Error(
             "AudioClip::Create(\"{}\"): {} samples, {} channels at {} Hz; expected samples > 0, 1 or 2 "
@@ -78,7 +77,7 @@ AudioClip* AudioClip::Create(std::string name, int lengthSamples, int channels, 
                 channels, frequency);
     AudioClip* raw = clip.release();
     // Owned by the asset table, which frees it when the engine ends; the key cannot clash with a file.
-    w->resources["<created>/AudioClip/" + std::to_string(raw->GetInstanceID())] = raw;
+    Resources::Keep("<created>/AudioClip/" + std::to_string(raw->GetInstanceID()), raw);
     return raw;
 }
 

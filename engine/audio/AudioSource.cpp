@@ -5,10 +5,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/detail/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/detail/World.h"
 
 namespace engine {
 
@@ -164,7 +164,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume) {
-    if (!clip || !World::TryGet()) return;
+    if (!clip || !Engine::instance()) return;
     auto* go = new GameObject("One shot audio");
     go->transform()->SetPosition(position);
     auto* s = go->AddComponent<AudioSource>();

@@ -10,6 +10,7 @@ namespace engine {
 class ObjectBuilder;
 struct SceneLoaderAccess;
 
+class Component;
 class GameObject;
 class Transform;
 class Collider;
@@ -17,6 +18,10 @@ struct Collision;
 
 /// Something attached to a game object. Lifecycle callbacks are public so registration can tell which
 /// ones a type defines; only the engine calls them.
+/// Runs one of `c`'s engine hooks as the main loop does: an exception is logged naming the object and the
+/// component type (`what` names the hook), and the game goes on.
+void CallSafely(Component* c, const char* what, void (Component::*hook)());
+
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }

@@ -11,9 +11,9 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Coroutine::promise_type> h
     World& w = World::Get();
     RoutineWait& slot = h.promise().wait;
     slot = wait;
-    slot.frame = slot.kind == RoutineWait::Kind::FixedUpdate ? w.time.fixedStepCount : w.time.frameCount;
-    if (slot.kind == RoutineWait::Kind::Seconds) slot.until = w.time.time + wait.until;
-    if (slot.kind == RoutineWait::Kind::SecondsRealtime) slot.until = w.time.unscaledTime + wait.until;
+    slot.frame = slot.kind == RoutineWait::Kind::FixedUpdate ? w.time().fixedStepCount : w.time().frameCount;
+    if (slot.kind == RoutineWait::Kind::Seconds) slot.until = w.time().time + wait.until;
+    if (slot.kind == RoutineWait::Kind::SecondsRealtime) slot.until = w.time().unscaledTime + wait.until;
 }
 
 uint64_t StartChildRoutine(Coroutine::Handle parentHandle, Coroutine&& child) {
@@ -45,7 +45,7 @@ void CoroutineHandle::await_suspend(std::coroutine_handle<Coroutine::promise_typ
     wait = {};
     wait.kind = RoutineWait::Kind::Routine;
     wait.routine = id;
-    wait.frame = World::Get().time.frameCount;
+    wait.frame = World::Get().time().frameCount;
 }
 
 detail::WaitAwaiter NextFrame() { return detail::Make(RoutineWait::Kind::NextFrame); }

@@ -68,7 +68,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     MainThread::Drain();  // nothing from a previous engine runs in this one
     gWorld = std::make_unique<World>();
     ProjectSettings::Load(config_.assetsDir);
-    gWorld->time.fixedDeltaTime = ProjectSettings::Get().fixedDeltaTime;
+    gWorld->time().fixedDeltaTime = ProjectSettings::Get().fixedDeltaTime;
     Random::InitState(config_.seed);
 
     auto entries = ModuleEntries();
@@ -96,8 +96,8 @@ Engine::~Engine() {
 void Engine::Frame(float unscaledDt) {
     if (gEngine != this || !gWorld) return;
     World& w = *gWorld;
-    TimeState& t = w.time;
-    w.inFrame = true;
+    TimeState& t = w.time();
+    w.SetInFrame(true);
     BeginFrameTime(t, unscaledDt);
 
     for (auto& m : modules_) m->OnFrameBegin();
@@ -116,8 +116,9 @@ void Engine::Frame(float unscaledDt) {
         ++t.fixedStepCount;
         t.fixedTime += step;
         w.RunPhase(kHasFixedUpdate);
-        w.ResumeRoutines(RoutineWait::Kind::FixedUpdate);
         for (auto& m : modules_) m->OnFixedStep(step);
+        // After the step and its contact callbacks: a routine woken here sees where the step left bodies.
+        w.ResumeRoutines(RoutineWait::Kind::FixedUpdate);
         t.inFixedStep = false;
         t.fixedAccumulator -= step;
         ++steps;
@@ -137,7 +138,7 @@ void Engine::Frame(float unscaledDt) {
     w.ActivateLoads();
     for (auto& m : modules_) m->OnFrameEnd();
     if (onFrameEnd) onFrameEnd();
-    w.inFrame = false;
+    w.SetInFrame(false);
 }
 
 void Engine::RunFrames(int frames, float dt) {

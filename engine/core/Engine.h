@@ -31,7 +31,7 @@ public:
     virtual const char* name() const = 0;
     /// Start of frame: poll window and input devices, apply scripted input.
     virtual void OnFrameBegin() {}
-    /// One physics step of `dt` seconds, after FixedUpdate and fixed-update routines; sends contacts.
+    /// One physics step of `dt` seconds, after FixedUpdate and before fixed-update routines; sends contacts.
     virtual void OnFixedStep(float /*dt*/) {}
     /// After Update and routines, before LateUpdate: animators.
     virtual void OnAnimate(float /*dt*/) {}

@@ -175,7 +175,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 static void CollectOfType(const TypeInfo* t, bool includeInactive, std::vector<Component*>& out,
                           bool firstOnly) {
-    for (Component* c : t->instances) {
+    for (Component* c : World::Get().InstancesOf(t)) {
         GameObject* go = c->gameObject();
         if (go->isTemplate() || go->destroyPending()) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;

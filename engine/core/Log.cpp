@@ -22,6 +22,7 @@ std::atomic<int> gErrors{0}, gWarnings{0};
 std::atomic<LogLevel> gLevel{LogLevel::Info};
 std::mutex gCaptureMutex;
 std::string* gCapture = nullptr;
+std::atomic<bool> gCapturing{false};  // read without the lock on every line's level check
 
 spdlog::level::level_enum ToSpd(LogLevel l) {
     switch (l) {
@@ -97,9 +98,18 @@ std::string Log::Describe(const Object* obj) {
     return obj->name.empty() ? type : obj->name + " (" + type + ")";
 }
 
-void Log::Write(LogLevel level, const Object* ctx, std::string_view message) {
+bool Log::Wants(LogLevel level) {
+    return level != LogLevel::Off && (level >= gLevel.load() || gCapturing.load());
+}
+
+void Log::Count(LogLevel level) {
     if (level == LogLevel::Error) ++gErrors;
     if (level == LogLevel::Warning) ++gWarnings;
+}
+
+void Log::Write(LogLevel level, const Object* ctx, std::string_view message) {
+    Count(level);
+    if (!Wants(level)) return;
     std::string line = ctx ? "[" + Describe(ctx) + "] " + std::string(message) : std::string(message);
     {
         std::lock_guard lock(gCaptureMutex);
@@ -108,7 +118,7 @@ void Log::Write(LogLevel level, const Object* ctx, std::string_view message) {
             *gCapture += '\n';
         }
     }
-    if (level < gLevel.load()) return;
+    if (level < gLevel.load()) return;  // wanted by the capture only
     Get().log(ToSpd(level), "{}", line);
 }
 
@@ -121,11 +131,7 @@ void Log::ResetCounts() {
 void Log::SetCapture(std::string* sink) {
     std::lock_guard lock(gCaptureMutex);
     gCapture = sink;
-}
-
-bool Check(bool ok, const Object* context, std::string_view what, std::source_location where) {
-    if (!ok) Log::Write(LogLevel::Error, context, fmt::format("{} (in {})", what, where.function_name()));
-    return ok;
+    gCapturing = sink != nullptr;
 }
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 // headless report can say how many a run produced.
 #include <fmt/format.h>
 
+#include <concepts>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -20,36 +22,48 @@ public:
     static void SetLevel(LogLevel level);
     static LogLevel ParseLevel(std::string_view text, bool* ok = nullptr);
 
+    /// Writes one line as it stands (no formatting).
     static void Write(LogLevel level, const Object* context, std::string_view message);
+    /// True when a line at `level` goes anywhere: the console and file at or above the set level, or a
+    /// capture. Below it the formatting helpers only count warnings and errors.
+    static bool Wants(LogLevel level);
 
     template <class... A>
     static void Debug(fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Debug, nullptr, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Debug, nullptr, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Info(fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Info, nullptr, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Info, nullptr, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Warning(fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Warning, nullptr, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Warning, nullptr, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Error(fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Error, nullptr, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Error, nullptr, f, std::forward<A>(a)...);
     }
     /// With a context object: the line names its path and type.
     template <class... A>
     static void Warning(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Warning, ctx, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Warning, ctx, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Error(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Error, ctx, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Error, ctx, f, std::forward<A>(a)...);
     }
     template <class... A>
     static void Info(const Object* ctx, fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Info, ctx, fmt::format(f, std::forward<A>(a)...));
+        Emit(LogLevel::Info, ctx, f, std::forward<A>(a)...);
+    }
+    /// Formats and writes the line only when it goes somewhere; a skipped warning or error still counts.
+    template <class... A>
+    static void Emit(LogLevel level, const Object* ctx, fmt::format_string<A...> f, A&&... a) {
+        if (Wants(level))
+            Write(level, ctx, fmt::format(f, std::forward<A>(a)...));
+        else
+            Count(level);
     }
 
     static int errorCount();
@@ -59,10 +73,42 @@ public:
     static void SetCapture(std::string* sink);
     /// "Scene/Path/Object (Type)" for a game object or component; "" for null.
     static std::string Describe(const Object* obj);
+    /// Counts a warning or error whose line was not written (below the level, no capture).
+    static void Count(LogLevel level);
 };
 
-/// The one guard for public entry points: logs an error naming the context and the caller, returns `ok`.
-bool Check(bool ok, const Object* context, std::string_view what,
-           std::source_location where = std::source_location::current());
+/// The message of a guard: a format string checked when compiled, and where the guard was written.
+template <class... A>
+struct CheckMessage {
+    fmt::format_string<A...> format;
+    std::source_location where;
+    template <class S>
+    requires std::convertible_to<const S&, std::string_view>
+    consteval CheckMessage(const S& text, std::source_location at = std::source_location::current())
+        : format(text), where(at) {}
+};
+
+/// The one guard for entry points: when `ok` is false, logs the message at `level` naming the context
+/// object (its path and type) and the function the guard is in; returns `ok`. The message is formatted
+/// only when the guard fails, so a guard costs a test on the good path.
+///   if (!Check(slider != nullptr, this, "LimitFrameRate needs fpsSlider")) return;
+///   if (!Check(LogLevel::Warning, pool != nullptr, this, "no ObjectPool for effect {}", id)) return;
+template <class... A>
+bool Check(LogLevel level, bool ok, const Object* context, CheckMessage<std::type_identity_t<A>...> what,
+           A&&... args) {
+    if (ok) return true;
+    if (Log::Wants(level))
+        Log::Write(level, context,
+                   fmt::format("{} (in {})", fmt::format(what.format, std::forward<A>(args)...),
+                               what.where.function_name()));
+    else
+        Log::Count(level);
+    return false;
+}
+/// The guard at error level.
+template <class... A>
+bool Check(bool ok, const Object* context, CheckMessage<std::type_identity_t<A>...> what, A&&... args) {
+    return Check<A...>(LogLevel::Error, ok, context, what, std::forward<A>(args)...);
+}
 
 }  // namespace engine

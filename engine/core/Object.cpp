@@ -38,7 +38,7 @@ void Object::DestroyImmediate(Object* obj) {
     World* w = World::TryGet();
     if (!w) return;
     // Inside a frame the callbacks still running may hold this object: defer to the end of it.
-    if (w->inFrame)
+    if (w->inFrame())
         w->RequestDestroy(obj, 0.0f);
     else
         w->DestroyNow(obj);

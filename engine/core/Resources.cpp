@@ -159,14 +159,13 @@ Object* Resources::Load(std::string_view name, const TypeInfo* type) {
         return nullptr;
     }
     for (const std::string& path : Candidates(name, type)) {
-        auto it = w.resources.find(path);
-        if (it != w.resources.end()) {
-            if (it->second && it->second->type() && it->second->type()->IsA(type)) return it->second;
-            if (it->second) continue;  // another kind of asset at that name
-            return nullptr;            // failed before; said so then
+        if (Object* kept = nullptr; w.FindAsset(path, kept)) {
+            if (kept && kept->type() && kept->type()->IsA(type)) return kept;
+            if (kept) continue;  // another kind of asset at that name
+            return nullptr;      // failed before; said so then
         }
         Object* o = LoadFile(path, std::string(name), type);
-        w.resources[path] = o;
+        w.KeepAsset(path, o);
         if (o) return o;
         return nullptr;
     }
@@ -193,10 +192,7 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo*
     for (auto& n : names) {
         for (const std::string& path : Candidates(n, type)) {
             Object* o = nullptr;
-            auto it = w.resources.find(path);
-            if (it != w.resources.end())
-                o = it->second;
-            else {
+            if (!w.FindAsset(path, o)) {
                 // Files of other kinds in the folder are skipped quietly.
                 Json j;
                 std::string error;
@@ -207,7 +203,7 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo*
                     if (t && !t->IsA(type)) continue;
                 }
                 o = LoadFile(path, n, type);
-                w.resources[path] = o;
+                w.KeepAsset(path, o);
             }
             if (o && o->type() && o->type()->IsA(type)) {
                 out.push_back(o);
@@ -238,9 +234,36 @@ void Resources::UnloadAll() {
     if (World* w = World::TryGet()) w->ClearResources();
 }
 
+bool Resources::FindKept(const std::string& key, Object*& asset) {
+    asset = nullptr;
+    World* w = World::TryGet();
+    return w && w->FindAsset(key, asset);
+}
+
+void Resources::Keep(const std::string& key, Object* asset) {
+    if (World* w = World::TryGet()) w->KeepAsset(key, asset);
+}
+
+void Resources::Forget(const Object* asset) {
+    if (World* w = World::TryGet()) w->ForgetAsset(asset);
+}
+
+bool World::FindAsset(const std::string& key, Object*& asset) const {
+    auto it = resources_.find(key);
+    if (it == resources_.end()) return false;
+    asset = it->second;
+    return true;
+}
+
+void World::KeepAsset(const std::string& key, Object* asset) { resources_[key] = asset; }
+
+void World::ForgetAsset(const Object* asset) {
+    std::erase_if(resources_, [asset](const auto& kv) { return kv.second == asset; });
+}
+
 void World::ClearResources() {
-    auto all = std::move(resources);
-    resources.clear();
+    auto all = std::move(resources_);
+    resources_.clear();
     for (auto& [path, o] : all)
         if (o) DestroyNow(o);
 }

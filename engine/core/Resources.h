@@ -46,6 +46,15 @@ public:
 
     /// Drops every cached asset (tests between cases).
     static void UnloadAll();
+
+    // ---- the asset table, for engine parts that load their own kinds of file ----
+    // An asset kept under a key (its file path, or a made-up key that cannot clash with one) lives until
+    // the engine ends, which frees it; without a running engine these do nothing.
+    /// True when `key` is in the table; `asset` may then be null (a load that failed and said so).
+    static bool FindKept(const std::string& key, Object*& asset);
+    static void Keep(const std::string& key, Object* asset);
+    /// Takes `asset` out of the table without freeing it (it is being destroyed by its owner).
+    static void Forget(const Object* asset);
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ static std::shared_ptr<PendingLoad> BeginLoad(std::string_view name, LoadSceneMo
         w.UnloadScene(load->scene);
         return nullptr;
     }
-    w.loads.push_back(load);
+    w.QueueLoad(load);
     return load;
 }
 
@@ -66,7 +66,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     load->ready = true;
     load->op->progress = 0.9f;
     // Outside a frame (start-up, tests) the scene is there at once.
-    if (!World::Get().inFrame) World::Get().ActivateLoads();
+    if (!World::Get().inFrame()) World::Get().ActivateLoads();
     return true;
 }
 
@@ -83,7 +83,7 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
     load->scene = s;
     load->unload = true;
     load->ready = true;
-    w.loads.push_back(load);
+    w.QueueLoad(load);
     return load->op;
 }
 
@@ -120,6 +120,13 @@ Scene SceneManager::GetSceneAt(int i) {
     return {};
 }
 
+std::vector<Scene> SceneManager::GetLoadedScenes() {
+    std::vector<Scene> out;
+    for (auto& s : World::Get().scenes())
+        if (s->isLoaded) out.push_back({s->handle});
+    return out;
+}
+
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
     static Event<Scene, LoadSceneMode> e;
     return e;
@@ -140,7 +147,7 @@ void World::StepLoads() {
     auto deadline = Clock::now() + std::chrono::milliseconds(4);
     size_t budget = 400;
     auto more = [&] { return headless ? budget > 0 : Clock::now() < deadline; };
-    for (auto& l : loads) {
+    for (auto& l : loads_) {
         if (l->ready || l->failed || l->unload) continue;
         while (more()) {
             size_t slice = headless ? std::min<size_t>(32, budget) : 32;
@@ -167,9 +174,9 @@ void World::StepLoads() {
 
 void World::ActivateLoads() {
     std::vector<std::shared_ptr<PendingLoad>> now;
-    for (auto& l : loads)
+    for (auto& l : loads_)
         if (l->failed || (l->ready && (l->unload || l->op->allowSceneActivation))) now.push_back(l);
-    std::erase_if(loads, [&](const std::shared_ptr<PendingLoad>& l) {
+    std::erase_if(loads_, [&](const std::shared_ptr<PendingLoad>& l) {
         return std::find(now.begin(), now.end(), l) != now.end();
     });
     for (auto& l : now) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
@@ -25,6 +26,8 @@ public:
     static Scene GetSceneByName(std::string_view name);
     static int sceneCount();
     static Scene GetSceneAt(int i);
+    /// Every loaded scene in the order they were made, the scene of objects that survive loads included.
+    static std::vector<Scene> GetLoadedScenes();
     static bool SceneExists(std::string_view name);
 
     static Event<Scene, LoadSceneMode>& sceneLoaded();

@@ -10,7 +10,7 @@ namespace engine {
 static TimeState& T() {
     static TimeState fallback;  // before any engine exists
     World* w = World::TryGet();
-    return w ? w->time : fallback;
+    return w ? w->time() : fallback;
 }
 
 float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }

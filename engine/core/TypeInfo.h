@@ -61,9 +61,6 @@ struct TypeInfo {
     /// Optional: a component's own configuration check, for the asset validator.
     std::function<void(const Object*, std::vector<std::string>& problems)> validate;
 
-    // Live components whose exact type this is (not templates); kept by the world.
-    std::vector<Component*> instances;
-
     bool IsA(const TypeInfo* t) const {
         for (const TypeInfo* p = this; p; p = p->base)
             if (p == t) return true;

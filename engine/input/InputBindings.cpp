@@ -1,14 +1,20 @@
 #include "engine/input/InputBindings.h"
-#include "engine/core/FileText.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
+
+namespace detail {
+// assets/InputBindings.json, compiled in by the build.
+extern const char kDefaultInputBindings[];
+}  // namespace detail
 
 namespace {
 
@@ -18,50 +24,6 @@ constexpr std::array<std::string_view, static_cast<size_t>(AnalogAxis::Count)> k
     "MouseX", "MouseY", "ScrollX", "ScrollY",     "LeftX",
     "LeftY",  "RightX", "RightY",  "LeftTrigger", "RightTrigger",
 };
-
-// The shipped bindings. assets/InputBindings.json holds the same (a test keeps the two in step); these are
-// what a run falls back to when that file is missing or broken.
-//
-// Keyboard and mouse: WASD or the arrows move, E/Q fly up/down, left mouse fires, right mouse aims, J punch,
-// K kick, L defend, G use, Space jump (and the vehicle handbrake), LeftShift sprint, R reload, T grenade,
-// Tab cycles weapons, the wheel selects the next/previous weapon, F gets into and out of vehicles, H horn,
-// Escape pause, M map. Controller: left stick moves, right stick looks, right trigger fires, left trigger
-// aims, A jump/handbrake, B reload, X punch, Y kick, left shoulder defend, right shoulder use, left stick
-// press sprint, right stick press grenade/horn, d-pad up/down fly, d-pad left/right select weapons,
-// Back gets in and out, Start pauses.
-constexpr std::string_view kDefaultBindings = R"json({
-  "deadZone": 0.19,
-  "inputs": {
-    "Horizontal": {"positive": ["D", "RightArrow"], "negative": ["A", "LeftArrow"], "axes": ["LeftX"],
-                   "gravity": 3, "sensitivity": 3},
-    "Vertical": {"positive": ["W", "UpArrow"], "negative": ["S", "DownArrow"], "axes": ["LeftY"],
-                 "gravity": 3, "sensitivity": 3},
-    "Mouse X": {"axes": ["MouseX", "RightX"], "mouseScale": 0.1},
-    "Mouse Y": {"axes": ["MouseY", "RightY"], "mouseScale": 0.1},
-    "UpDown": {"positive": ["E", "GamepadDpadUp"], "negative": ["Q", "GamepadDpadDown"], "gravity": 3, "sensitivity": 3},
-    "Fire": {"positive": ["Mouse0"], "axes": ["RightTrigger"]},
-    "Fire1": {"positive": ["Mouse0", "LeftControl"], "axes": ["RightTrigger"]},
-    "Aim": {"positive": ["Mouse1"], "axes": ["LeftTrigger"]},
-    "Punch": {"positive": ["J", "GamepadX"]},
-    "Kick": {"positive": ["K", "GamepadY"]},
-    "Defend": {"positive": ["L", "GamepadLeftShoulder"]},
-    "Use": {"positive": ["G", "GamepadRightShoulder"]},
-    "Jump": {"positive": ["Space", "GamepadA"]},
-    "Sprint": {"positive": ["LeftShift", "GamepadLeftStick"]},
-    "Reload": {"positive": ["R", "GamepadB"]},
-    "ThrowGrenade": {"positive": ["T", "GamepadRightStick"]},
-    "ThrowWeb": {"positive": ["C", "Mouse2"]},
-    "CycleWeapons": {"positive": ["Tab"]},
-    "Select Next Weapon": {"positive": ["GamepadDpadRight"], "axes": ["ScrollY"]},
-    "Select Previous Weapon": {"positive": ["GamepadDpadLeft"], "axes": ["-ScrollY"]},
-    "EnterExit": {"positive": ["F", "GamepadBack"]},
-    "Handbrake": {"positive": ["Space", "GamepadA"]},
-    "Horn": {"positive": ["H", "GamepadRightStick"]},
-    "Pause": {"positive": ["Escape", "GamepadStart"]},
-    "Map": {"positive": ["M"]},
-    "Fly": {"positive": ["V"]}
-  }
-})json";
 
 std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
@@ -198,7 +160,9 @@ const InputBindings& InputBindings::Defaults() {
     static const InputBindings defaults = [] {
         InputBindings b;
         std::vector<std::string> errors;
-        Parse(kDefaultBindings, "built-in input bindings", b, errors);
+        if (!Parse(detail::kDefaultInputBindings, "built-in input bindings (assets/InputBindings.json)", b,
+                   errors))
+            for (const std::string& e : errors) Log::Error("{}", e);
         return b;
     }();
     return defaults;

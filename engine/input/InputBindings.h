@@ -64,7 +64,8 @@ public:
     /// The binding of that name; null when there is none.
     const InputBinding* Find(std::string_view name) const;
 
-    /// The bindings the game ships with (the same as assets/InputBindings.json).
+    /// The bindings the game ships with: assets/InputBindings.json, compiled in by the build (what a run
+    /// falls back to when that file is missing or broken).
     static const InputBindings& Defaults();
 
     /// Reads bindings from JSON text. On any problem returns false, leaves `out` untouched and lists every

@@ -18,7 +18,8 @@ namespace engine::detail {
 
 namespace {
 
-// Unity-like contact offset: surfaces this close count as touching (metres).
+// Contact offset: solid surfaces this close count as touching, so a body resting on the ground keeps its
+// contact through the solver's small gaps (metres). Triggers need a real overlap.
 constexpr float kContactOffset = 0.01f;
 
 Vector3 VelocityOf(const ColliderImpl* c) {

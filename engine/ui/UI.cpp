@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/detail/World.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/InputField.h"
@@ -28,9 +28,8 @@ GameObject* FindByPath(std::string_view path, std::string& why) {
     std::string rest = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
     GameObject* inactiveMatch = nullptr;
     GameObject* someRoot = nullptr;
-    for (auto& scene : World::Get().scenes()) {
-        if (!scene->isLoaded) continue;
-        for (GameObject* root : scene->roots) {
+    for (const Scene& scene : SceneManager::GetLoadedScenes()) {
+        for (GameObject* root : scene.GetRootGameObjects()) {
             if (root->name != rootName || root->destroyPending()) continue;
             someRoot = someRoot ? someRoot : root;
             Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);

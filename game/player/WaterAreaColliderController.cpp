@@ -45,10 +45,7 @@ void WaterAreaColliderController::RequestSwimmingMode(bool enable) {
     SetGoingIntoWater(enable);
     auto* hub = PlayerCharacterScriptsContainer::Instance();
     PlayerAdvanceController* advance = hub ? hub->playerAdvanceController.get() : nullptr;
-    if (!advance) {
-        Log::Error("PlayerAdvanceController Transform is Null");
-        return;
-    }
+    if (!Check(advance != nullptr, nullptr, "PlayerAdvanceController Transform is Null")) return;
     if (enable)
         advance->EnableSwimmingMode();
     else

@@ -1,5 +1,9 @@
 #pragma once
-// Engine-private: everything the object model, the loop and the routines share. Not for game code.
+// Engine-private: the state the object model, the main loop and the routines share, kept by the core
+// part. Other engine parts reach it through the core's public headers (Resources, SceneManager, Engine,
+// Component), game code never. The work is split by concern: World.cpp (objects, scenes, destroys),
+// World_Lifecycle.cpp (activation, callbacks, update lists), World_Routines.cpp (routines and delayed
+// calls), SceneManager.cpp (loading slices) and Resources.cpp (the asset table).
 #include <coroutine>
 #include <cstdint>
 #include <memory>
@@ -97,7 +101,8 @@ public:
     void DisableBehaviour(Component* c);
     void IndexComponent(Component* c);
     void UnindexComponent(Component* c);
-    void CallSafely(Component* c, const char* what, void (Component::*fn)());
+    /// Live components whose exact type is `type` (not templates), in no particular order.
+    const std::vector<Component*>& InstancesOf(const TypeInfo* type) const;
 
     void RunStarts();
     void RunPhase(uint32_t flag);
@@ -121,18 +126,36 @@ public:
     void RunInvokes();
 
     // ---- loaded assets (templates, data assets, media), owned here ----
-    std::unordered_map<std::string, Object*> resources;
+    /// True when `key` is in the table; `asset` may then be null (a load that failed and said so).
+    bool FindAsset(const std::string& key, Object*& asset) const;
+    void KeepAsset(const std::string& key, Object* asset);
+    /// Drops every entry holding `asset` (it is being destroyed by someone else).
+    void ForgetAsset(const Object* asset);
     void ClearResources();
 
     // ---- loading ----
-    std::vector<std::shared_ptr<PendingLoad>> loads;
+    void QueueLoad(std::shared_ptr<PendingLoad> load) { loads_.push_back(std::move(load)); }
     void StepLoads();
     void ActivateLoads();
 
-    TimeState time;
-    bool inFrame = false;
+    // ---- the clock and the frame ----
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    /// Inside Engine::Frame (loads then wait for the frame's end to activate).
+    bool inFrame() const { return inFrame_; }
+    void SetInFrame(bool v) { inFrame_ = v; }
 
 private:
+    // Frame times are single precision; a wait of 0.3 s at 0.1 s frames ends on the third frame.
+    static constexpr double kTimeEpsilon = 1e-5;
+
+    std::unordered_map<std::string, Object*> resources_;
+    std::vector<std::shared_ptr<PendingLoad>> loads_;
+    TimeState time_;
+    bool inFrame_ = false;
+    /// Live components by exact type: the world's own index, so the type registry stays read-only.
+    std::unordered_map<const TypeInfo*, std::vector<Component*>> instances_;
+
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 0;  ///< 0: free

@@ -41,8 +41,9 @@ public:
     /// Shakes the main camera brain's live virtual camera (adding a CameraShake if it has none).
     static void ShakeActiveCamera(float radius, float seconds);
 
-    /// Cinemachine-style damping: the part of `amount` covered in `dt` seconds when 99% is covered in
-    /// `dampTime` seconds. No damping (all of it) when dampTime <= 0.
+    /// Exponential damping: the part of `amount` covered in `dt` seconds, at the rate that covers 99% of
+    /// it in `dampTime` seconds (so the result does not depend on how the time is cut into frames). No
+    /// damping (all of it) when dampTime <= 0.
     static float Damp(float amount, float dampTime, float dt);
     static Vector3 Damp(Vector3 amount, Vector3 dampTime, float dt);
 };

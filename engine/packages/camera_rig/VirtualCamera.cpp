@@ -9,7 +9,8 @@
 #include "engine/packages/camera_rig/CameraCollider.h"
 #include "engine/packages/camera_rig/CameraOffset.h"
 #include "engine/packages/camera_rig/CameraShake.h"
-#include "engine/render/detail/PhysicsQuery.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -91,10 +92,12 @@ void VirtualCamera::UpdateCameraState(float dt) {
             const float full = d.magnitude();
             if (full > 1e-4f) {
                 d /= full;
-                detail::RayHitInfo hit;
+                RaycastHit hit;
                 float want = full;
-                if (detail::RaycastPhysics(from, d, full, c->collideAgainst, hit) &&
-                    !(hit.gameObject && hit.gameObject->transform()->IsChildOf(target->root()))) {
+                // Triggers are volumes of game logic, not surfaces: the camera passes through them.
+                if (Physics::Raycast(from, d, hit, full, c->collideAgainst,
+                                     QueryTriggerInteraction::Ignore) &&
+                    !(hit.collider && hit.collider->transform()->IsChildOf(target->root()))) {
                     want = std::max(c->minimumDistanceFromTarget, hit.distance - c->cameraRadius);
                     c->occluded_ = true;
                 }

@@ -1,7 +1,5 @@
 // The ImGui side: one context per engine, a font atlas shared by every engine of the process (baking
 // 22 fonts takes a moment, and GuiFont pointers stay valid), and the SDL2 + OpenGL3 back ends.
-#include "engine/render/detail/Gui.h"
-
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -12,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/GuiPass.h"
 #include "engine/render/detail/GuiLayer.h"
 
 namespace engine {

@@ -12,14 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/detail/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/QualitySettings.h"
-#include "engine/input/detail/SdlEvents.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/GuiPass.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -31,7 +31,6 @@
 #include "engine/render/detail/BuiltinMeshes.h"
 #include "engine/render/detail/GlRenderer.h"
 #include "engine/render/detail/GlWindow.h"
-#include "engine/render/detail/Gui.h"
 #include "engine/render/detail/GuiLayer.h"
 #include "engine/render/detail/PhysicsQuery.h"
 #include "engine/render/detail/RenderLists.h"
@@ -55,14 +54,13 @@ RenderLists& Lists() {
 
 void NotifyVisibility(Renderer* r, bool visible) {
     GameObject* go = r->gameObject();
-    World* w = World::TryGet();
-    if (!go || !w) return;
+    if (!go) return;
     for (Component* c : std::vector<Component*>(go->components())) {
         if (!c->isEnabledFlag()) continue;
         if (visible)
-            w->CallSafely(c, "OnBecameVisible", &Component::OnBecameVisible);
+            CallSafely(c, "OnBecameVisible", &Component::OnBecameVisible);
         else
-            w->CallSafely(c, "OnBecameInvisible", &Component::OnBecameInvisible);
+            CallSafely(c, "OnBecameInvisible", &Component::OnBecameInvisible);
     }
 }
 }  // namespace detail

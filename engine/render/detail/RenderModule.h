@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Render.h"
 
@@ -55,7 +56,7 @@ private:
     RenderStats stats_;
     bool contextFailed_ = false;
     int screenSaverOff_ = -1;  ///< -1 until first applied (SDL turns the screen saver off by default)
-    int sdlListener_ = 0;
+    ListenerId sdlListener_ = 0;
     uint64_t frames_ = 0;
     std::vector<Ref<Renderer>> becameVisible_, becameInvisible_;
     // Renderers whose LOD camera bits were set last frame, so they are reset when they leave a group.

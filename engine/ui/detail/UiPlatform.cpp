@@ -6,9 +6,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/render/GuiPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/detail/Gui.h"
 
 namespace engine::detail {
 

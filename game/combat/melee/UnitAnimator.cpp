@@ -9,12 +9,13 @@
 #include "game/ai/CamShake.h"
 #include "game/ai/EnemyAI.h"
 #include "game/ai/GlobalAudioPlayer.h"
+#include "game/combat/guns/WeaponEffects.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/Projectile.h"
 #include "game/combat/melee/ProjectileSpawnPos.h"
-#include "game/combat/guns/WeaponEffects.h"
-#include "game/core/input/InputsHandler.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/helpers/ObjectPool.h"
+#include "game/core/input/InputsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -213,7 +214,8 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     if (auto* projectile = thrown->GetComponent<Projectile>()) {
         projectile->isSpawnByPlayer = isplayer;
         thrown->transform()->SetForward(forward);
-        // The held weapon's damage record is handed to the projectile by the hand-weapon code.
+        if (PlayerCombat* combat = hub->playerCombat.get(); combat && combat->currentWeapon)
+            projectile->SetDamage(combat->currentWeapon->damageObject);
     }
 }
 
@@ -223,9 +225,13 @@ void UnitAnimator::SpawnEffect(const std::vector<int>* ids, float height, const 
     if (!ids || ids->empty()) return;
     const int id = (*ids)[static_cast<size_t>(Random::Range(0, static_cast<int>(ids->size())))];
     const Vector3 at = transform()->position() + Vector3::up() * height;
-    // The engine has no object pool yet to take the spawn.
-    LumenDebugExtensions::Log(fmt::format("{}: pool object {} at ({}, {}, {})", what, id, at.x, at.y, at.z),
-                              this);
+    ObjectPool* pool = ObjectPool::Instance();
+    if (!pool) {
+        LumenDebugExtensions::LogWarning(
+            fmt::format("{}: no ObjectPool in the scene for effect {}", what, id), this);
+        return;
+    }
+    pool->Spawn(id, at, Quaternion::identity());
 }
 
 void UnitAnimator::ShowHitEffect() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"
 
 namespace game {
@@ -21,13 +22,14 @@ GameObject* Weapon::BreakWeapon() {
     return Object::Instantiate(WeaponEndState.get(), at, Quaternion::identity());
 }
 
-const char* ToString(DEGENERATETYPE value) {
-    return value == DEGENERATETYPE::DEGENERATEONHIT ? "DEGENERATEONHIT" : "DEGENERATEONUSE";
-}
+constexpr EnumName<DEGENERATETYPE> kDegenerateTypeNames[] = {
+    {"DEGENERATEONUSE", DEGENERATETYPE::DEGENERATEONUSE},
+    {"DEGENERATEONHIT", DEGENERATETYPE::DEGENERATEONHIT}};
+
+const char* ToString(DEGENERATETYPE value) { return NameIn(kDegenerateTypeNames, value); }
 
 static Registrar reg([] {
-    Enum<DEGENERATETYPE>("DEGENERATETYPE", {{"DEGENERATEONUSE", DEGENERATETYPE::DEGENERATEONUSE},
-                                            {"DEGENERATEONHIT", DEGENERATETYPE::DEGENERATEONHIT}});
+    RegisterEnum("DEGENERATETYPE", kDegenerateTypeNames);
     Struct<Weapon>("Weapon")
         .Field("weaponName", &Weapon::weaponName)
         .Field("playerHandPrefab", &Weapon::playerHandPrefab)

@@ -23,10 +23,9 @@ void ShootingWeaponPickup::OnPickup(GameObject* player) {
         return;
     }
     auto* controller = GameController::Instance();
-    if (!controller) {
-        Log::Warning(this, "no GameController in the scene: the gun pick-up cannot be offered");
+    if (!Check(LogLevel::Warning, controller != nullptr, this,
+               "no GameController in the scene: the gun pick-up cannot be offered"))
         return;
-    }
     // Without internet PickWeapon only shows the turn-on-internet panel, so nothing waits for an ad then.
     if (ShowAdsController::IsInternetAvailable()) controller->weaponPickUpWaitingForAd = this;
     controller->PickWeapon(weaponIndexToPick);

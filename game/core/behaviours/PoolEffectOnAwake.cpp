@@ -7,10 +7,9 @@ namespace game {
 
 void PoolEffectOnAwake::Start() {
     ObjectPool* pool = ObjectPool::Instance();
-    if (!pool) {
-        Log::Warning(this, "PoolEffectOnAwake: no ObjectPool in the scene for effect {}", effectNo);
+    if (!Check(LogLevel::Warning, pool != nullptr, this,
+               "PoolEffectOnAwake: no ObjectPool in the scene for effect {}", effectNo))
         return;
-    }
     pool->Spawn(effectNo, transform()->position(), Quaternion::identity());
 }
 

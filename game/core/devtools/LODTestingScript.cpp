@@ -8,11 +8,9 @@ void LODTestingScript::CalculateLODs() {
     if (!DeveloperMode()) return;
     auto* group = gameObject()->GetComponent<LODGroup>();
     lODGroup = group;
-    if (!group) {
-        Log::Error(this, "LODTestingScript.CalculateLODs: \"{}\" has no LODGroup to fill",
-                   gameObject()->name);
+    if (!Check(group != nullptr, this, "LODTestingScript.CalculateLODs: \"{}\" has no LODGroup to fill",
+               gameObject()->name))
         return;
-    }
     const std::vector<Renderer*> renderers = gameObject()->GetComponentsInChildren<Renderer>();
     if (scaleList.size() < renderers.size()) {
         Log::Error(this,

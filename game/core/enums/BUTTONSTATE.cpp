@@ -1,26 +1,16 @@
 #include "game/core/enums/BUTTONSTATE.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"
 
 namespace game {
 
-const char* ToString(BUTTONSTATE value) {
-    switch (value) {
-        case BUTTONSTATE::PRESS:
-            return "PRESS";
-        case BUTTONSTATE::RELEASE:
-            return "RELEASE";
-        case BUTTONSTATE::HOLD:
-            return "HOLD";
-    }
-    return "";
-}
+constexpr engine::EnumName<BUTTONSTATE> kNames[] = {
+    {"PRESS", BUTTONSTATE::PRESS}, {"RELEASE", BUTTONSTATE::RELEASE}, {"HOLD", BUTTONSTATE::HOLD}};
+
+const char* ToString(BUTTONSTATE value) { return engine::NameIn(kNames, value); }
 
 // Data may name the values by name or number.
-static engine::Registrar reg([] {
-    engine::Enum<BUTTONSTATE>(
-        "BUTTONSTATE",
-        {{"PRESS", BUTTONSTATE::PRESS}, {"RELEASE", BUTTONSTATE::RELEASE}, {"HOLD", BUTTONSTATE::HOLD}});
-});
+static engine::Registrar reg([] { engine::RegisterEnum("BUTTONSTATE", kNames); });
 
 }  // namespace game

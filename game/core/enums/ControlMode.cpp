@@ -1,23 +1,16 @@
 #include "game/core/enums/ControlMode.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"
 
 namespace game {
 
-const char* ToString(ControlMode value) {
-    switch (value) {
-        case ControlMode::simple:
-            return "simple";
-        case ControlMode::touch:
-            return "touch";
-    }
-    return "";
-}
+constexpr engine::EnumName<ControlMode> kNames[] = {{"simple", ControlMode::simple},
+                                                    {"touch", ControlMode::touch}};
+
+const char* ToString(ControlMode value) { return engine::NameIn(kNames, value); }
 
 // Data may name the values by name or number.
-static engine::Registrar reg([] {
-    engine::Enum<ControlMode>("ControlMode",
-                              {{"simple", ControlMode::simple}, {"touch", ControlMode::touch}});
-});
+static engine::Registrar reg([] { engine::RegisterEnum("ControlMode", kNames); });
 
 }  // namespace game

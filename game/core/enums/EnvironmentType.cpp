@@ -1,20 +1,15 @@
 #include "game/core/enums/EnvironmentType.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"
 
 namespace game {
 
-const char* ToString(EnvironmentType value) {
-    switch (value) {
-        case EnvironmentType::City:
-            return "City";
-    }
-    return "";
-}
+constexpr engine::EnumName<EnvironmentType> kNames[] = {{"City", EnvironmentType::City}};
+
+const char* ToString(EnvironmentType value) { return engine::NameIn(kNames, value); }
 
 // Data may name the values by name or number.
-static engine::Registrar reg([] {
-    engine::Enum<EnvironmentType>("EnvironmentType", {{"City", EnvironmentType::City}});
-});
+static engine::Registrar reg([] { engine::RegisterEnum("EnvironmentType", kNames); });
 
 }  // namespace game

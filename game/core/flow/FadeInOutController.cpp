@@ -85,10 +85,8 @@ Coroutine FadeInOutController::AutoFadeRoutine(float waitTimeInBlack, bool doEna
 void FadeInOutController::StartFadingOut(float alphaTimeInSeconds, bool startWithBlack,
                                          float waitTimeInBlackBeforeFadingOut) {
     Image* image = screenFadeImage.get();
-    if (!image) {
-        Log::Warning(this, "StartFadingOut: screenFadeImage is not set");
+    if (!Check(LogLevel::Warning, image != nullptr, this, "StartFadingOut: screenFadeImage is not set"))
         return;
-    }
     // From here on the code writes the image; the animator would overwrite it every frame.
     if (Animator* a = animator.get()) a->SetEnabled(false);
     if (alphaTimeInSeconds <= 0.016f || startWithBlack) {

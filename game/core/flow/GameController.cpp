@@ -269,10 +269,7 @@ namespace {
 /// The player's PlayerAdvanceController, or null after logging the ungated error line of the request.
 PlayerAdvanceController* AdvanceControllerFor(const GameController* self, bool needsHubLine) {
     auto* hub = PlayerCharacterScriptsContainer::Instance();
-    if (!hub && needsHubLine) {
-        Log::Error(self, "Player Transform is Null");
-        return nullptr;
-    }
+    if (!Check(hub != nullptr || !needsHubLine, self, "Player Transform is Null")) return nullptr;
     PlayerAdvanceController* advance = hub ? hub->playerAdvanceController.get() : nullptr;
     if (!advance) Log::Error(self, "PlayerAdvanceController Transform is Null");
     return advance;
@@ -324,10 +321,9 @@ void GameController::ThrowWeb() {
     if (target->CompareTag(PlayerPrefsHandler::wallTagString)) {
         if (state) state->lastClimbingStopTime = Time::time();
         WallClimbingController* climbing = hub->wallClimbingController.get();
-        if (!climbing) {
-            Log::Warning(this, "ThrowWeb: the player has no WallClimbingController");
+        if (!Check(LogLevel::Warning, climbing != nullptr, this,
+                   "ThrowWeb: the player has no WallClimbingController"))
             return;
-        }
         climbing->hittedNormal = advance->hittedNormal;
         climbing->hittedPosition = advance->hittedPosition;
         if (!WallClimbingController::CheckNormals(climbing->hittedNormal)) return;

@@ -29,16 +29,14 @@ const std::vector<Ref<GameObject>>& ObjectPool::Copies(int poolIndex) const {
 }
 
 GameObject* ObjectPool::Spawn(int poolIndex, Vector3 position, Quaternion rotation, bool safetyCheck) {
-    if (poolIndex < 0 || poolIndex >= static_cast<int>(copies_.size())) {
-        Log::Error(this, "ObjectPool: no pool {} (the pool has {})", poolIndex, copies_.size());
+    if (!Check(poolIndex >= 0 && poolIndex < static_cast<int>(copies_.size()), this,
+               "ObjectPool: no pool {} (the pool has {})", poolIndex, copies_.size()))
         return nullptr;
-    }
     Copies_& pool = copies_[static_cast<size_t>(poolIndex)];
     std::erase_if(pool.objects, [](const Ref<GameObject>& r) { return !r; });  // destroyed elsewhere
-    if (pool.objects.empty()) {
-        Log::Warning(this, "ObjectPool: pool {} has no copies left", poolIndex);
+    if (!Check(LogLevel::Warning, !pool.objects.empty(), this, "ObjectPool: pool {} has no copies left",
+               poolIndex))
         return nullptr;
-    }
     GameObject* chosen = nullptr;
     for (const Ref<GameObject>& r : pool.objects)
         if (!r->activeSelf()) {

@@ -10,15 +10,15 @@
 // It also keeps isDefendKeyDown, the driving request with its 3-second debounce, and two 1-second
 // lock-outs (movement, look) that run on scaled time, so they hold while the game is paused.
 //
-// Listeners belong to a scene object (OwnedEvent): add them when the owner becomes active and remove them
-// when it goes inactive; a destroyed owner's listener is dropped by itself.
+// Listeners belong to a scene object (added with their owner): add them when the owner becomes active and
+// remove them when it goes inactive; a destroyed owner's listener is dropped by itself.
 //
 // Start installs GetInputAxis as the camera rig's axis reader.
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/core/enums/BUTTONSTATE.h"
 #include "game/core/enums/ControlMode.h"
-#include "game/core/helpers/OwnedEvent.h"
 #include "game/core/helpers/Singleton.h"
 
 namespace game {
@@ -29,8 +29,8 @@ public:
     static constexpr float kLockOutTime = 1.0f;      ///< seconds of a movement or look lock-out
 
     // ---- process-wide ----
-    static inline OwnedEvent<std::string, BUTTONSTATE> OnInputEvent;  ///< button name and state
-    static inline OwnedEvent<Vector2, bool> onDirectionInputEvent;    ///< movement direction, every frame
+    static inline Event<std::string, BUTTONSTATE> OnInputEvent;       ///< button name and state
+    static inline Event<Vector2, bool> onDirectionInputEvent;         ///< movement direction, every frame
     static inline bool isDefendKeyDown = false;                       ///< "Defend" is held this frame
     static inline float accelFwd = 0.0f;                              ///< the dashboard's throttle
     static inline float accelBack = 0.0f;    ///< the dashboard's brake, negated (0 or less)

@@ -8,10 +8,9 @@ namespace game {
 
 void AddCoinsOnButtonClick::Start() {
     auto* button = gameObject()->GetComponent<Button>();
-    if (!button) {
-        Log::Warning(this, "AddCoinsOnButtonClick: no button on {}", gameObject()->name);
+    if (!Check(LogLevel::Warning, button != nullptr, this, "AddCoinsOnButtonClick: no button on {}",
+               gameObject()->name))
         return;
-    }
     button->onClick.AddListener(this, [] { Data_Container::CoinsAddition(kCoinsPerClick); });
 }
 

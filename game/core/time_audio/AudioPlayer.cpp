@@ -173,10 +173,8 @@ void AudioPlayer::playSFX(const std::string& name) {
 }
 
 void AudioPlayer::playSFXAudioClip(AudioClip* clip, bool doLoop) {
-    if (!source) {
-        Log::Warning(this, "AudioPlayer: no audio source on the manager");
+    if (!Check(LogLevel::Warning, source != nullptr, this, "AudioPlayer: no audio source on the manager"))
         return;
-    }
     source->volume = sfxVolume;
     source->loop = doLoop;
     if (clip) source->PlayOneShot(clip);

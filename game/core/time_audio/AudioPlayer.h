@@ -36,7 +36,7 @@ public:
     Ref<AudioSource> fightingMusicAudioSource;
 
     /// Asked by CheckAllConditionsToPauseFightingMusic: the current mission task opens with a cut scene.
-    /// The missions code sets it while a level controller exists; unset means no such task.
+    /// Nothing sets it until the missions' tasks exist; unset counts as no such task.
     static inline std::function<bool()> isCurrentTaskStartingWithCutScene;
 
     /// Names of the mixer's exposed volume parameters.

@@ -33,6 +33,26 @@ static Registrar reg([] {
     Class<Runner, Behaviour>("RoutineRunner").Method("Ready", &Runner::Ready).Method("Note", &Runner::Note).Routine("Named", &Runner::Named);
 });
 
+// Stands in for the physics step, so the loop's order around it can be seen without a physics world.
+std::vector<std::string>* gStepLog = nullptr;
+class StepRecorder : public EngineModule {
+public:
+    const char* name() const override { return "step-recorder"; }
+    void OnFixedStep(float) override {
+        if (gStepLog) gStepLog->push_back("step");
+    }
+};
+const ModuleRegistration stepRecorder("step-recorder", 20, [] { return std::make_unique<StepRecorder>(); });
+
+class FixedLogger : public Behaviour {
+public:
+    std::vector<std::string>* out = nullptr;
+    void FixedUpdate() override {
+        if (out) out->push_back("FixedUpdate");
+    }
+};
+static Registrar fixedLoggerReg([] { Class<FixedLogger, Behaviour>("RoutineFixedLogger"); });
+
 class Routines : public testing_support::EngineTest {
 protected:
     Runner* r = nullptr;
@@ -86,6 +106,24 @@ TEST_F(Routines, EachWaitKindResumesWhenItShould) {
     ASSERT_EQ(when.size(), 5u);  // the fixed step of frame 7, then that frame's end
     EXPECT_EQ(when[3].second, 7u);
     EXPECT_EQ(when[4].second, 7u);
+}
+
+TEST_F(Routines, FixedUpdateWaitResumesAfterThePhysicsStep) {
+    std::vector<std::string> order;
+    gStepLog = &order;
+    r->gameObject()->AddComponent<FixedLogger>()->out = &order;
+    auto body = [&](Runner*) -> Coroutine {
+        for (int i = 0; i < 2; ++i) {
+            co_await WaitForFixedUpdate();
+            order.push_back("routine");
+        }
+    };
+    r->StartCoroutine(body(r));
+    Frames(2);  // dt 0.1 at the default 0.02 step: five steps a frame
+    gStepLog = nullptr;
+    ASSERT_GE(order.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 6),
+              (std::vector<std::string>{"FixedUpdate", "step", "routine", "FixedUpdate", "step", "routine"}));
 }
 
 TEST_F(Routines, ScaledWaitsHoldAtTimeScaleZeroRealtimeWaitsDoNot) {

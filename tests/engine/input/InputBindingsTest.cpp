@@ -115,7 +115,7 @@ TEST(InputBindings, TheShippedFileMatchesTheBuiltInDefaultsAndCoversEveryNameThe
         << errors[0];
     const InputBindings& builtIn = InputBindings::Defaults();
     ASSERT_EQ(shipped.inputs.size(), builtIn.inputs.size())
-        << "assets/InputBindings.json and the defaults in engine/input/InputBindings.cpp differ; change both";
+        << "the built-in defaults are compiled from assets/InputBindings.json: rebuild";
     for (size_t i = 0; i < shipped.inputs.size(); ++i) {
         const InputBinding& a = shipped.inputs[i];
         const InputBinding& b = builtIn.inputs[i];

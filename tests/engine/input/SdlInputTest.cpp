@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/detail/SdlEvents.h"
@@ -47,6 +51,24 @@ TEST_F(SdlInput, KeysReachTheirBindingsAndRepeatsAreNotNewPresses) {
     Step(1);
     EXPECT_TRUE(Input::GetButtonUp("Jump"));
     EXPECT_TRUE(Input::GetButtonDown("Sprint"));
+}
+
+TEST_F(SdlInput, AListenerThatThrowsOrRemovesAnotherLeavesTheRestRunning) {
+    std::vector<std::string> calls;
+    ListenerId third = 0;
+    AddSdlEventListener([&](const void*) {
+        calls.push_back("throws");
+        throw std::runtime_error("bad listener");
+    });
+    AddSdlEventListener([&](const void*) {
+        calls.push_back("removes");
+        RemoveSdlEventListener(third);  // before its turn: not called
+    });
+    third = AddSdlEventListener([&](const void*) { calls.push_back("removed"); });
+    Key(SDL_KEYDOWN, SDLK_a);
+    Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"throws", "removes"}));
+    EXPECT_TRUE(Logged("window event listener failed: bad listener"));
 }
 
 TEST_F(SdlInput, ListenersSeeEveryEventInOrderUntilRemoved) {

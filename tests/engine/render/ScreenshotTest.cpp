@@ -11,12 +11,12 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/GuiPass.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
-#include "engine/render/detail/Gui.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/OffscreenFixture.h"
 

@@ -14,8 +14,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/ai/CamShake.h"
 #include "game/ai/EnemyAI.h"
+#include "game/combat/guns/WeaponEffects.h"
 #include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/melee/Projectile.h"
 #include "game/combat/melee/UnitAnimator.h"
+#include "game/core/helpers/ObjectPool.h"
 #include "game/core/input/InputsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/Grappling.h"
@@ -195,6 +198,46 @@ TEST_F(UnitAnimatorTest, ParameterSettersReachTheAnimator) {
     Step(2, 0.02f);
     EXPECT_TRUE(unit->animator->GetCurrentAnimatorStateInfo(0).IsName("AttackBoth"))
         << "the trigger was taken";
+}
+
+TEST_F(UnitAnimatorTest, EffectsAreTakenFromTheObjectPoolAboveTheUnit) {
+    auto* burst = new GameObject("Burst");
+    auto* pool = MakeWith<ObjectPool>("Pool", [&](ObjectPool& p) { p.pools = {PooledObject{burst, 1}}; });
+    MakeWith<WeaponEffects>("Effects", [](WeaponEffects& fx) {
+        fx.hitEffectParticleID = {0};
+        fx.dustEffectLandParticleID = {0};
+    });
+    UnitAnimator* unit = MakeUnit("Unit", false);
+    unit->transform()->SetPosition(Vector3(2, 0, 3));
+    struct Case {
+        void (UnitAnimator::*show)();
+        float height;
+    };
+    for (const Case& c :
+         {Case{&UnitAnimator::ShowHitEffect, 1.6f}, Case{&UnitAnimator::ShowDustEffectLand, 0.13f}}) {
+        (unit->*c.show)();
+        GameObject* copy = pool->Copies(0).at(0).get();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->activeSelf());
+        EXPECT_NEAR(Vector3::Distance(copy->transform()->position(), Vector3(2, c.height, 3)), 0.0f, 1e-4f);
+        copy->SetActive(false);  // back to its pool
+    }
+}
+
+TEST_F(UnitAnimatorTest, AThrownProjectileCarriesTheHeldWeaponsAttackRecord) {
+    PlayerCharacterScriptsContainer* hub = MakePlayerHub();
+    auto* hand = new GameObject("Hand");
+    hub->lightWeaponBone = hand->transform();
+    UnitAnimator* unit = MakeUnit("Player", true);
+    Weapon knife;
+    knife.weaponName = "Knife";
+    knife.damageObject = DamageObject(42, true, nullptr);
+    hub->playerCombat->currentWeapon = knife;
+    unit->SpawnProjectile("ThrownKnife");
+    auto* thrown = FindObjectOfType<Projectile>();
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_TRUE(thrown->isSpawnByPlayer);
+    EXPECT_EQ(thrown->damage.damage(), 42);
 }
 
 TEST_F(UnitAnimatorTest, ThePlayersClipEventsReachThePlayerHubsComponents) {

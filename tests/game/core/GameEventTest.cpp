@@ -1,5 +1,5 @@
-// Event channels: listeners registering as they become active, raises that survive unregistering
-// during the raise, and callers with raise allowances.
+// Event channels: listeners registering as they become active, changes made during a raise, and
+// callers with raise allowances.
 #include <gtest/gtest.h>
 
 #include "game/core/helpers/EventCaller.h"
@@ -45,7 +45,7 @@ TEST_F(GameEventTest, ActiveListenersRespondInOrderInactiveOnesDoNot) {
     a->gameObject()->SetActive(true);  // re-registers at the end
     channel->Raise();
     EXPECT_EQ(heard, (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(channel->listeners.size(), 2u);
+    EXPECT_EQ(channel->listenerCount(), 2u);
 }
 
 TEST_F(GameEventTest, UnregisteringDuringTheRaiseSkipsNobody) {
@@ -58,6 +58,27 @@ TEST_F(GameEventTest, UnregisteringDuringTheRaiseSkipsNobody) {
     heard.clear();
     channel->Raise();
     EXPECT_EQ(heard, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(GameEventTest, ChangesMadeByAResponseFollowTheEventsOneRule) {
+    auto* a = Listener("a");
+    auto* b = Listener("b");
+    Listener("c");
+    GameEventListener* late = nullptr;
+    a->response.AddListener([&] {
+        b->SetEnabled(false);                // b leaves before its turn: it is not called
+        if (!late) late = Listener("late");  // registered now: answers from the next raise
+    });
+    channel->Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "c"}));
+    heard.clear();
+    channel->Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "c", "late"}));
+    Object::DestroyImmediate(late->gameObject());
+    heard.clear();
+    channel->Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "c"})) << "a destroyed listener is dropped";
+    EXPECT_EQ(channel->listenerCount(), 2u);
 }
 
 TEST_F(GameEventTest, RegisteredTwiceRespondsTwiceUnregisterRemovesOne) {

@@ -1,5 +1,6 @@
 #pragma once
-// Engine-private: the ImGui context the render module owns. The UI part draws inside GuiPass.
+// The immediate-mode GUI pass of the render module, for the engine's UI part (which draws inside
+// GuiPass) and debug overlays. ImGui's types stay forward-declared.
 #include "engine/core/Event.h"
 
 struct ImFont;
