@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the vehicle templates into assets/resources/Vehicles/: the reference car the player drives, the
-reference bike, and the traffic cars the spawner draws from (four body shapes, four colours).
+reference bike, and the traffic cars the spawner draws from (four body shapes, four colours); and the
+scene assets/scenes/VehicleTestTrack.json.
 
 Standard library only; rerun after changing a figure here: python3 tools/artgen/vehicles.py
 Every car has the same parts: a body of boxes, four wheels (WheelCollider + Torvo_WheelCollider) on two
@@ -48,6 +49,7 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
     root_id = 1
     mount_y = radius + 0.125  # the origin rests on the ground: wheel centre = radius above it
     wheels, models, axles = [], [], []
+    track = max(track, body[0])  # the tyres stand out of the body's sides
     spots = [("FL", -track / 2, wheelbase / 2), ("FR", track / 2, wheelbase / 2),
              ("RL", -track / 2, -wheelbase / 2), ("RR", track / 2, -wheelbase / 2)]
     wheel_ids = {}
@@ -146,6 +148,7 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
             {"type": "BlobShadow", "radius": bl * 0.55, "opacity": 0.6},
         ],
         "children": [visuals, lights, brake_lights, {"id": com_id, "name": "COM", "position": [0, 0.42, 0.05]},
+                     {"name": "CameraTarget", "position": [0, 1.3, 0]},
                      axles] + wheels + models + [player_parts, ai_parts],
     }
     return {"comment": comment, "objects": [root]}
@@ -183,6 +186,7 @@ def bike():
                 box_model("Handlebar", [0, 1.05, 0.5], [0.7, 0.05, 0.05], [0.1, 0.1, 0.1, 1]),
                 box_model("Headlight", [0, 0.95, 0.68], [0.16, 0.14, 0.06], [1, 1, 0.9, 1], [1, 1, 0.85, 1])]},
             wheel(front, "FrontWheel", 0.72), wheel(rear, "RearWheel", -0.72), front_model, rear_model,
+            {"name": "CameraTarget", "position": [0, 1.2, 0]},
             {"id": ids.n, "name": "EngineSound", "components": [
                 {"type": "AudioSource", "clip": "Audio/CarEngine", "loop": True, "playOnAwake": False, "volume": 0.4,
                  "pitch": 1.3, "spatialBlend": 1, "minDistance": 3, "maxDistance": 60}]}]}
@@ -205,6 +209,112 @@ CARS = [
 ]
 
 
+SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
+
+
+def test_track():
+    """VehicleTestTrack: flat ground, a one-way loop of lanes (a 200 x 120 m rectangle with rounded corners,
+    driven anticlockwise seen from above) and one junction: from the middle of the south side a lane turns
+    north across the middle and merges into the north side."""
+    objects = []
+    wp_id = [10000]
+    waypoints = []  # (id, name, pos)
+
+    def add_wp(name, pos):
+        wp_id[0] += 1
+        waypoints.append({"id": wp_id[0], "name": name, "pos": pos, "next": None, "inter": None})
+        return waypoints[-1]
+
+    def line(a, b, step=10.0):
+        import math
+        n = max(1, int(math.ceil(math.dist(a, b) / step - 1e-9)))
+        return [(a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(n)]
+
+    # The loop, anticlockwise: south side east, east side north, north side west, west side south,
+    # corners cut by a point on the curve.
+    w, h, r = 100.0, 60.0, 15.0
+    loop_pts = []
+    loop_pts += line((-w + r, -h), (w - r, -h))
+    loop_pts += [(w - r * 0.3, -h + r * 0.3)]
+    loop_pts += line((w, -h + r), (w, h - r))
+    loop_pts += [(w - r * 0.3, h - r * 0.3)]
+    loop_pts += line((w - r, h), (-w + r, h))
+    loop_pts += [(-w + r * 0.3, h - r * 0.3)]
+    loop_pts += line((-w, h - r), (-w, -h + r))
+    loop_pts += [(-w + r * 0.3, -h + r * 0.3)]
+    loop = [add_wp("Loop_%02d" % i, p) for i, p in enumerate(loop_pts)]
+    for a, b in zip(loop, loop[1:] + loop[:1]):
+        a["next"] = b["id"]
+    def nearest(x, z):
+        return min(loop, key=lambda wp: (wp["pos"][0] - x) ** 2 + (wp["pos"][1] - z) ** 2)
+
+    junction = nearest(0.0, -h)
+    junction["name"] = "Junction"
+    merge = nearest(-15.0, h)
+    merge["name"] = "Merge"
+    cut = [add_wp("Cross_%02d" % i, p) for i, p in enumerate(line((junction["pos"][0], -h + 12.0), (junction["pos"][0], h - 10.0)) + [(junction["pos"][0] - 5.0, h - 3.0)])]
+    for a, b in zip(cut, cut[1:]):
+        a["next"] = b["id"]
+    cut[-1]["next"] = merge["id"]
+    junction["inter"] = cut[0]["id"]
+
+    traffic = {"id": 9000, "name": "Traffic", "children": []}
+    for wp in waypoints:
+        comp = {"type": "Kelp_Waypoint", "radius": 1.0, "nextWaypoint": {"ref": wp["next"]},
+                "connections": [{"ref": wp["next"]}] + ([{"ref": wp["inter"]}] if wp["inter"] else [])}
+        if wp["inter"]:
+            comp["interConnectionWaypoint"] = {"ref": wp["inter"]}
+        traffic["children"].append({"id": wp["id"], "name": wp["name"], "layer": "TrafficNode",
+                                    "position": [wp["pos"][0], 0.2, wp["pos"][1]], "components": [comp]})
+
+    # Asphalt under the lanes (drawn only; the ground carries everything).
+    road = {"name": "Roads", "children": []}
+    asphalt = [0.2, 0.2, 0.22, 1]
+    for name, c, size in [("South", (0, -h), (2 * w + 8, 8)), ("North", (0, h), (2 * w + 8, 8)),
+                          ("East", (w, 0), (8, 2 * h + 8)), ("West", (-w, 0), (8, 2 * h + 8)),
+                          ("Cross", (junction["pos"][0], 0), (8, 2 * h))]:
+        road["children"].append(box_model(name, [c[0], 0.01, c[1]], [size[0], 0.02, size[1]], asphalt))
+    for k in range(-9, 10, 2):  # dashes along the south straight
+        road["children"].append(box_model("Dash_%d" % k, [k * 10.0, 0.025, -h], [4, 0.01, 0.2], [0.9, 0.9, 0.85, 1]))
+
+    objects += [
+        {"id": 1, "name": "Sun", "rotation": [50, -30, 0],
+         "components": [{"type": "Light", "lightType": "Directional", "intensity": 1.0}]},
+        {"id": 2, "name": "Ground", "layer": "Environment", "position": [0, -0.5, 0],
+         "components": [{"type": "BoxCollider", "size": [800, 1, 800]}],
+         "children": [{"name": "GroundMesh", "scale": [800, 1, 800], "components": [
+             {"type": "MeshFilter", "mesh": "Cube"},
+             {"type": "MeshRenderer", "material": {"color": [0.36, 0.5, 0.3, 1]}}]}]},
+        road,
+        traffic,
+        {"id": 5000, "name": "PlayerCar", "template": "Vehicles/ReferenceCar", "position": [-40, 0.05, -30],
+         "rotation": [0, 90, 0]},
+        {"id": 3, "name": "Torvo_SceneManager", "components": [
+            {"type": "Torvo_SceneManager", "activePlayerVehicle": {"ref": 5000}},
+            {"type": "Torvo_MobileInputs"}]},
+        {"id": 5101, "name": "TrafficSedan", "template": "Vehicles/TrafficSedan", "position": [-60, 0.05, -h],
+         "rotation": [0, 90, 0]},
+        {"id": 5102, "name": "TrafficHatchback", "template": "Vehicles/TrafficHatchback", "position": [w, 0.05, 0],
+         "rotation": [0, 0, 0]},
+        {"id": 5103, "name": "TrafficVan", "template": "Vehicles/TrafficVan", "position": [30, 0.05, h],
+         "rotation": [0, -90, 0]},
+        {"id": 5104, "name": "TrafficPickup", "template": "Vehicles/TrafficPickup", "position": [-w, 0.05, 10],
+         "rotation": [0, 180, 0]},
+        {"id": 4, "name": "Main Camera", "tag": "MainCamera", "position": [-48, 3.2, -30], "rotation": [10, 90, 0],
+         "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 800},
+                        {"type": "CameraBrain"}, {"type": "AudioListener"}]},
+        {"id": 6, "name": "DriveCamera", "components": [
+            {"type": "VirtualCamera", "priority": 10, "Follow": {"ref": 5000},
+             "LookAt": {"ref": 5000, "path": "CameraTarget"}},
+            {"type": "TransposerBody", "followOffset": [0, 3.2, -8], "xDamping": 0.4, "yDamping": 0.6,
+             "zDamping": 0.4}]},
+    ]
+    return {"comment": "VehicleTestTrack: flat ground, a one-way loop of lanes with one junction (the middle of "
+                       "the south side turns north across the track and merges into the north side), the reference "
+                       "car for the player (keyboard or controller) and four traffic cars. Written by "
+                       "tools/artgen/vehicles.py.", "objects": objects}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for (name, comment, player, color, mass, body, cabin, cabin_z, wheelbase, track, radius, torque, top,
@@ -217,6 +327,9 @@ def main():
             f.write("\n")
     with open(os.path.join(OUT, "ReferenceBike.json"), "w") as f:
         json.dump(bike(), f, indent=1)
+        f.write("\n")
+    with open(os.path.join(SCENES, "VehicleTestTrack.json"), "w") as f:
+        json.dump(test_track(), f, indent=1)
         f.write("\n")
 
 
