@@ -36,6 +36,8 @@ constexpr float kHoldCounterMax = 5.0f;    ///< `timeSincePlayerInFront` stops g
 constexpr float kComfortDecel = 4.0f;      ///< m/s² the car plans to brake with for what is ahead
 constexpr float kCrossingDot = 0.5f;       ///< headings below this dot product cross each other
 constexpr float kGiveUpWaiting = 8.0f;     ///< seconds behind a standing crossing car before creeping on
+constexpr float kBackAwayAfter = 3.0f;     ///< seconds pushing without moving before backing away
+constexpr float kBackAwayFor = 2.0f;       ///< seconds of backing away
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -48,7 +50,7 @@ bool IsPlayerLayer(int layer) {
            layer == LayerMask::NameToLayer("PlayerDetectionBigCollider");
 }
 
-/// Where a car at `from` goes after `wp`: the turn or the way on, at random where both are offered.
+/// Where a car goes after `wp`: the turn or the way on, at random where both are offered.
 Kelp_Waypoint* ChooseAfter(const Kelp_Waypoint* wp) {
     if (!wp) return nullptr;
     Kelp_Waypoint* next = wp->nextWaypoint.get();
@@ -144,7 +146,6 @@ void Kelp_CarController::FindClosest() {
     }
     previousWaypoint = {};
     currentWaypoint = best ? best : anyBest;
-    following_ = ChooseAfter(currentWaypoint.get());
 }
 
 void Kelp_CarController::PlayerReadyToPickVehicle() {
@@ -163,18 +164,28 @@ void Kelp_CarController::AdvanceWaypoints() {
     const float d = Vector3::Distance(Flat(here), Flat(p));
     const bool behind = transform()->InverseTransformPoint(p).z < 0.0f;
     if (d > waypointReachDistance && !(behind && d < waypointReachDistance * 3.0f)) return;
+    Kelp_Waypoint* next = Following();
     previousWaypoint = currentWaypoint;
-    currentWaypoint = following_ ? following_.get() : ChooseAfter(currentWaypoint.get());
-    following_ = ChooseAfter(currentWaypoint.get());
+    currentWaypoint = next;
 }
 
-float Kelp_CarController::WantedSpeed() const {
+Kelp_Waypoint* Kelp_CarController::Following() {
+    // Chosen once per waypoint, so the car keeps to one way through a junction; whoever sets
+    // `currentWaypoint` (the spawner, a handover) gets a fresh choice.
+    if (followingFor_.get() != currentWaypoint.get()) {
+        following_ = ChooseAfter(currentWaypoint.get());
+        followingFor_ = currentWaypoint;
+    }
+    return following_.get();
+}
+
+float Kelp_CarController::WantedSpeed() {
     if (!currentWaypoint) return 0.0f;
     const Vector3 here = Flat(transform()->position());
     const Vector3 cur = Flat(currentWaypoint->transform()->position());
     float bend = Vector3::Angle(Flat(transform()->forward()), cur - here);
-    if (following_) {
-        const Vector3 nxt = Flat(following_->transform()->position());
+    if (Kelp_Waypoint* after = Following()) {
+        const Vector3 nxt = Flat(after->transform()->position());
         const Vector3 in =
             previousWaypoint ? cur - Flat(previousWaypoint->transform()->position()) : cur - here;
         const float closeness = std::clamp(1.0f - Vector3::Distance(here, cur) / 25.0f, 0.0f, 1.0f);
@@ -185,12 +196,12 @@ float Kelp_CarController::WantedSpeed() const {
 
 float Kelp_CarController::ClearanceAhead(Vector3 towards) {
     blockingCar_ = {};
-    const float radius = std::max(0.3f, std::min(bounds.left, bounds.right) * 0.85f);
+    const float radius = std::clamp(std::min(bounds.left, bounds.right) * 0.7f, 0.3f, 0.7f);
     const Vector3 up = transform()->up();
-    // From inside the own body, so the body (overlapped at the start) is not reported but a car touching
-    // the bumper is.
-    const Vector3 origin =
-        transform()->position() + up * 0.7f + transform()->forward() * (bounds.front - radius - 0.3f);
+    // High enough that the sphere clears the road and kerbs (which are not obstacles), from inside the
+    // own body, so the body (overlapped at the start) is not reported but a car touching the bumper is.
+    const Vector3 origin = transform()->position() + up * (radius + 0.35f) +
+                           transform()->forward() * (bounds.front - radius - 0.3f);
     const float reach = 8.0f + speed / 3.6f * 2.5f;
     const std::vector<RaycastHit> hits = Physics::SphereCastAll(
         Ray(origin, towards), radius, reach, obstacleLayers, QueryTriggerInteraction::Ignore);
@@ -248,6 +259,13 @@ void Kelp_CarController::FixedUpdate() {
     } else {
         timeSincePlayerInFront = std::max(0.0f, timeSincePlayerInFront - dt);
     }
+    // Pushing against something the ray does not see (after a knock, facing the wrong way): back away.
+    if (reverseTime_ > 0.0f) {
+        reverseTime_ = std::max(0.0f, reverseTime_ - dt);
+    } else if (!stoppedForReason && rawThrottleInput > 0.5f && stoppedTime > kBackAwayAfter) {
+        reverseTime_ = kBackAwayFor;
+        stoppedTime = 0.0f;
+    }
     Drive(wanted, dt);
 
     stoppedTime = speed < 1.0f ? stoppedTime + dt : 0.0f;
@@ -260,6 +278,16 @@ void Kelp_CarController::FixedUpdate() {
 }
 
 void Kelp_CarController::Drive(float wantedKmh, float dt) {
+    if (reverseTime_ > 0.0f) {
+        // Half throttle backwards with the steering turned the other way.
+        for (Wheel& w : wheels)
+            if (WheelCollider* c = w.wheelCollider.get()) {
+                c->motorTorque = w.isTraction ? -0.5f * motorTorque / 2.0f : 0.0f;
+                c->brakeTorque = 0.0f;
+                c->steerAngle = w.isSteering ? -steerInput * maximumSteerAngle : 0.0f;
+            }
+        return;
+    }
     const float error = wantedKmh - speed;
     rawThrottleInput = wantedKmh <= 0.0f ? 0.0f : std::clamp(error / 8.0f, 0.0f, 1.0f);
     rawBrakeInput = wantedKmh <= 0.0f ? 1.0f : std::clamp((-error - 2.0f) / 8.0f, 0.0f, 1.0f);
@@ -273,8 +301,8 @@ void Kelp_CarController::Drive(float wantedKmh, float dt) {
         Vector3 aim = currentWaypoint->transform()->position();
         const float lookAhead = std::max(6.0f, speed / 3.6f);
         const float d = Vector3::Distance(Flat(transform()->position()), Flat(aim));
-        if (following_ && d < lookAhead)
-            aim = Vector3::Lerp(aim, following_->transform()->position(), 1.0f - d / lookAhead);
+        if (Kelp_Waypoint* after = Following(); after && d < lookAhead)
+            aim = Vector3::Lerp(aim, after->transform()->position(), 1.0f - d / lookAhead);
         const Vector3 local = transform()->InverseTransformPoint(aim);
         const float angle = std::atan2(local.x, std::max(0.5f, local.z)) * Mathf::Rad2Deg;
         wantedSteer = std::clamp(angle / std::max(1.0f, maximumSteerAngle), -1.0f, 1.0f);

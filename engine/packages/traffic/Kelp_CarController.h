@@ -102,14 +102,17 @@ public:
 
 private:
     void AdvanceWaypoints();
-    float WantedSpeed() const;
+    float WantedSpeed();
+    Kelp_Waypoint* Following();
     float ClearanceAhead(Vector3 towards);
     void Drive(float wantedKmh, float dt);
     void Honk();
 
     Rigidbody* rb_ = nullptr;
     Ref<Kelp_CarController> blockingCar_;
-    Ref<Kelp_Waypoint> following_;  ///< where the car goes after `currentWaypoint` (chosen on arrival)
+    Ref<Kelp_Waypoint> following_;     ///< where the car goes after `followingFor_`
+    Ref<Kelp_Waypoint> followingFor_;  ///< the waypoint `following_` was chosen for
+    float reverseTime_ = 0.0f;         ///< seconds of backing away left
     float heldUpTime_ = 0.0f;
     float lastHorn_ = -1000.0f;
 };
