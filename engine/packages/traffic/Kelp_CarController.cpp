@@ -262,9 +262,13 @@ void Kelp_CarController::FixedUpdate() {
     // Pushing against something the ray does not see (after a knock, facing the wrong way): back away.
     if (reverseTime_ > 0.0f) {
         reverseTime_ = std::max(0.0f, reverseTime_ - dt);
-    } else if (!stoppedForReason && rawThrottleInput > 0.5f && stoppedTime > kBackAwayAfter) {
-        reverseTime_ = kBackAwayFor;
-        stoppedTime = 0.0f;
+    } else {
+        const bool pushing = !stoppedForReason && wanted > 5.0f && speed < 1.0f;
+        pushingTime_ = pushing ? pushingTime_ + dt : 0.0f;
+        if (pushingTime_ > kBackAwayAfter) {
+            reverseTime_ = kBackAwayFor;
+            pushingTime_ = 0.0f;
+        }
     }
     Drive(wanted, dt);
 

@@ -113,6 +113,7 @@ private:
     Ref<Kelp_Waypoint> following_;     ///< where the car goes after `followingFor_`
     Ref<Kelp_Waypoint> followingFor_;  ///< the waypoint `following_` was chosen for
     float reverseTime_ = 0.0f;         ///< seconds of backing away left
+    float pushingTime_ = 0.0f;         ///< seconds wanting to drive without moving or a reason
     float heldUpTime_ = 0.0f;
     float lastHorn_ = -1000.0f;
 };
