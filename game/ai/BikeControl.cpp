@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr float kWheelieBelowKmh = 30.0f;  ///< full throttle below this lifts the front
+constexpr float kWheelieBelowKmh = 30.0f;    ///< full throttle below this lifts the front
+constexpr float kFullSteerBelowKmh = 60.0f;  ///< the handlebar narrows to a tenth from standstill to this
 }  // namespace
 
 void BikeControl::Awake() {
@@ -38,7 +39,9 @@ void BikeControl::RecoverFromCrash() {
     Vector3 f = transform()->forward();
     f.y = 0.0f;
     rb_->SetRotation(Quaternion::LookRotation(f.sqrMagnitude() > 1e-4f ? f : Vector3::forward()));
+    rb_->SetPosition(rb_->position() + Vector3::up() * 0.6f);
     rb_->SetAngularVelocity({});
+    rb_->SetVelocity({});
 }
 
 std::array<engine::WheelCollider*, 4> BikeControl::GetWheelColliders() const {
@@ -82,7 +85,7 @@ void BikeControl::FixedUpdate() {
     const float brakeNow =
         brake || against || crash ? brakeTorque : (std::fabs(accel) < 0.05f ? 30.0f : 0.0f);
     const float steerAngle =
-        crash ? 0.0f : steer * maxSteerAngle * Mathf::Lerp(1.0f, 0.2f, speed / std::max(1.0f, maxSpeed));
+        crash ? 0.0f : steer * maxSteerAngle * Mathf::Lerp(1.0f, 0.1f, speed / kFullSteerBelowKmh);
     if (rearWheel) {
         rearWheel->motorTorque = torque;
         rearWheel->brakeTorque = brakeNow;
@@ -96,26 +99,23 @@ void BikeControl::FixedUpdate() {
 
 void BikeControl::Balance(float dt) {
     const Vector3 fwd = transform()->forward();
-    const Vector3 up = transform()->up();
     // Wheelie: full throttle from low speed lifts the front, anything else lets it down.
     const bool lift = !crash && grounded && accel > 0.9f && speed < kWheelieBelowKmh && speed > 3.0f;
     wheelie = Mathf::MoveTowards(wheelie, lift ? maxWheelie : 0.0f, (lift ? 30.0f : 60.0f) * dt);
     if (crash) return;  // no rider: gravity lays the bike down
 
-    // The lean a turn at this speed and yaw rate needs, and the roll the body has now.
+    // The lean a turn at this speed and yaw rate needs, shown by the leaning body; the frame itself is
+    // kept upright about its forward axis while a rider balances it (a raycast pair of wheels has no
+    // balance of its own).
     const float yawRate = Vector3::Dot(rb_->angularVelocity(), Vector3::up());
     const float v = speed / 3.6f;
     const float wanted = std::clamp(std::atan(v * yawRate / kGravity) * Mathf::Rad2Deg, -maxLean, maxLean);
     lean = Mathf::MoveTowards(lean, wanted, 90.0f * dt);
-    Vector3 flatRight = Vector3::Cross(Vector3::up(), fwd);
-    if (flatRight.sqrMagnitude() < 1e-4f) return;
-    flatRight = flatRight.normalized();
-    // Roll and lean are positive with the top to the right; a turn about +Y (to the right) wants that.
-    const float roll = std::asin(std::clamp(Vector3::Dot(up, flatRight), -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    const float rollRate = -Vector3::Dot(rb_->angularVelocity(), fwd) * Mathf::Rad2Deg;
-    const float k = balanceStiffness * balanceStiffness;
-    const float accelRoll = (k * (lean - roll) - 2.0f * balanceStiffness * rollRate) * Mathf::Deg2Rad;
-    rb_->AddTorque(-fwd * accelRoll, engine::ForceMode::Acceleration);
+    const Vector3 level = Vector3::up() - fwd * Vector3::Dot(Vector3::up(), fwd);
+    if (level.sqrMagnitude() < 1e-4f) return;
+    rb_->SetRotation(Quaternion::LookRotation(fwd, level.normalized()));
+    const Vector3 w = rb_->angularVelocity();
+    rb_->SetAngularVelocity(w - fwd * Vector3::Dot(w, fwd));
 
     // Pitch: hold the wheelie angle while lifting (negative pitch raises the front).
     const Vector3 right = transform()->right();
@@ -130,6 +130,8 @@ void BikeControl::Balance(float dt) {
 }
 
 void BikeControl::LateUpdate() {
+    // The rider and body lean into the turn (top to the right is a positive lean).
+    if (Transform* body = leanBody.get()) body->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, -lean));
     engine::Torvo_WheelCollider::PoseModel(frontWheel.get(), frontWheelModel.get());
     engine::Torvo_WheelCollider::PoseModel(rearWheel.get(), rearWheelModel.get());
     if (auto* s = engineSound.get()) {
@@ -148,12 +150,12 @@ static Registrar reg([] {
         .Field("frontWheelModel", &B::frontWheelModel)
         .Field("rearWheelModel", &B::rearWheelModel)
         .Field("engineSound", &B::engineSound)
+        .Field("leanBody", &B::leanBody)
         .Field("maxSpeed", &B::maxSpeed)
         .Field("maxWheelTorque", &B::maxWheelTorque)
         .Field("brakeTorque", &B::brakeTorque)
         .Field("maxSteerAngle", &B::maxSteerAngle)
         .Field("maxLean", &B::maxLean)
-        .Field("balanceStiffness", &B::balanceStiffness)
         .Field("maxWheelie", &B::maxWheelie)
         .Field("gearSpeeds", &B::gearSpeeds)
         .Method("Crashed", &B::Crashed)

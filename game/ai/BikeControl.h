@@ -1,9 +1,9 @@
 #pragma once
-// A two-wheeler's physics controller: a body on two raycast wheels kept upright by a balance torque that
-// leans it into turns as far as its speed and steering ask (tan lean = v × yaw rate / g), a rear-wheel
-// drive through automatic gears, a wheelie on full throttle from low speed, and a crash that stops the
-// balancing so the bike falls over. The player's inputs drive it while `activeControl` is set; otherwise
-// its rider (an AI driver) writes `accel`, `steer` and `brake`. Speeds are km/h.
+// A two-wheeler's physics controller: a body on two raycast wheels that its rider keeps upright, with the
+// lean into turns that its speed and yaw rate ask (tan lean = v × yaw rate / g) shown by `leanBody`, a
+// rear-wheel drive through automatic gears, a wheelie on full throttle from low speed, and a crash that
+// stops the balancing so the bike falls over. The player's inputs drive it while `activeControl` is set;
+// otherwise its rider (an AI driver) writes `accel`, `steer` and `brake`. Speeds are km/h.
 #include <array>
 
 #include "game/core/helpers/Prelude.h"
@@ -42,6 +42,7 @@ public:
     Ref<Transform> frontWheelModel;        ///< posed from the front wheel; may be empty
     Ref<Transform> rearWheelModel;         ///< posed from the rear wheel; may be empty
     Ref<engine::AudioSource> engineSound;  ///< looping; pitch follows `motorRPM`; optional
+    Ref<Transform> leanBody;               ///< the drawn body that leans into turns; optional
     float maxSpeed = 150.0f;               ///< km/h; default 150
     float maxWheelTorque = 900.0f;         ///< N·m at the rear wheel at full throttle; default 900
     float brakeTorque = 1200.0f;           ///< N·m on each wheel; default 1200

@@ -175,10 +175,11 @@ def bike():
         {"type": "Rigidbody", "mass": 220, "angularDrag": 0.5},
         {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [0.35, 0.5, 1.5]},
         {"type": "BikeControl", "frontWheel": {"ref": front}, "rearWheel": {"ref": rear},
-         "frontWheelModel": {"ref": fm}, "rearWheelModel": {"ref": rm}, "engineSound": {"ref": ids.next()}},
+         "frontWheelModel": {"ref": fm}, "rearWheelModel": {"ref": rm}, "engineSound": {"ref": ids.next()},
+         "leanBody": {"ref": 90}},
         {"type": "BlobShadow", "radius": 0.9, "opacity": 0.6}],
         "children": [
-            {"name": "MainBody", "children": [
+            {"id": 90, "name": "MainBody", "children": [
                 box_model("Tank", [0, 0.85, 0.15], [0.34, 0.26, 0.6], red),
                 box_model("Seat", [0, 0.9, -0.35], [0.3, 0.1, 0.55], [0.1, 0.1, 0.1, 1]),
                 box_model("Engine", [0, 0.55, 0], [0.3, 0.3, 0.5], [0.3, 0.3, 0.32, 1]),
