@@ -117,7 +117,11 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
         {"id": engine_id, "name": "EngineSound", "components": [
             {"type": "AudioSource", "clip": "Audio/CarEngine", "loop": True, "playOnAwake": False, "volume": 0.5,
              "spatialBlend": 1, "minDistance": 4, "maxDistance": 80}]}]}
+    traffic_engine_id = ids.next()
     ai_parts = {"id": ids.next(), "name": "AI_PartsContainer", "active": not player, "children": [
+        {"id": traffic_engine_id, "name": "EngineSound", "components": [
+            {"type": "AudioSource", "clip": "Audio/CarEngine", "loop": True, "playOnAwake": False, "volume": 0.3,
+             "spatialBlend": 1, "minDistance": 5, "maxDistance": 60}]},
         {"id": horn_id, "name": "Horn", "components": [
             {"type": "AudioSource", "clip": "Audio/CarHorn", "loop": False, "playOnAwake": False, "volume": 0.5,
              "spatialBlend": 1, "minDistance": 5, "maxDistance": 60}]}]}
@@ -144,6 +148,7 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
              "bounds": {"front": total_len / 2, "rear": total_len / 2, "left": bw / 2, "right": bw / 2,
                         "up": 0.32 + bh + ch, "down": 0},
              "parentTransformToKeepSubObjects_Kelp": {"ref": ai_parts["id"]}, "hornSource": {"ref": horn_id},
+             "engineSoundOnSource": {"ref": traffic_engine_id},
              "horn": "Audio/CarHorn", "engineSoundOn": "Audio/CarEngine"},
             {"type": "BlobShadow", "radius": bl * 0.55, "opacity": 0.6},
         ],

@@ -116,15 +116,62 @@ void Kelp_CarController::ValidateAllWheelColliders() {
     }
 }
 
+namespace {
+
+/// The direct child `name` of `parent`, created (placed locally) when there is none.
+Transform* FindOrCreateChild(Transform* parent, const std::string& name) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject()->name == name) return parent->GetChild(i);
+    auto* go = new GameObject(name);
+    go->transform()->SetParent(parent, false);
+    return go->transform();
+}
+
+}  // namespace
+
 void Kelp_CarController::CheckForAI_PartsContainer() {
-    if (parentTransformToKeepSubObjects_Kelp) return;
-    Transform* t = transform()->Find("AI_PartsContainer");
-    if (!t) {
-        auto* go = new GameObject("AI_PartsContainer");
-        go->transform()->SetParent(transform(), false);
-        t = go->transform();
+    if (!parentTransformToKeepSubObjects_Kelp)
+        parentTransformToKeepSubObjects_Kelp =
+            FindOrCreateChild(transform(), "AI_PartsContainer")->gameObject();
+}
+
+void Kelp_CarController::CheckForMissingNavigationComponentsAndSound() {
+    CheckForAI_PartsContainer();
+    Transform* parts = parentTransformToKeepSubObjects_Kelp->transform();
+    for (const char* name : {"Navigator", "NavigatorPoint"}) {
+        Transform* t = FindOrCreateChild(parts, name);
+        t->SetLocalPosition({});
+        t->SetLocalRotation(Quaternion::identity());
     }
-    parentTransformToKeepSubObjects_Kelp = t->gameObject();
+    Transform* projectors = FindOrCreateChild(parts, "Projectors");
+    if (!projection) {
+        projection = projectors->GetComponent<BoxCollider>();
+        if (!projection) projection = projectors->gameObject()->AddComponent<BoxCollider>();
+    }
+    projection->SetIsTrigger(true);
+    projection->transform()->SetLocalPosition({0.0f, 0.0f, bounds.front});
+    projection->transform()->SetLocalRotation(Quaternion::identity());
+    projection->transform()->SetLocalScale({2.0f * bounds.right, 2.0f * bounds.up, 1.0f});
+    auto makeSource = [&](Ref<AudioSource>& source, const Ref<AudioClip>& clip, bool engine) {
+        if (source || !clip) return;
+        auto* go = new GameObject(clip->name);
+        go->transform()->SetParent(parts, false);
+        AudioSource* s = go->AddComponent<AudioSource>();
+        s->clip = clip;
+        s->minDistance = minAudioRadius;
+        s->maxDistance = maxAudioRadius;
+        s->spatialBlend = 1.0f;
+        s->playOnAwake = false;
+        s->loop = engine;
+        s->volume = engine ? 0.0f : 0.5f;
+        if (engine && isActiveAndEnabled()) s->Play();
+        source = s;
+    };
+    makeSource(engineSoundOnSource, engineSoundOn, true);
+    makeSource(engineSoundOffSource, engineSoundOff, true);
+    makeSource(hornSource, horn, false);
+    Transform* com = FindOrCreateChild(parts, "COM");
+    if (!COM) COM = com;
 }
 
 void Kelp_CarController::FindClosest() {
@@ -381,6 +428,8 @@ static Registrar reg([] {
         .Method("FindClosest", &K::FindClosest)
         .Method("PlayerReadyToPickVehicle", &K::PlayerReadyToPickVehicle)
         .Method("CheckForAI_PartsContainer", &K::CheckForAI_PartsContainer)
+        .Method("CheckForMissingNavigationComponentsAndSound",
+                &K::CheckForMissingNavigationComponentsAndSound)
         .Method("ValidateAllWheelColliders", &K::ValidateAllWheelColliders);
 });
 

@@ -86,6 +86,10 @@ public:
     void PlayerReadyToPickVehicle();
     /// Finds or creates the child "AI_PartsContainer".
     void CheckForAI_PartsContainer();
+    /// Authoring: under "AI_PartsContainer", finds or creates "Navigator", "NavigatorPoint", "Projectors"
+    /// (the trigger box `projection` ahead of the car, sized from `bounds`), the engine and horn sound
+    /// sources for the clips that are set, and "COM".
+    void CheckForMissingNavigationComponentsAndSound();
     /// Fills `wheels` from the axle manager: front left, front right, rear left, rear right...
     void ValidateAllWheelColliders();
     /// True while a boarding or player-in-front hold keeps the car still.

@@ -22,6 +22,11 @@ public:
     float brakeBalance = 0.5f;      ///< 0..1: this axle's share of the foot brake's torque
     float antirollForce = 8000.0f;  ///< N at full difference of the two wheels' suspension travel
 
+    /// Authoring: a wheel model that carries its own mesh renderer gets a pivot "Pivot_" + its name at the
+    /// centre of its drawn bounds (turned like the axle, under the model's old parent), so it spins about
+    /// its middle; the pivot becomes the wheel model of the axle and of that side's wheel. Right first.
+    void CheckToGeneratePivots();
+
     // ---- engine hooks ----
     void Awake() override;
 };
