@@ -78,7 +78,6 @@ void Kelp_CarController::OnEnable() {
     if (engineSoundOnSource && engineSoundOn) {
         engineSoundOnSource->clip = engineSoundOn;
         engineSoundOnSource->loop = true;
-        engineSoundOnSource->Play();
     }
 }
 
@@ -381,6 +380,10 @@ void Kelp_CarController::Honk() {
 }
 
 void Kelp_CarController::LateUpdate() {
+    // Started here rather than on enable: the sources below wake after this component.
+    if (AudioSource* engine = engineSoundOnSource.get();
+        engine && !engine->isPlaying() && engine->isActiveAndEnabled())
+        engine->Play();
     for (const Wheel& w : wheels) Torvo_WheelCollider::PoseModel(w.wheelCollider.get(), w.wheelModel.get());
 }
 

@@ -48,6 +48,7 @@ TEST_F(VehicleScenes, OnTheTestTrackThePlayerDrivesTheReferenceCarAmongTheTraffi
     EXPECT_EQ(r["stuck"], 0);
     EXPECT_GT(r["trafficMeanSpeedKmh"].get<float>(), 15.0f);
     EXPECT_EQ(Log::errorCount(), 0) << log;
+    EXPECT_EQ(Log::warningCount(), 0) << log;
 }
 
 TEST_F(VehicleScenes, InTheCityTheSpawnerKeepsTrafficAtItsCapAndMoving) {
