@@ -25,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -384,6 +385,10 @@ void Kelp_CarController::LateUpdate() {
     if (AudioSource* engine = engineSoundOnSource.get();
         engine && !engine->isPlaying() && engine->isActiveAndEnabled())
         engine->Play();
+    // Wheel models are posed only while the car is seen: they move with the car anyway, and dozens of
+    // traffic cars out of view would otherwise re-pose hundreds of wheels every frame.
+    if (!bodyRenderer_) bodyRenderer_ = GetComponentInChildren<MeshRenderer>();
+    if (bodyRenderer_ && !bodyRenderer_->isVisible()) return;
     for (const Wheel& w : wheels) Torvo_WheelCollider::PoseModel(w.wheelCollider.get(), w.wheelModel.get());
 }
 

@@ -17,6 +17,7 @@ class AudioClip;
 class AudioSource;
 class BoxCollider;
 class Kelp_Waypoint;
+class MeshRenderer;
 class Rigidbody;
 class Torvo_Axles;
 class WheelCollider;
@@ -118,6 +119,7 @@ private:
     Ref<Kelp_Waypoint> followingFor_;  ///< the waypoint `following_` was chosen for
     float reverseTime_ = 0.0f;         ///< seconds of backing away left
     float pushingTime_ = 0.0f;         ///< seconds wanting to drive without moving or a reason
+    Ref<MeshRenderer> bodyRenderer_;   ///< the first drawn part: wheels are posed while it is seen
     float heldUpTime_ = 0.0f;
     float lastHorn_ = -1000.0f;
 };
