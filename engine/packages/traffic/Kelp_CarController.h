@@ -1,10 +1,12 @@
 #pragma once
 // The traffic package's car controller: drives a car along the traffic waypoints, lane by lane and
 // through junctions (where a waypoint offers a turn it takes one way or the other at random), at its
-// cruising speed, slowing for turns. A forward ray along the path finds what is ahead; the car brakes
-// to stay behind it and then stands with `stoppedForReason` set. It honks when held up, waits for the
-// player in front of it, and is held still for boarding by `PlayerReadyToPickVehicle()`.
-// It drives the wheels of the car's axle manager itself (the player's controller is off meanwhile).
+// cruising speed, slowing for turns. A sphere swept forward along the path finds what is ahead; the car
+// brakes to stay behind it and then stands with `stoppedForReason` set. It honks when held up, waits for
+// the player in front of it, is held still for boarding by `PlayerReadyToPickVehicle()`, and backs away
+// when it pushes against something it cannot see. Two cars waiting for each other across a junction:
+// the older one goes first. It drives the wheels of the car's axle manager itself (the player's
+// controller is off meanwhile).
 // Speeds are km/h, distances metres, times seconds.
 #include <vector>
 
@@ -56,14 +58,16 @@ public:
     float speed = 0.0f;               ///< read-only: km/h
 
     // --- what is ahead ---
-    int obstacleLayers = 0;         ///< layers the forward ray sees; 0: vehicles, player, pedestrians
-    float minimumGap = 3.5f;        ///< metres kept to what is ahead when standing; default 3.5
-    bool stoppedForReason = false;  ///< read-only: braking or standing for something ahead or a hold
-    float stoppedTime = 0.0f;       ///< read-only: seconds below 1 km/h
-    float hornDelay = 4.0f;         ///< seconds held up before honking; default 4
-    float lastTimePlayerInFront = -1000.0f;  ///< seconds: held until this time (plus the player hold)
+    int obstacleLayers = 0;   ///< layer mask of what stops the car; 0: Default, Player, Enemy, Torvo_Vehicle,
+                              ///< PlayerDetectionBigCollider
+    float minimumGap = 3.5f;  ///< metres kept to what is ahead when standing; default 3.5
+    bool stoppedForReason = false;           ///< read-only: braking or standing for something ahead or a hold
+    float stoppedTime = 0.0f;                ///< read-only: seconds below 1 km/h
+    float hornDelay = 4.0f;                  ///< seconds held up before honking; default 4
+    float lastTimePlayerInFront = -1000.0f;  ///< seconds of game time: the car is held until then
     float timeSincePlayerInFront = 0.0f;     ///< seconds, 0..5: grows while held, shrinks afterwards
-    float playerInFrontHold = 10.0f;  ///< seconds a car waits after the player was last in front; default 10
+    /// Seconds a car is held from seeing the player in front (renewed only in a hold's first second); 10
+    float playerInFrontHold = 10.0f;
 
     // --- parts ---
     Ref<Torvo_Axles> vehicleMainAxle;  ///< the axle manager whose wheels `wheels` lists

@@ -1,9 +1,9 @@
 #pragma once
 // The vehicle package's car controller: engine, gearbox, steering and brakes on the car's axles of raycast
 // wheels (`Torvo_Axles`). The player's car reads the player's inputs (`Torvo_MobileInputs`); an AI add-on
-// (`Torvo_AI`) may write the same five inputs instead. Optional add-ons on the same object are used when
-// present: `Torvo_Stability` (ESP, ABS, TCS), `Torvo_Lights`, `Torvo_Nitro`, `Torvo_Recorder`,
-// `Torvo_Damage`.
+// (`Torvo_AI`) may write the same five inputs instead. Add-ons on the same object, each optional: the
+// controller uses `Torvo_Stability` (ESP, ABS, TCS), `Torvo_Lights` (brake lights) and `Torvo_Nitro` when
+// present; `Torvo_Damage` takes the car's collisions and `Torvo_Recorder` keeps a replay mode.
 //
 // Driving: "throttle" drives in the gear engaged; "brake" brakes, and once the car stands (below 3 km/h)
 // selects reverse, where the two pedals swap. The gearbox shifts by itself from the engine's revolutions,
