@@ -48,6 +48,8 @@ void Torvo_AI::DriveAt(Torvo_CarController& car, Vector3 point, float targetKmh)
     const Vector3 local = transform()->InverseTransformPoint(point);
     const float angle = std::atan2(local.x, std::max(0.1f, std::fabs(local.z))) * Mathf::Rad2Deg;
     car.steerInput = std::clamp(angle / 30.0f, -1.0f, 1.0f);
+    // Slower while the point lies off to the side, so the car can turn toward it rather than circle it.
+    targetKmh *= std::clamp(1.0f - std::fabs(angle) / 90.0f, 0.3f, 1.0f);
     const float error = targetKmh - car.speed;
     car.throttleInput = std::clamp(error / 10.0f, 0.0f, 1.0f);
     car.brakeInput = targetKmh <= 0.0f ? 1.0f : std::clamp(-error / 10.0f, 0.0f, 1.0f);
