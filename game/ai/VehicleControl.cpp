@@ -47,6 +47,14 @@ void VehicleControl::FixedUpdate() {
         const bool idle = std::fabs(accel) < 0.05f && std::fabs(steer) < 0.05f;
         c->brakeTorque = brake ? s.brakeTorque : (idle ? s.brakeTorque * 0.2f : 0.0f);
     }
+    // Skidding tracks: the wheels' sideways grip would hold the hull straight, so the turn is driven
+    // toward its rate directly.
+    if (std::fabs(steer) > 0.05f) {
+        const Vector3 up = transform()->up();
+        const float yawRate = Vector3::Dot(rb_->angularVelocity(), up);
+        const float wanted = steer * s.turnRate * Mathf::Deg2Rad;
+        rb_->AddTorque(up * ((wanted - yawRate) * 8.0f), engine::ForceMode::Acceleration);
+    }
 }
 
 void VehicleControl::LateUpdate() {
@@ -65,7 +73,8 @@ static Registrar reg([] {
         .Field("LimitBackwardSpeed", &V::CarSetting::LimitBackwardSpeed)
         .Field("motorTorque", &V::CarSetting::motorTorque)
         .Field("brakeTorque", &V::CarSetting::brakeTorque)
-        .Field("turnTorque", &V::CarSetting::turnTorque);
+        .Field("turnTorque", &V::CarSetting::turnTorque)
+        .Field("turnRate", &V::CarSetting::turnRate);
     Class<V, Behaviour>("VehicleControl")
         .Field("carSetting", &V::carSetting)
         .Field("wheels", &V::wheels)

@@ -1,7 +1,8 @@
 #pragma once
 // The tank's driving controller: a heavy body on raycast wheels, driven like tracks. "Vertical" (or
 // `accel`) drives both sides, "Horizontal" (or `steer`) turns by driving the sides against each other,
-// so it turns on the spot. Forward speed stops at `carSetting.LimitForwardSpeed`. Speeds are km/h.
+// so it turns on the spot: the tracks skid, turning the hull at `carSetting.turnRate` at full lock. Forward
+// speed stops at `carSetting.LimitForwardSpeed`. Speeds are km/h.
 #include "game/core/helpers/Prelude.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ public:
         float motorTorque = 2500.0f;       ///< N·m shared by each side's wheels; default 2500
         float brakeTorque = 6000.0f;       ///< N·m on each wheel; default 6000
         float turnTorque = 2000.0f;        ///< N·m each side adds or takes away to turn; default 2000
+        float turnRate = 35.0f;  ///< degrees per second of a full-lock turn (tracks skid); default 35
     };
 
     float speed = 0.0f;   ///< km/h, at least 0
