@@ -309,6 +309,21 @@ def test_track():
         {"id": 4, "name": "Main Camera", "tag": "MainCamera", "position": [-48, 3.2, -30], "rotation": [10, 90, 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 800},
                         {"type": "CameraBrain"}, {"type": "AudioListener"}]},
+        {"id": 7, "name": "HintCanvas", "layer": "UI", "components": [
+            {"type": "Canvas", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+             "matchWidthOrHeight": 0.5}],
+         "children": [
+             {"name": "HintPanel", "layer": "UI", "components": [
+                 {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                  "anchoredPosition": [0, 40], "sizeDelta": [860, 40]},
+                 {"type": "Image", "color": [0, 0, 0, 0.45], "raycastTarget": False}],
+              "children": [
+                  {"name": "HintText", "layer": "UI", "components": [
+                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                       "sizeDelta": [0, 0]},
+                      {"type": "Text", "text": "W / S: drive, brake, reverse  \u00b7  A / D: steer  \u00b7  "
+                       "Space: handbrake  \u00b7  Shift: nitro", "fontSize": 20, "alignment": "MiddleCenter",
+                       "color": [1, 1, 1, 0.95], "raycastTarget": False}]}]}]},
         {"id": 6, "name": "DriveCamera", "components": [
             {"type": "VirtualCamera", "priority": 10, "Follow": {"ref": 5000},
              "LookAt": {"ref": 5000, "path": "CameraTarget"}},
