@@ -138,8 +138,8 @@ void Kelp_CarController::CheckForAI_PartsContainer() {
 void Kelp_CarController::CheckForMissingNavigationComponentsAndSound() {
     CheckForAI_PartsContainer();
     Transform* parts = parentTransformToKeepSubObjects_Kelp->transform();
-    for (const char* name : {"Navigator", "NavigatorPoint"}) {
-        Transform* t = FindOrCreateChild(parts, name);
+    for (const char* child : {"Navigator", "NavigatorPoint"}) {
+        Transform* t = FindOrCreateChild(parts, child);
         t->SetLocalPosition({});
         t->SetLocalRotation(Quaternion::identity());
     }
