@@ -1,12 +1,17 @@
 #include "game/ai/AIContoller.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflect.h"
+#include "engine/packages/traffic/Kelp_TrafficSpawner.h"
 
 namespace game {
 
 void AIContoller::SetMaxHumanAndPublicValues(int maxVehicles_, int maxHumans_) {
     maxVehicles = maxVehicles_;
     maxHumans = maxHumans_;
+    if (engine::Kelp_TrafficSpawner* spawner = engine::Kelp_TrafficSpawner::Instance())
+        spawner->maximumActiveVehicles = std::max(0, maxVehicles_);
 }
 
 static Registrar reg([] {

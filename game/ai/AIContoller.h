@@ -1,8 +1,7 @@
 #pragma once
 // The AI population's caps and lists as the rest of the game reaches them: how many AI vehicles and
 // pedestrians may live around the player, and the AI vehicles spawned so far.
-// So far only the caps and the list; spawning, alerting and the traffic spawner's own cap come with the
-// AI and world population.
+// So far only the caps and the list; spawning and alerting come with the AI and world population.
 #include "game/core/helpers/Singleton.h"
 
 namespace game {
@@ -16,7 +15,7 @@ public:
     int maxHumans = 5;    ///< cap on AI pedestrians kept around the player; default 5
     std::vector<Ref<GameObject>> vehicleInstancedList;  ///< AI vehicles spawned so far; entries may be empty
 
-    /// Stores the two caps (any values taken).
+    /// Stores the two caps (any values taken); the traffic spawner, when there is one, takes the vehicle cap.
     void SetMaxHumanAndPublicValues(int maxVehicles, int maxHumans);
 };
 

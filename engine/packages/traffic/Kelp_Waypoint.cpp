@@ -1,5 +1,6 @@
 #include "engine/packages/traffic/Kelp_Waypoint.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
