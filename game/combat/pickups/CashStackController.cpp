@@ -1,0 +1,26 @@
+#include "game/combat/pickups/CashStackController.h"
+
+#include <string>
+
+#include "engine/core/Reflect.h"
+#include "engine/math/Random.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+
+namespace game {
+
+void CashStackController::ResetCount() { pickUpCount = Random::Range(100, 500); }
+
+void CashStackController::PickUpCash() {
+    if (!BeginTake("+ $" + std::to_string(pickUpCount))) return;
+    if (auto* wallet = Data_Container::Instance()) wallet->SetCoins(wallet->Coins() + pickUpCount);
+    taken.cash += 1;
+    EndTake();
+}
+
+static Registrar reg([] {
+    Class<CashStackController, PickUpBase>("CashStackController")
+        .Method("PickUpCash", &CashStackController::PickUpCash);
+});
+
+}  // namespace game
