@@ -46,7 +46,7 @@ void RaycastFireController::firebullet() {
     auto* fx = WeaponEffects::Instance();
     const Vector3 muzzle = currentmuzzle ? currentmuzzle->position() : t->position();
     RaycastHit hit;
-    if (!Physics::Raycast(t->position(), direction, hit, range, mask)) {
+    if (!Physics::Raycast(t->position(), direction, hit, range, mask, QueryTriggerInteraction::Ignore)) {
         auto* cameras = CM_CameraController::Instance();
         const Vector3 end = cameras && cameras->cameraShootingPoint ? cameras->cameraShootingPoint->position()
                                                                     : t->position() + direction * range;
@@ -92,8 +92,8 @@ void RaycastFireController::LateUpdate() {
     auto* ui = UIObjectsContainer::Instance();
     Image* aim = ui ? ui->aimImage.get() : nullptr;
     RaycastHit hit;
-    const bool hitSomething =
-        Physics::Raycast(transform()->position(), transform()->forward(), hit, range, layerMaskForUIAim);
+    const bool hitSomething = Physics::Raycast(transform()->position(), transform()->forward(), hit, range,
+                                               layerMaskForUIAim, QueryTriggerInteraction::Ignore);
     Color colour = Color::white();
     if (hitSomething && hit.collider) {
         if (hit.collider->CompareTag(PlayerPrefsHandler::enemyTagString))

@@ -64,6 +64,8 @@ void WeaponSelector::RecheckHaveWeaponsList() {
 void WeaponSelector::Awake() {
     for (size_t i = 0; i < Weapons.size(); ++i)
         if (GameObject* go = Entry(static_cast<int>(i))) go->SetActive(false);
+    // Every gun starts put away; taking one out (shooting mode) shows the one in hand.
+    hideweapons = oldhideweapons = true;
     currentWeapon =
         PlayerPrefsHandler::GetCurrentSelectedGun(GunTypeInSelection::TwoHanded) - weaponStartingIndexAsZero;
     // A saved gun outside the row (the seeded slots read -18 and -1 here) selects the first gun.

@@ -25,8 +25,8 @@ public:
     float selectInterval = 2.0f;          ///< seconds between two switches
     float nextselect = 2.0f;              ///< game time before which no switch starts
     bool canswitch = true;                ///< cleared by a gun while it reloads or throws
-    bool hideweapons = false;             ///< request to hide the gun in hand (mode changes)
-    bool oldhideweapons = false;          ///< the hidden state last applied
+    bool hideweapons = false;             ///< request to hide the gun in hand (mode changes); true at start
+    bool oldhideweapons = false;          ///< the hidden state last applied; true at start (all put away)
     float lastGrenade = -1000.0f;         ///< game time of the last grenade throw (written by the guns)
     Event<> onGunChange;                  ///< after every switch attempt
 

@@ -90,6 +90,7 @@ void GameController::Start() {
 }
 
 void GameController::LoadLevelFromResourcesAndInstantiate(std::string name) {
+    if (name.empty()) return;  // a scene without levels (the shooting range)
     StartLevelLoad(std::move(name), false, {}, Quaternion::identity());
 }
 
