@@ -13,7 +13,11 @@ void CashStackController::ResetCount() { pickUpCount = Random::Range(100, 500); 
 
 void CashStackController::PickUpCash() {
     if (!BeginTake("+ $" + std::to_string(pickUpCount))) return;
-    if (auto* wallet = Data_Container::Instance()) wallet->SetCoins(wallet->Coins() + pickUpCount);
+    if (auto* wallet = Data_Container::Instance())
+        wallet->SetCoins(wallet->Coins() + pickUpCount);
+    else
+        Log::Warning(this, "no wallet (Data_Container) in the scene: the {} coins are not added",
+                     pickUpCount);
     taken.cash += 1;
     EndTake();
 }
