@@ -11,7 +11,7 @@ namespace game {
 void AmmoPickableHandler::ResetCount() {}
 
 void AmmoPickableHandler::PickUpAmmo() {
-    if (!BeginTake("+ Ammo " + std::to_string(pickUpCount))) return;
+    if (!BeginTake()) return;
     PlayerPrefsHandler::IncreaseBackUpBullets(bulletsType, pickUpCount);
     taken.ammo += 1;
     EndTake();

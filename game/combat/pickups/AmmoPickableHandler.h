@@ -7,6 +7,7 @@ namespace game {
 
 class AmmoPickableHandler : public PickUpBase {
 public:
+    std::string FloatingText() const override { return "+ Ammo " + std::to_string(pickUpCount); }
     BulletType bulletsType = BulletType::_9mm;  ///< the kind of bullets given
     /// Takes the pick-up (nothing within its first half second).
     void PickUpAmmo();

@@ -12,7 +12,7 @@ namespace game {
 void CashStackController::ResetCount() { pickUpCount = Random::Range(100, 500); }
 
 void CashStackController::PickUpCash() {
-    if (!BeginTake("+ $" + std::to_string(pickUpCount))) return;
+    if (!BeginTake()) return;
     if (auto* wallet = Data_Container::Instance())
         wallet->SetCoins(wallet->Coins() + pickUpCount);
     else

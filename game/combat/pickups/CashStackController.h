@@ -6,6 +6,7 @@ namespace game {
 
 class CashStackController : public PickUpBase {
 public:
+    std::string FloatingText() const override { return "+ $" + std::to_string(pickUpCount); }
     /// Takes the pick-up (nothing within its first half second).
     void PickUpCash();
 

@@ -52,7 +52,7 @@ void CashStackController_Throwable::AddForceToCashStack() {
 void CashStackController_Throwable::PickUpCash() {
     if (lifeTime < waitTimeToPick) return;
     Notify(std::to_string(pickUpCount) + "$ Picked Up +");
-    if (!BeginTake("+ $" + std::to_string(pickUpCount))) return;
+    if (!BeginTake()) return;
     if (auto* wallet = Data_Container::Instance()) wallet->SetCoins(wallet->Coins() + pickUpCount);
     taken.cash += 1;
     EndTake();

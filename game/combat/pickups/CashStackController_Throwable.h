@@ -13,6 +13,7 @@ namespace game {
 
 class CashStackController_Throwable : public PickUpBase {
 public:
+    std::string FloatingText() const override { return "+ $" + std::to_string(pickUpCount); }
     float waitTimeToPick = 0.5f;           ///< seconds before it can be picked up
     float waitTimeToAddForce = 0.4f;       ///< seconds from activation to the throw
     float forceToAdd = 100.0f;             ///< velocity change along the player's forward + up

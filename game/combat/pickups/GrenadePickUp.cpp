@@ -12,7 +12,7 @@ namespace game {
 void GrenadePickUp::ResetCount() { pickUpCount = Random::Range(1, 3); }
 
 void GrenadePickUp::PickUpGrenade() {
-    if (!BeginTake("+ Grenade " + std::to_string(pickUpCount))) return;
+    if (!BeginTake()) return;
     PlayerPrefsHandler::SetGrenades(PlayerPrefsHandler::Grenades() + pickUpCount);
     taken.grenades += 1;
     EndTake();

@@ -6,6 +6,7 @@ namespace game {
 
 class GrenadePickUp : public PickUpBase {
 public:
+    std::string FloatingText() const override { return "+ Grenade " + std::to_string(pickUpCount); }
     /// Takes the pick-up (nothing within its first half second).
     void PickUpGrenade();
 

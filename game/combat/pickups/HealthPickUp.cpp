@@ -11,7 +11,7 @@ namespace game {
 void HealthPickUp::ResetCount() { pickUpCount = 1; }
 
 void HealthPickUp::PickUpHealth() {
-    if (!BeginTake("+ Med Kit" + std::to_string(pickUpCount))) return;
+    if (!BeginTake()) return;
     PlayerPrefsHandler::SetHealthKits(PlayerPrefsHandler::HealthKits() + pickUpCount);
     taken.health += 1;
     EndTake();

@@ -7,6 +7,7 @@ namespace game {
 
 class HealthPickUp : public PickUpBase {
 public:
+    std::string FloatingText() const override { return "+ Med Kit" + std::to_string(pickUpCount); }
     /// Takes the pick-up (nothing within its first half second).
     void PickUpHealth();
 

@@ -30,10 +30,11 @@ void PickUpBase::OnTriggerEnter(Collider* other) {
 
 void PickUpBase::PickUp() { gameObject()->SetActive(false); }
 
-bool PickUpBase::BeginTake(const std::string& text) {
+bool PickUpBase::BeginTake() {
     if (lifeTime < GraceTime()) return false;
     if (auto* texts = DamageTextController::Instance())
-        texts->ShowFloatingText(text, transform()->position() + Vector3::up() * 0.5f, Color(0, 1, 0, 1));
+        texts->ShowFloatingText(FloatingText(), transform()->position() + Vector3::up() * 0.5f,
+                                Color(0, 1, 0, 1));
     return true;
 }
 

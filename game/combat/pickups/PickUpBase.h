@@ -30,6 +30,8 @@ public:
 
     /// Removes the pick-up (deactivates its object).
     virtual void PickUp();
+    /// The green text shown over it when taken ("+ Ammo 30", "+ Grenade 2", "+ Med Kit1", "+ $250").
+    virtual std::string FloatingText() const = 0;
 
     /// Taken so far in this run, by kind (for the report).
     static inline PickUpsTaken taken;
@@ -47,7 +49,7 @@ protected:
     /// The kind's count for a fresh activation.
     virtual void ResetCount() {}
     /// Common steps of taking: false (nothing happens) within the grace time; else the floating text.
-    bool BeginTake(const std::string& text);
+    bool BeginTake();
     /// The sound and the removal.
     void EndTake();
 };
