@@ -9,12 +9,14 @@
 #include "game/ai/CamShake.h"
 #include "game/ai/EnemyAI.h"
 #include "game/ai/GlobalAudioPlayer.h"
+#include "game/combat/guns/WeaponEffects.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/Projectile.h"
 #include "game/combat/melee/ProjectileSpawnPos.h"
-#include "game/combat/guns/WeaponEffects.h"
-#include "game/core/input/InputsHandler.h"
+#include "game/combat/melee/Weapon.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/helpers/ObjectPool.h"
+#include "game/core/input/InputsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -213,7 +215,10 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     if (auto* projectile = thrown->GetComponent<Projectile>()) {
         projectile->isSpawnByPlayer = isplayer;
         thrown->transform()->SetForward(forward);
-        // The held weapon's damage record is handed to the projectile by the hand-weapon code.
+        // The projectile deals the held weapon's blow.
+        if (hub->playerCombat)
+            if (Weapon* held = hub->playerCombat->GetCurrentWeapon())
+                projectile->SetDamage(held->damageObject);
     }
 }
 
@@ -223,9 +228,11 @@ void UnitAnimator::SpawnEffect(const std::vector<int>* ids, float height, const 
     if (!ids || ids->empty()) return;
     const int id = (*ids)[static_cast<size_t>(Random::Range(0, static_cast<int>(ids->size())))];
     const Vector3 at = transform()->position() + Vector3::up() * height;
-    // The engine has no object pool yet to take the spawn.
-    LumenDebugExtensions::Log(fmt::format("{}: pool object {} at ({}, {}, {})", what, id, at.x, at.y, at.z),
-                              this);
+    if (auto* pool = ObjectPool::Instance())
+        pool->Spawn(id, at, Quaternion::identity());
+    else
+        LumenDebugExtensions::LogWarning(
+            fmt::format("{}: no object pool in the scene for effect {}", what, id), this);
 }
 
 void UnitAnimator::ShowHitEffect() {

@@ -16,6 +16,7 @@
 #include "game/combat/guns/WeaponEffects.h"
 #include "game/combat/guns/WeaponSelector.h"
 #include "game/combat/guns/explosionForce.h"
+#include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/pickups/AddCoinsOnObjectDisable.h"
 #include "game/combat/pickups/CashStackController.h"
 #include "game/combat/pickups/CashStackController_Throwable.h"
@@ -23,6 +24,7 @@
 #include "game/combat/pickups/GrenadePickUp.h"
 #include "game/combat/pickups/HealthPickUp.h"
 #include "game/combat/pickups/TargetDummy.h"
+#include "game/core/helpers/ObjectPool.h"
 #include "game/core/saves/Data_Container.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
@@ -359,4 +361,30 @@ TEST_F(PickUpsTest, ThePickUpButtonStaysWhileAnyPickUpInReachWantsIt) {
     EXPECT_TRUE(button->activeSelf()) << "the other still wants it";
     b->gameObject()->SetActive(false);
     EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(GunsTest, TheUnitAnimatorsHitAndDustEffectsComeFromTheObjectPool) {
+    auto* prefab = new GameObject("Burst");
+    prefab->SetActive(false);
+    auto* poolObject = new GameObject("Pool");
+    poolObject->SetActive(false);
+    auto* pool = poolObject->AddComponent<ObjectPool>();
+    pool->pools = {{prefab, 2}};
+    poolObject->SetActive(true);
+    auto* fx = (new GameObject("Effects"))->AddComponent<WeaponEffects>();
+    fx->hitEffectParticleID = {0};
+    fx->dustEffectLandParticleID = {0};
+    auto* unit = (new GameObject("Unit"))->AddComponent<UnitAnimator>();
+    unit->transform()->SetPosition(Vector3(3, 0, 0));
+    Step();
+    unit->ShowHitEffect();
+    const auto& copies = pool->Copies(0);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_TRUE(copies[0]->activeSelf());
+    EXPECT_NEAR(copies[0]->transform()->position().y, 1.6f, 1e-4f);
+    unit->ShowDustEffectLand();
+    EXPECT_TRUE(copies[1]->activeSelf());
+    fx->defendEffectParticleID.clear();
+    unit->ShowDefendEffect();  // an empty list spawns nothing
+    EXPECT_EQ(Log::errorCount(), 0) << log;
 }
