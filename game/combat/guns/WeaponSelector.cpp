@@ -171,7 +171,9 @@ Coroutine WeaponSelector::SwitchStep(int k) {
                     go->GetComponent<PlayerGunsBaseInformation>();
     co_await WaitForSeconds(0.5f);
     if (GameObject* old = Entry(previousWeapon)) old->SetActive(false);
-    if (GameObject* go = Entry(k)) {
+    // With the guns put away (on foot, flying, swimming) the new gun waits to be shown by the next show.
+    GameObject* go = Entry(k);
+    if (go && !hideweapons && !oldhideweapons) {
         go->SetActive(true);
         Restart(go);
     }

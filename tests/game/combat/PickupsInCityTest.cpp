@@ -29,7 +29,7 @@ TEST_F(PickupsInCityTest, WalkingUpTheSidewalkTakesTheAmmunitionAndTheCash) {
         << (errors.empty() ? "" : errors[0]);
     const int before = PlayerPrefsHandler::GetBackUpBullets(BulletType::_9mm);
     Input::Play(std::make_shared<ScriptedInputPlayer>(script));
-    Step(60 * 5);
+    Step(60 * 4 + 30);  // the script quits at 5 s
     const nlohmann::json pickups = app::ReportHooks::All().at("player.pickups")();
     EXPECT_EQ(pickups["ammo"], 1);
     EXPECT_EQ(pickups["cash"], 1);

@@ -75,7 +75,7 @@ TEST_F(ShootingRangeTest, ScriptedRunFiresAClipReloadsFiresAgainAndThrowsAGrenad
     const int storedBefore = PlayerPrefsHandler::GetBackUpBullets(BulletType::_9mm);
     const int grenadesBefore = PlayerPrefsHandler::Grenades();
     Input::Play(std::make_shared<ScriptedInputPlayer>(script));
-    Step(60 * 14);
+    Step(60 * 13 + 30);  // the script quits at 14 s
 
     const auto& hooks = app::ReportHooks::All();
     const nlohmann::json weapon = hooks.at("player.weapon")();
@@ -183,9 +183,18 @@ TEST_F(ShootingRangeTest, SwitchingKeepsItsIntervalAndStepAndIsNeverLeftLocked) 
     EXPECT_FALSE(rifle->gameObject()->activeSelf()) << "hidden on foot";
     EXPECT_TRUE(selector->canswitch);
     EXPECT_EQ(app::ReportHooks::All().at("player.weapon")(), nullptr);
+    // On foot the wheel still picks the gun, but nothing is shown in the hand.
+    Step(120);
+    Input::SetButton("Select Next Weapon", true);
+    Step();
+    Input::SetButton("Select Next Weapon", false);
+    Step(40);
+    EXPECT_EQ(selector->currentWeapon, 0);
+    EXPECT_FALSE(pistol->gameObject()->activeSelf()) << "no gun appears on foot";
     hub->playerAdvanceController->EnableShootingMode();
     Step(20);
-    EXPECT_TRUE(rifle->gameObject()->activeSelf()) << "shown again in shooting mode";
+    EXPECT_TRUE(pistol->gameObject()->activeSelf()) << "shown in shooting mode";
+    EXPECT_FALSE(rifle->gameObject()->activeSelf());
 }
 
 TEST_F(ShootingRangeTest, GrenadesAreSpacedOneSecondApartAndTheBlastHitsTheTarget) {
