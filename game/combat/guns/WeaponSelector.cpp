@@ -46,9 +46,8 @@ PlayerGunsBaseInformation* WeaponSelector::GetCurrentWeapon() const {
     return go ? go->GetComponent<PlayerGunsBaseInformation>() : nullptr;
 }
 
-PlayerGunsBaseInformation* WeaponSelector::GetWeaponByTypeForUIPurpose(int gunTypeIn) const {
-    const int index = PlayerPrefsHandler::GetCurrentSelectedGun(static_cast<GunTypeInSelection>(gunTypeIn)) -
-                      weaponStartingIndexAsZero;
+PlayerGunsBaseInformation* WeaponSelector::GetWeaponByTypeForUIPurpose(GunTypeInSelection gunTypeIn) const {
+    const int index = PlayerPrefsHandler::GetCurrentSelectedGun(gunTypeIn) - weaponStartingIndexAsZero;
     GameObject* go = Entry(index);
     return go ? go->GetComponent<PlayerGunsBaseInformation>() : nullptr;
 }

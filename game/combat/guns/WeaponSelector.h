@@ -9,6 +9,7 @@
 // Every index into Weapons is checked: a saved gun number outside the row selects entry 0.
 #include <vector>
 
+#include "game/core/enums/GunTypeInSelection.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
@@ -36,8 +37,8 @@ public:
 
     /// The gun on entry currentWeapon; null when there is none.
     PlayerGunsBaseInformation* GetCurrentWeapon() const;
-    /// The gun saved for a selection slot (GunTypeInSelection as int); null when outside the row.
-    PlayerGunsBaseInformation* GetWeaponByTypeForUIPurpose(int gunTypeIn) const;
+    /// The gun saved for a selection slot; null when that gun is outside the row.
+    PlayerGunsBaseInformation* GetWeaponByTypeForUIPurpose(GunTypeInSelection gunTypeIn) const;
     /// Switch request for index gunNo of Weapons (see the header comment).
     void SelectWeapon_Func(int gunNo);
     /// Marks as owned every entry whose gun number is unlocked in the save; never clears a flag.
