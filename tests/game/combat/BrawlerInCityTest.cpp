@@ -4,8 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/pickups/BreakableObject.h"
+#include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"

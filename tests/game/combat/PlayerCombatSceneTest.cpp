@@ -10,8 +10,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/melee/PlayerCombat.h"
-#include "game/combat/melee/UnitState.h"
 #include "game/combat/pickups/TargetDummy.h"
+#include "game/combat/melee/UnitState.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"
 
