@@ -130,6 +130,10 @@ void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg)
         if (child->gameObject()->activeInHierarchy()) child->gameObject()->BroadcastMessage(method, arg);
 }
 
+void GameObject::SendMessageUpwards(std::string_view method, const MethodArg& arg) const {
+    for (const Transform* t = &transform_; t; t = t->parent()) t->gameObject()->SendMessage(method, arg);
+}
+
 std::string GameObject::path() const {
     std::string p = name;
     for (const Transform* t = transform_.parent(); t; t = t->parent()) p = t->gameObject()->name + "/" + p;

@@ -89,6 +89,8 @@ public:
 
     void SendMessage(std::string_view method, const MethodArg& arg = {}) const;
     void BroadcastMessage(std::string_view method, const MethodArg& arg = {}) const;
+    /// SendMessage to this object, then to each of its parents up to the root.
+    void SendMessageUpwards(std::string_view method, const MethodArg& arg = {}) const;
 
     /// "Root/Child/This".
     std::string path() const;

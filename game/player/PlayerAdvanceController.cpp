@@ -14,29 +14,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/guns/PlayerShootingController.h"
+#include "game/combat/guns/WeaponSelector.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
-#include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/flow/SceneLoader.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
-#include "game/core/flow/SceneLoader.h"
-#include "game/core/time_audio/TimeManager.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "game/missions/LevelController.h"
-#include "game/services/GameAnalyticsController.h"
 #include "game/player/EmotsController.h"
 #include "game/player/Grappling.h"
+#include "game/player/PlayerFlyingController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRagdollController.h"
-#include "game/player/WallClimbingController.h"
-#include "game/combat/guns/PlayerShootingController.h"
-#include "game/player/PlayerFlyingController.h"
 #include "game/player/PlayerSwimmingController.h"
+#include "game/player/WallClimbingController.h"
+#include "game/services/GameAnalyticsController.h"
 
 namespace game {
 
@@ -96,35 +97,51 @@ Rigidbody* PlayerAdvanceController::rb() {
 
 // ---- modes ----
 
-void PlayerAdvanceController::ModeNotAvailable(const char* mode) {
-    Log::Warning(this, "{} mode is not available for this character yet; staying on foot", mode);
-    if (CurrentState() != CurrentPlayerStateEnum::TPCombatMode) EnterGroundMode(false);
-}
-
 namespace {
 
 // The HUD's controls for the player's state: every control panel hidden, then the state's own shown.
 void ShowControlsPanelForState(CurrentPlayerStateEnum state) {
     auto* ui = UIObjectsContainer::Instance();
     if (!ui) return;
-    Ref<GameObject>* panels[] = {&ui->vehicleControls,           &ui->tpsControlsPanel,
-                                 &ui->wallClimbingControlsPanel, &ui->shootingControlsPanel,
-                                 &ui->flyingControlsPanel,       &ui->swimmingControlsPanel,
-                                 &ui->helicopterFlyingControlsPanel, &ui->horseRiddingControlsPanel,
+    Ref<GameObject>* panels[] = {&ui->vehicleControls,
+                                 &ui->tpsControlsPanel,
+                                 &ui->wallClimbingControlsPanel,
+                                 &ui->shootingControlsPanel,
+                                 &ui->flyingControlsPanel,
+                                 &ui->swimmingControlsPanel,
+                                 &ui->helicopterFlyingControlsPanel,
+                                 &ui->horseRiddingControlsPanel,
                                  &ui->torvoSpecificButtons};
     for (Ref<GameObject>* panel : panels)
         if (*panel) (*panel)->SetActive(false);
     Ref<GameObject>* shown = nullptr;
     switch (state) {
-        case CurrentPlayerStateEnum::TPCombatMode: shown = &ui->tpsControlsPanel; break;
-        case CurrentPlayerStateEnum::TPShootingMode: shown = &ui->shootingControlsPanel; break;
-        case CurrentPlayerStateEnum::Driving: shown = &ui->vehicleControls; break;
-        case CurrentPlayerStateEnum::Flying: shown = &ui->flyingControlsPanel; break;
-        case CurrentPlayerStateEnum::WallClimbing: shown = &ui->wallClimbingControlsPanel; break;
-        case CurrentPlayerStateEnum::CopterFlying: shown = &ui->helicopterFlyingControlsPanel; break;
-        case CurrentPlayerStateEnum::HorseRidding: shown = &ui->horseRiddingControlsPanel; break;
-        case CurrentPlayerStateEnum::Swimming: shown = &ui->swimmingControlsPanel; break;
-        case CurrentPlayerStateEnum::None: break;
+        case CurrentPlayerStateEnum::TPCombatMode:
+            shown = &ui->tpsControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::TPShootingMode:
+            shown = &ui->shootingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::Driving:
+            shown = &ui->vehicleControls;
+            break;
+        case CurrentPlayerStateEnum::Flying:
+            shown = &ui->flyingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::WallClimbing:
+            shown = &ui->wallClimbingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::CopterFlying:
+            shown = &ui->helicopterFlyingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::HorseRidding:
+            shown = &ui->horseRiddingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::Swimming:
+            shown = &ui->swimmingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::None:
+            break;
     }
     if (shown && *shown) (*shown)->SetActive(true);
 }
@@ -134,6 +151,11 @@ void ResetFollow(PlayerCharacterScriptsContainer* hub, CM_CameraController* came
     if (!hub || !hub->cameraConfig || !cameras) return;
     cameras->SetFollowTransform(hub->cameraConfig->follow.get(), false);
     cameras->SetLookAtTransform(hub->cameraConfig->lookAt.get(), true);
+}
+
+// The gun in hand is hidden (or shown again) by the weapon selector a moment later.
+void HideWeapons(PlayerCharacterScriptsContainer* hub, bool hide) {
+    if (hub && hub->weaponSelector) hub->weaponSelector->hideweapons = hide;
 }
 
 }  // namespace
@@ -154,7 +176,9 @@ void PlayerAdvanceController::EnterGroundMode(bool clearGun) {
         if (hub->_rigidBody) hub->_rigidBody->useGravity = true;
         if (hub->playerCombat) hub->playerCombat->SetEnabled(true);
         if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
+        if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
+        HideWeapons(hub, true);
         if (hub->animator) {
             hub->animator->SetBool("IsFlying", false);
             hub->animator->SetBool("IsSwimming", false);
@@ -166,10 +190,27 @@ void PlayerAdvanceController::EnterGroundMode(bool clearGun) {
         ResetFollow(hub, cameras);
         cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
     }
+    ShowControlsPanelForState(CurrentPlayerStateEnum::TPCombatMode);
     SetApplyRootMotion(true);
 }
 
-void PlayerAdvanceController::EnableShootingMode() { ModeNotAvailable("Shooting"); }
+void PlayerAdvanceController::EnableShootingMode() {
+    auto* hub = Hub();
+    if (hub) {
+        if (hub->playerCombat) hub->playerCombat->SetEnabled(false);
+        if (hub->playerMovement) hub->playerMovement->PreDisable();
+        if (hub->shootingController) hub->shootingController->SetEnabled(true);
+        HideWeapons(hub, false);
+    } else {
+        Log::Error(this, "playerCharacterScriptsContainer is Null");
+    }
+    SetState(CurrentPlayerStateEnum::TPShootingMode);
+    if (auto* cameras = CM_CameraController::Instance())
+        cameras->SetCurrentCameraState(CameraState::TPShootingSimpleCamera);
+    ShowControlsPanelForState(CurrentPlayerStateEnum::TPShootingMode);
+    if (hub) SetApplyRootMotion(false);
+}
+
 void PlayerAdvanceController::DisableShootingMode() { EnterGroundMode(true); }
 // ---- wall climbing and what follows a web hit ----
 
@@ -180,6 +221,7 @@ void PlayerAdvanceController::EnableClimbingMode() {
         if (hub->playerMovement) hub->playerMovement->PreDisable();
         if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(true);
+        HideWeapons(hub, true);
         SetApplyRootMotion(true);
     } else {
         Log::Error(this, "playerCharacterScriptsContainer is Null");
@@ -201,6 +243,7 @@ void PlayerAdvanceController::DisableClimbingMode() {
         if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
         if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->wallClimbingController) hub->wallClimbingController->SetEnabled(false);
+        HideWeapons(hub, true);
     } else {
         Log::Error(this, "playerCharacterScriptsContainer is Null");
     }
@@ -290,9 +333,11 @@ void PlayerAdvanceController::EnableFlyingMode() {
         if (hub->playerMovement) hub->playerMovement->PreDisable();
         if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->playerFlyingController) hub->playerFlyingController->SetEnabled(true);
+        HideWeapons(hub, true);
     }
     SetState(CurrentPlayerStateEnum::Flying);
-    if (auto* cameras = CM_CameraController::Instance()) cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
+    if (auto* cameras = CM_CameraController::Instance())
+        cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
     ShowControlsPanelForState(CurrentPlayerStateEnum::Flying);
     if (hub) {
         SetApplyRootMotion(false);
@@ -309,6 +354,7 @@ void PlayerAdvanceController::DisableFlyingMode() {
         if (hub->playerMovement) hub->playerMovement->SetEnabled(true);
         if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->animator) hub->animator->SetBool("IsFlying", false);
+        HideWeapons(hub, true);
     }
     SetState(CurrentPlayerStateEnum::TPCombatMode);
     auto* cameras = CM_CameraController::Instance();
@@ -330,6 +376,7 @@ void PlayerAdvanceController::EnableSwimmingMode() {
         if (hub->playerMovement) hub->playerMovement->SetEnabled(false);  // no glide to end in the water
         if (hub->shootingController) hub->shootingController->SetEnabled(false);
         if (hub->playerSwimmingController) hub->playerSwimmingController->SetEnabled(true);
+        HideWeapons(hub, true);
         if (hub->animator) hub->animator->SetBool("IsFlying", false);
     }
     SetState(CurrentPlayerStateEnum::Swimming);
@@ -474,7 +521,8 @@ void PlayerAdvanceController::WebTargetRay() {
     Transform* eye = camera->transform();
     RaycastHit result;
     // Trigger volumes (water, pick-up zones, route nodes) are invisible: the web passes through them.
-    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers, QueryTriggerInteraction::Ignore))
+    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers,
+                          QueryTriggerInteraction::Ignore))
         return;
     hit = result;
     GameObject* object = result.collider ? result.collider->gameObject() : nullptr;

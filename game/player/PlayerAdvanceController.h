@@ -3,10 +3,12 @@
 // shooting, flying, swimming, wall climbing), the web-target ray, the HUD's pending actions, the animator
 // layer set and root-motion switch each mode asks for, the turning every mode uses, and death.
 //
-// Modes: on foot, wall climbing, flying and swimming; each entry also shows the HUD's control panel of
-// its state and hides the others. Asking for the shooting mode (not built yet) logs that it is not
-// available and leaves (or puts) the player in the on-foot mode: ground locomotion and combat on, state
-// TPCombatMode, camera TPSimpleCamera following the character's camera config, gravity and root motion on.
+// Modes: on foot, shooting, wall climbing, flying and swimming; each entry also shows the HUD's control
+// panel of its state and hides the others. Shooting: combat and ground locomotion off, the shooting
+// controller on, the gun in hand shown (WeaponSelector::hideweapons false), state TPShootingMode, camera
+// TPShootingSimpleCamera, root motion off. Every other mode hides the gun. Leaving shooting mode (or any
+// other) for the ground: ground locomotion and combat on, state TPCombatMode, camera TPSimpleCamera
+// following the character's camera config, gravity and root motion on.
 //
 // The web-target ray runs each physics step from the main camera along its forward, through trigger
 // volumes: an accepted hit ("Wall" steep enough to climb, "Vehicle", "Enemy", "Drageable") becomes the
@@ -115,7 +117,6 @@ public:
 private:
     PlayerCharacterScriptsContainer* Hub() const;
     void EnterGroundMode(bool clearGun);
-    void ModeNotAvailable(const char* mode);
     void WebTargetRay();
     void SetRotation(Quaternion q);
     Ref<UnitAnimator> _unitAnimator;

@@ -4,6 +4,12 @@
 
 namespace game {
 
-static Registrar reg([] { Class<WeaponPricesContainer_SO, ScriptableObject>("WeaponPricesContainer_SO"); });
+static Registrar reg([] {
+    Struct<WeaponPrice>("WeaponPrice")
+        .Field("gunName", &WeaponPrice::gunName)
+        .Field("price", &WeaponPrice::price);
+    Class<WeaponPricesContainer_SO, ScriptableObject>("WeaponPricesContainer_SO")
+        .Field("priceListForWeapons", &WeaponPricesContainer_SO::priceListForWeapons);
+});
 
 }  // namespace game

@@ -2,10 +2,13 @@
 // A headless engine per test with the game's run-wide state reset, as at the start of a new run.
 #include "engine/sdk/analytics/GameAnalytics.h"
 #include "engine/sdk/consent/ConsentInformation.h"
-#include "game/core/saves/Data_Container.h"
-#include "game/core/input/InputsHandler.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/combat/guns/GrenadeThrower.h"
+#include "game/combat/guns/RaycastFireController.h"
+#include "game/combat/pickups/PickUpBase.h"
 #include "game/core/flow/SceneLoader.h"
+#include "game/core/input/InputsHandler.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/services/ShowAdsController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -31,6 +34,9 @@ protected:
         engine::ConsentInformation::simulation() = {};
         engine::GameAnalytics::Reset();
         game::InputsHandler::ResetStaticState();
+        game::RaycastFireController::shotsFired = 0;
+        game::GrenadeThrower::thrown = 0;
+        game::PickUpBase::taken = {};
     }
     /// The device memory figure the tiers read ("MobileRam"), in MB.
     static void SetMemoryMb(int mb) { engine::PlayerPrefs::SetInt("MobileRam", mb); }

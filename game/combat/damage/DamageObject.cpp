@@ -7,6 +7,13 @@ namespace game {
 DamageObject::DamageObject(int damage, bool /*isDamageByPlayer*/, GameObject* inflictorObject)
     : _damage(damage), inflictor(inflictorObject) {}
 
+IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go) {
+    if (!go) return nullptr;
+    for (Component* c : go->components())
+        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
+    return nullptr;
+}
+
 int DamageObject::damage() const {
     if (_damage == 0 || _damage == -1) return damageObject_DC ? damageObject_DC->damage : 0;
     return _damage;

@@ -85,4 +85,7 @@ public:
     virtual void Hit(DO record, bool isDamageByPlayer) = 0;
 };
 
+/// The object's first component that takes hits through the damage interface, or null.
+IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go);
+
 }  // namespace game

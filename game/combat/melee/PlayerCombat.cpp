@@ -41,12 +41,7 @@ UNITSTATE StateOf(const GameObject* go) {
 }
 
 /// The object's component that takes melee hits through the damage interface, or null.
-IDamagable<DamageObject>* DamageReceiverOf(const GameObject* go) {
-    if (!go) return nullptr;
-    for (Component* c : go->components())
-        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
-    return nullptr;
-}
+IDamagable<DamageObject>* DamageReceiverOf(const GameObject* go) { return DamageReceiverOn(go); }
 
 /// AI characters take melee hits through their controller once it offers Hit(DamageObject, bool); until
 /// it does, they take them through their damage interface like everything else.

@@ -6,16 +6,6 @@
 
 namespace game {
 
-namespace {
-
-IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go) {
-    for (Component* c : go->components())
-        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
-    return nullptr;
-}
-
-}  // namespace
-
 void Projectile::Start() {
     if (auto* body = GetComponent<Rigidbody>()) {
         const Vector3 forward = transform()->forward();
@@ -23,7 +13,8 @@ void Projectile::Start() {
         body->SetVelocity(length > 1e-6f ? forward * (speed / length) : Vector3::zero());
     }
     if (auto* collider = GetComponent<Collider>()) collider->SetIsTrigger(true);
-    if (EffectOnSpawn) Object::Instantiate(EffectOnSpawn.get(), transform()->position(), Quaternion::identity());
+    if (EffectOnSpawn)
+        Object::Instantiate(EffectOnSpawn.get(), transform()->position(), Quaternion::identity());
     // A miss would otherwise fly on for ever.
     if (lifeTime > 0.0f) Object::Destroy(gameObject(), lifeTime);
 }

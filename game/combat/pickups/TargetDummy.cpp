@@ -13,10 +13,21 @@ HealthSystem* TargetDummy::health() const {
     return GetComponent<HealthSystem>();
 }
 
+void TargetDummy::Start() {
+    HealthSystem* h = health();
+    if (!h) return;
+    h->onHealthChnageLocalEvent.AddListener(this, [this](float amount, bool) {
+        if (amount > 0.0f) damageTaken += static_cast<int>(amount);
+    });
+    started_ = true;
+}
+
 void TargetDummy::Hit(DamageObject d, bool isDamageByPlayer) {
     ++hitsTaken;
-    damageTaken += d.damage();
-    if (HealthSystem* h = health()) h->SubstractHealth(d.damage(), isDamageByPlayer);
+    HealthSystem* h = health();
+    // The health store's change event counts the damage (gunfire and blasts reach the store directly).
+    if (!started_) damageTaken += d.damage();
+    if (h) h->SubstractHealth(d.damage(), isDamageByPlayer);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // A training target for hand-to-hand fighting: it stands still on the enemy layer, is found by the melee
 // targeting like an enemy (it carries an EnemyAI beside it) and takes every blow on its character hub's
-// health store, counting the blows. The end-state report lists every dummy's health under "dummies".
+// health store, counting the blows. Damage from any source (blows, bullets, blasts) is counted from the
+// health store's changes. The end-state report lists every dummy's health under "dummies".
 #include <string>
 
 #include "game/combat/damage/DamageObject.h"
@@ -20,6 +21,11 @@ public:
     HealthSystem* health() const;
     /// Subtracts the blow's damage from the health store and counts it.
     void Hit(DamageObject d, bool isDamageByPlayer) override;
+
+    void Start() override;
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace game

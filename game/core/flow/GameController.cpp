@@ -8,22 +8,24 @@
 #include "game/ai/AIVehicleAdvanceController.h"
 #include "game/ai/DistanceFromPlayerController.h"
 #include "game/ai/PedestrianNode.h"
-#include "game/combat/pickups/PickupZone.h"
-#include "game/combat/pickups/ShootingWeaponPickup.h"
+#include "game/combat/guns/WeaponSelector.h"
+#include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/combat/pickups/PickupZone.h"
+#include "game/combat/pickups/ShootingWeaponPickup.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
-#include "game/core/saves/Data_Container.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
+#include "game/core/device/HardCoreSystemSettingsController.h"
 #include "game/core/flow/FadeInOutController.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
-#include "game/core/device/HardCoreSystemSettingsController.h"
-#include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -88,6 +90,7 @@ void GameController::Start() {
 }
 
 void GameController::LoadLevelFromResourcesAndInstantiate(std::string name) {
+    if (name.empty()) return;  // a scene without levels (the shooting range)
     StartLevelLoad(std::move(name), false, {}, Quaternion::identity());
 }
 
@@ -115,8 +118,8 @@ Coroutine GameController::LoadAndInstantiate(std::string name, bool atGivenPlace
     co_await std::static_pointer_cast<AsyncOperation>(request);
     auto* original = static_cast<GameObject*>(request->asset);
     if (!original) co_return;  // the loader has said why
-    GameObject* made = atGivenPlace ? Object::Instantiate(original, position, rotation)
-                                    : Object::Instantiate(original);
+    GameObject* made =
+        atGivenPlace ? Object::Instantiate(original, position, rotation) : Object::Instantiate(original);
     if (!made) co_return;
     instancedLevels_.push_back(made);
     Log::Info(this, "\"{}\" is in the scene as {}", name, made->name);
@@ -380,10 +383,24 @@ void GameController::WeaponPickUpCallBack() {
     auto* objects = GameObjectsContainer::Instance();
     const bool flying = objects && objects->CurrentPlayer() &&
                         objects->CurrentPlayer()->State() == CurrentPlayerStateEnum::Flying;
-    // The gun list and its selection are not in the game yet; the hand weapon stays in hand rather than
-    // being dropped for a gun that cannot be given.
-    Log::Warning(this, "gun {} is not given: the weapon selection ({}) is not available yet", weaponToPick,
-                 flying ? "flying mode" : "on foot");
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    WeaponSelector* selector = hub ? hub->weaponSelector.get() : nullptr;
+    if (!selector) {
+        Log::Warning(this, "gun {} is not given: the player has no weapon selector", weaponToPick);
+        return;
+    }
+    if (flying) {
+        // Guns in the air come with the flying controller's weapons; the hand weapon stays in hand.
+        Log::Warning(this, "gun {} is not given while flying", weaponToPick);
+        return;
+    }
+    if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
+    if (weaponToPick >= 0 && weaponToPick < static_cast<int>(selector->HaveWeapons.size()))
+        selector->HaveWeapons[static_cast<size_t>(weaponToPick)] = true;
+    EnableShootingMode();
+    selector->SelectWeapon_Func(weaponToPick);
+    PlayerPrefsHandler::SetCurrentSelectedGun(
+        PlayerPrefsHandler::GetCurrentSelectedGun(GunTypeInSelection::TwoHanded));
 }
 
 static Registrar reg([] {

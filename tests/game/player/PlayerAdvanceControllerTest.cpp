@@ -12,6 +12,7 @@
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
@@ -66,13 +67,18 @@ protected:
     PlayerMovement* movement = nullptr;
 };
 
-TEST_F(PlayerAdvanceControllerTest, UnbuiltModesSayTheyAreNotAvailableAndLeaveThePlayerOnFoot) {
+TEST_F(PlayerAdvanceControllerTest, ShootingModeTakesTheShootingCameraAndEveryModeComesBackOnFoot) {
     movement->SetEnabled(false);
     body->useGravity = false;
     log.clear();
     advance->EnableShootingMode();
-    EXPECT_TRUE(Logged("not available")) << log;
+    EXPECT_FALSE(Logged("not available")) << log;
+    EXPECT_EQ(objects->CurrentPlayer()->State(), CurrentPlayerStateEnum::TPShootingMode);
+    EXPECT_EQ(CM_CameraController::Instance()->CurrentCameraState(),
+              game::CameraState::TPShootingSimpleCamera);
+    advance->DisableShootingMode();
     EXPECT_EQ(objects->CurrentPlayer()->State(), CurrentPlayerStateEnum::TPCombatMode);
+    EXPECT_EQ(PlayerPrefsHandler::CurrentSelectedGun(), -1) << "no gun in hand on foot";
     // Coming back from any mode is the on-foot mode: locomotion on, gravity on, the plain camera.
     objects->CurrentPlayer()->SetState(CurrentPlayerStateEnum::Flying);
     advance->DisableFlyingMode();
@@ -105,7 +111,9 @@ TEST_F(PlayerAdvanceControllerTest, TheWebTargetRayKeepsItsLastAcceptedTarget) {
     EXPECT_EQ(advance->currentlyHittedTransform.get(), wall->transform());
 
     // An invisible trigger volume in front of the wall does not stop the web.
-    Target("Water", "Untagged", Vector3(0, 5, 10), Vector3(10, 10, 1))->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Target("Water", "Untagged", Vector3(0, 5, 10), Vector3(10, 10, 1))
+        ->GetComponent<BoxCollider>()
+        ->SetIsTrigger(true);
     Look(Vector3(0, 5, 0), Vector3(0, 5, 20));
     EXPECT_TRUE(gameState->canShootWeb);
     EXPECT_EQ(advance->currentlyHittedTransform.get(), wall->transform());

@@ -1,0 +1,272 @@
+#include "game/combat/guns/GenericShooter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/ai/GlobalAudioPlayer.h"
+#include "game/combat/guns/GrenadeThrower.h"
+#include "game/combat/guns/PlayerShootingController.h"
+#include "game/combat/guns/RaycastFireController.h"
+#include "game/combat/guns/WeaponSelector.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/helpers/ObjectPool.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
+
+namespace game {
+
+bool FireInput() { return Input::GetButton("Fire") || Input::GetAxis("Fire") > 0.1f; }
+bool AimInput() { return Input::GetButton("Aim") || Input::GetAxis("Aim") > 0.1f; }
+
+namespace {
+WeaponSelector* Selector() {
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    return hub ? hub->weaponSelector.get() : nullptr;
+}
+PlayerShootingController* Shooting() {
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    return hub ? hub->shootingController.get() : nullptr;
+}
+void ShowAim(bool show) {
+    if (WeaponSelector* s = Selector()) s->showAIM(show);
+}
+void SetCanSwitch(bool on) {
+    if (WeaponSelector* s = Selector()) s->canswitch = on;
+}
+}  // namespace
+
+void GenericShooter::Awake() {
+    if (!animator) animator = GetComponent<Animator>();
+    if (!myAudioSource) myAudioSource = GetComponent<AudioSource>();
+    if (!myAudioSource) myAudioSource = gameObject()->AddComponent<AudioSource>();
+}
+
+void GenericShooter::OnEnable() {
+    PlayerGunsBaseInformation::OnEnable();
+    isreloading = false;
+}
+
+void GenericShooter::OnDisable() {
+    // A reload or a throw cut short by hiding or switching must not leave the switch locked.
+    if (isreloading || retract) SetCanSwitch(true);
+    isreloading = false;
+    retract = false;
+    canaim = true;
+    canfire = true;
+    if (animator) animator->SetBool("isReloading", false);
+    if (grenadethrower) grenadethrower->SetActive(false);
+    if (muzzle) muzzle->SetActive(false);
+}
+
+void GenericShooter::Start() { onstart(); }
+
+void GenericShooter::onstart() {
+    if (myAudioSource) myAudioSource->Stop();
+    if (RaycastFireController* firer = RaycastFireController::Current()) {
+        firer->inaccuracy = inaccuracy;
+        firer->damage = damage;
+        firer->range = range;
+        firer->force = force;
+        firer->projectilecount = projectilecount;
+    }
+    ShowAim(false);
+    if (isreloading) {
+        reload();
+        return;
+    }
+    if (clipShell) clipShell->SetActive(true);
+    if (myAudioSource && readySound) {
+        myAudioSource->clip = readySound;
+        myAudioSource->loop = false;
+        myAudioSource->volume = 1.0f;
+        myAudioSource->Play();
+    }
+    canaim = true;
+    canfire = true;
+    ShowAim(true);
+}
+
+void GenericShooter::Update() {
+    WeaponSelector* selector = Selector();
+    RaycastFireController* firer = RaycastFireController::Current();
+    // 1. Manual reload.
+    if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0) reload();
+    // 2. The spread chosen last frame.
+    if (firer) firer->inaccuracy = inaccuracy;
+    // 3. Grenade, at most one per second whichever gun throws.
+    if (Input::GetButton("ThrowGrenade") && selector && selector->grenade() > 0 && canfire &&
+        Time::time() > selector->lastGrenade + 1.0f) {
+        selector->lastGrenade = Time::time();
+        StartCoroutine(setThrowGrenade());
+    }
+    // 4. Stance.
+    PlayerShootingController* shooting = Shooting();
+    const bool running = shooting && shooting->IsRunning();
+    aiming_ = false;
+    if (retract) {
+        canaim = false;
+        canfire = false;
+    } else if (!running || FireInput()) {
+        canfire = true;
+        aiming_ = AimInput() && canaim && !running;
+        inaccuracy = aiming_ ? spreadAim : spreadNormal;
+    } else {
+        canfire = false;
+    }
+    // 5. Empty clip: reload from the store, or go dry.
+    if (tempAmmo() <= 0) {
+        if (totalAmmosInDB() <= 0) {
+            canfire = false;
+            canreload = false;
+            if (FireInput() && !(myAudioSource && myAudioSource->isPlaying())) {
+                ++dryClicks_;
+                if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound.get());
+            }
+        } else {
+            canreload = true;
+            reload();
+        }
+    } else {
+        canreload = true;
+    }
+    // 6. Fire gate: the fire clip must have played since the last shot.
+    if (isreloading || !canfire) {
+        ShowAim(false);
+    } else if (Time::time() > lastFireTime + fireAnimSpeed * Time::deltaTime() + fireAnim) {
+        ShowAim(true);
+        if (FireInput()) fire();
+    }
+}
+
+void GenericShooter::fire() {
+    // Never from an empty clip or an empty store (the clip can outlive a store emptied elsewhere).
+    if (tempAmmo() <= 0 || totalAmmosInDB() <= 0) return;
+    StartCoroutine(flashthemuzzle());
+    if (RaycastFireController* firer = RaycastFireController::Current()) {
+        firer->currentmuzzle = muzzle ? muzzle->transform() : transform();
+        firer->fire();
+    }
+    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
+    if (animator) animator->SetTrigger("Fire");
+    lastFireTime = Time::time();
+    SetTempAmmo(tempAmmo() - 1);
+    SetTotalAmmosInDB(totalAmmosInDB() - 1);
+    StartCoroutine(ejectshell(shellejectdelay));
+    if (tempAmmo() <= 0) reload();
+}
+
+void GenericShooter::reload() {
+    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
+    if (RefillAmount() <= 0) return;  // a full clip, or nothing stored beyond what is loaded
+    if (animator) animator->SetBool("isReloading", true);
+    StartCoroutine(setreload(reloadAnim));
+    StartCoroutine(deactivateShell(0.5f * reloadAnim));
+    if (myAudioSource && reloadSound) {
+        myAudioSource->clip = reloadSound;
+        myAudioSource->loop = false;
+        myAudioSource->volume = 1.0f;
+        myAudioSource->Play();
+    }
+    if (animator) animator->SetTrigger("Reload");
+}
+
+void GenericShooter::pickAmmo(int) { LumenDebugExtensions::LogError("Ammo PickUp", this, false); }
+
+Coroutine GenericShooter::setreload(float waitTime) {
+    SetCanSwitch(false);
+    canaim = false;
+    isreloading = true;
+    co_await WaitForSeconds(0.5f * waitTime);
+    SetTempAmmo(tempAmmo() + RefillAmount());
+    co_await WaitForSeconds(0.5f * waitTime);
+    if (animator) animator->SetBool("isReloading", false);
+    isreloading = false;
+    canaim = true;
+    SetCanSwitch(true);
+}
+
+Coroutine GenericShooter::deactivateShell(float waitTime) {
+    if (clipShell) clipShell->SetActive(false);
+    co_await WaitForSeconds(waitTime);
+    if (clipShell) clipShell->SetActive(true);
+}
+
+Coroutine GenericShooter::ejectshell(float waitTime) {
+    co_await WaitForSeconds(waitTime);
+    auto* pool = ObjectPool::Instance();
+    if (!pool || pollShellIndex < 0) co_return;
+    Transform* at = shellPos ? shellPos.get() : transform();
+    Ref<GameObject> shellObject = pool->Spawn(pollShellIndex, at->position(), at->rotation());
+    co_await NextFrame();
+    if (!shellObject) co_return;
+    if (auto* body = shellObject->GetComponent<Rigidbody>()) {
+        body->AddRelativeForce(Vector3(60, 70, 0));
+        body->AddRelativeTorque(Vector3(500, 20, 800));
+    }
+    shellObject->transform()->SetLocalRotation(transform()->localRotation() *
+                                               Quaternion::Euler(0, Random::Range(-90.0f, 90.0f), 0));
+}
+
+Coroutine GenericShooter::flashthemuzzle() {
+    if (muzzlesmoke)
+        if (auto* smoke = muzzlesmoke->GetComponent<ParticleSystem>()) smoke->Emit(1);
+    if (muzzle) {
+        muzzle->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
+        muzzle->SetActive(true);
+    }
+    co_await WaitForSeconds(0.05f);
+    if (muzzle) muzzle->SetActive(false);
+}
+
+Coroutine GenericShooter::setThrowGrenade() {
+    canfire = false;
+    retract = true;
+    float throwTime = 0.0f;
+    if (grenadethrower) {
+        grenadethrower->SetActive(true);
+        grenadethrower->BroadcastMessage("throwstuff");
+        if (auto* thrower = grenadethrower->GetComponent<GrenadeThrower>()) throwTime = thrower->throwTime;
+    }
+    co_await WaitForSeconds(throwTime);
+    retract = false;
+    canaim = true;
+    canfire = true;
+    if (grenadethrower) grenadethrower->SetActive(false);
+}
+
+static Registrar reg([] {
+    using G = GenericShooter;
+    Class<G, PlayerGunsBaseInformation>("GenericShooter")
+        .Field("animator", &G::animator)
+        .Field("myAudioSource", &G::myAudioSource)
+        .Field("emptySound", &G::emptySound)
+        .Field("fireSound", &G::fireSound)
+        .Field("readySound", &G::readySound)
+        .Field("reloadSound", &G::reloadSound)
+        .Field("inaccuracy", &G::inaccuracy)
+        .Field("spreadNormal", &G::spreadNormal)
+        .Field("spreadAim", &G::spreadAim)
+        .Field("force", &G::force)
+        .Field("damage", &G::damage)
+        .Field("range", &G::range)
+        .Field("fireAnim", &G::fireAnim)
+        .Field("fireAnimSpeed", &G::fireAnimSpeed)
+        .Field("reloadAnim", &G::reloadAnim)
+        .Field("pollShellIndex", &G::pollShellIndex)
+        .Field("shellPos", &G::shellPos)
+        .Field("shellejectdelay", &G::shellejectdelay)
+        .Field("muzzle", &G::muzzle)
+        .Field("muzzlesmoke", &G::muzzlesmoke)
+        .Field("clipShell", &G::clipShell)
+        .Field("grenadethrower", &G::grenadethrower)
+        .Method("onstart", &G::onstart)
+        .Method("doNormal", &G::doNormal)
+        .Method("fire", &G::fire)
+        .Method("reload", &G::reload);
+});
+
+}  // namespace game

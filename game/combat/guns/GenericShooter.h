@@ -1,0 +1,85 @@
+#pragma once
+// The generic player gun (pistol, rifle and the guns built the same way): each frame the active gun reads
+// the controls and decides whether it may aim, fire, reload or throw a grenade; it fires through the
+// scene's hit-scan firer, spends from the stored count of its bullet type and runs timed steps for the
+// reload, the spent shell, the muzzle flash and the grenade throw.
+//
+// Input: fire = button "Fire" held or axis "Fire" > 0.1; aim = button "Aim" held or axis "Aim" > 0.1;
+// "Reload" reloads a clip that is not full; "ThrowGrenade" throws (at most one per second across guns).
+// A gun with an empty clip and nothing stored is dry: fire input clicks, once per click sound. Hiding or
+// switching the gun away ends a reload or a throw and releases the weapon switch.
+#include "game/combat/guns/PlayerGunInterface.h"
+#include "game/combat/guns/PlayerGunsBaseInformation.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class AudioClip;
+}  // namespace engine
+
+namespace game {
+
+class GenericShooter : public PlayerGunsBaseInformation, public PlayerGunInterface {
+public:
+    Ref<Animator> animator;          ///< view-model animator ("Fire", "Reload", bool "isReloading"); optional
+    Ref<AudioSource> myAudioSource;  ///< the gun's own source; added when not set
+    Ref<AudioClip> emptySound, fireSound, readySound, reloadSound;
+    float inaccuracy = 0.02f;       ///< spread handed to the firer now
+    float spreadNormal = 0.08f;     ///< spread when not aiming
+    float spreadAim = 0.02f;        ///< spread when aiming
+    float force = 500.0f;           ///< push on hit bodies
+    float damage = 50.0f;           ///< damage per ray
+    float range = 100.0f;           ///< ray length, metres
+    float fireAnim = 0.15f;         ///< length of the fire clip, seconds: the shortest time between shots
+    float fireAnimSpeed = 1.1f;     ///< frames' time added to the fire interval, as a factor
+    float reloadAnim = 1.6f;        ///< length of the reload clip, seconds: the reload time
+    int pollShellIndex = -1;        ///< object-pool index of the spent shell; -1: none
+    Ref<Transform> shellPos;        ///< where spent shells appear
+    float shellejectdelay = 0.05f;  ///< seconds from shot to shell
+    Ref<GameObject> muzzle;         ///< muzzle flash; the tracer starts here
+    Ref<GameObject> muzzlesmoke;    ///< carries the smoke particle system
+    Ref<GameObject> clipShell;      ///< the visible magazine, hidden for the first half of a reload
+    bool canaim = true, canfire = true, canreload = true;
+    bool retract = false;            ///< a grenade throw is under way
+    bool isreloading = false;        ///< a reload is under way
+    Ref<GameObject> grenadethrower;  ///< the grenade-throwing arm (a GrenadeThrower receives "throwstuff")
+    float lastFireTime = -1000.0f;   ///< game time of the last shot
+
+    /// Draws the gun: its statistics into the firer, the ready sound.
+    void onstart();
+    void doNormal() override { onstart(); }
+    /// One shot.
+    void fire();
+    /// Starts a reload when one is allowed (not running, allowed, object active).
+    void reload();
+    /// Logs "Ammo PickUp" and changes nothing (ammunition arrives through the store).
+    void pickAmmo(int inventoryAmmo);
+    int GetProjectileCount() const { return projectilecount; }
+    void doRetract() {}
+    /// Dry-fire clicks so far (one per click sound).
+    int dryClicks() const { return dryClicks_; }
+    /// The gun aims this frame.
+    bool isAiming() const { return aiming_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Coroutine setreload(float waitTime);
+    Coroutine deactivateShell(float waitTime);
+    Coroutine ejectshell(float waitTime);
+    Coroutine flashthemuzzle();
+    Coroutine setThrowGrenade();
+    int dryClicks_ = 0;
+    bool aiming_ = false;
+};
+
+/// Fire input ("Fire" held, or its axis above 0.1).
+bool FireInput();
+/// Aim input ("Aim" held, or its axis above 0.1).
+bool AimInput();
+
+}  // namespace game

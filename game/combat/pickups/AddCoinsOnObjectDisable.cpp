@@ -1,0 +1,21 @@
+#include "game/combat/pickups/AddCoinsOnObjectDisable.h"
+
+#include "engine/core/Reflect.h"
+#include "game/core/saves/Data_Container.h"
+
+namespace game {
+
+void AddCoinsOnObjectDisable::OnDisable() {
+    const bool pay = armed_ && !gameObject()->destroyPending();
+    armed_ = false;
+    if (!pay) return;
+    if (auto* wallet = Data_Container::Instance())
+        wallet->SetCoins(wallet->Coins() + static_cast<int>(coinsToAdd));
+}
+
+static Registrar reg([] {
+    Class<AddCoinsOnObjectDisable, Behaviour>("AddCoinsOnObjectDisable")
+        .Field("coinsToAdd", &AddCoinsOnObjectDisable::coinsToAdd);
+});
+
+}  // namespace game
