@@ -14,8 +14,10 @@ void GoogleMobileAdsConsentController::GatherConsent(
     LumenDebugExtensions::Log("Gathering consent.", this);
     auto complete = [onComplete](const std::optional<FormError>& error) {
         if (!onComplete) return;
-        if (error) onComplete(error->message);
-        else onComplete(std::nullopt);
+        if (error)
+            onComplete(error->message);
+        else
+            onComplete(std::nullopt);
     };
 
     ConsentRequestParameters request;
