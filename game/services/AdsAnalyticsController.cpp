@@ -95,7 +95,7 @@ void AdsAnalyticsController::PaidAdAnalytics(const std::string& adString, const 
     if (!ShowAdsController::IsInternetAvailable()) return;
     // Single precision, as the network reports it (about seven significant digits).
     const float valueF = static_cast<float>(adValue.Value) / 1000000.0f;
-    const double value = engine::DecimalText::Parse(engine::DecimalText::Format(valueF)).value_or(0.0);
+    const double value = engine::DecimalText::Parse(engine::DecimalText::FormatSingle(valueF)).value_or(0.0);
     const std::string saved = getAdValue(adString);
     std::optional<double> before = engine::DecimalText::Parse(saved);
     if (!before) {

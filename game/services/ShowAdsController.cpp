@@ -1,7 +1,10 @@
 #include "game/services/ShowAdsController.h"
 
+#include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
+#include "engine/sdk/ads/FakeAdNetwork.h"
 #include "engine/sdk/ads/MobileAdsSdk.h"
+#include "engine/sdk/analytics/AnalyticsRecord.h"
 #include "game/core/flow/SceneLoader.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/Data_Container.h"
@@ -78,7 +81,7 @@ bool ShowAdsController::TryInterstitial(bool admobFirst) {
 }
 
 void ShowAdsController::RefuseRewarded(const char* why) {
-    LumenDebugExtensions::Log(std::string("rewarded ad not available: ") + why, this);
+    Log::Info(this, "rewarded ad not available: {}", why);
     ShowRewardedAdNotAvailablePanel();
     // Nothing will complete this request: the reward waiting on it goes away with it.
     Data_Container::RewardedAdCancelled();
@@ -295,7 +298,30 @@ void ShowAdsController::HideRewardedAdNotAvailablePanel() {
 }
 void ShowAdsController::DestroyRewardedAdNotAvailablePanel() { DestroyIf(adNotAvailableCanvasInstance); }
 
+namespace {
+// The report's "ads": what the two networks showed, what waits for payment, and what analytics recorded.
+nlohmann::json AdsReport() {
+    nlohmann::json events = nlohmann::json::array();
+    int impressions = 0;
+    for (const auto& line : engine::AnalyticsRecord::lines()) {
+        if (line.event == "ad_impression")
+            ++impressions;
+        else if (line.sink == "GameAnalytics")
+            events.push_back(line.event);
+    }
+    nlohmann::json r;
+    r["shown"] = {{"max", engine::FakeAdNetwork::Max().impressions()},
+                  {"admob", engine::FakeAdNetwork::Admob().impressions()}};
+    r["onScreen"] = engine::FakeAdNetwork::Max().isShowing() || engine::FakeAdNetwork::Admob().isShowing();
+    r["pendingRewardId"] = Data_Container::currentRewardedAdId;
+    r["analytics"] = {
+        {"adEvents", events}, {"revenueReports", impressions}, {"file", engine::AnalyticsRecord::path()}};
+    return r;
+}
+}  // namespace
+
 static Registrar reg([] {
+    app::ReportHooks::Set("ads", &AdsReport);
     Enum<BannerCountType>("BannerCountType", {{"SingleBanner", BannerCountType::SingleBanner},
                                               {"DualBanner", BannerCountType::DualBanner}});
     using C = ShowAdsController;

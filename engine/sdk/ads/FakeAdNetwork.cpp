@@ -114,6 +114,11 @@ void FakeAdNetwork::TickAll(float unscaledDt) {
     Admob().Tick(unscaledDt);
 }
 
+void FakeAdNetwork::SetViewerClosesAfter(float seconds) {
+    Max().script().viewerClosesAfter = seconds;
+    Admob().script().viewerClosesAfter = seconds;
+}
+
 FakeAdNetwork::FakeAdNetwork(std::string displayName) : name_(std::move(displayName)) {}
 FakeAdNetwork::~FakeAdNetwork() = default;
 
@@ -175,7 +180,14 @@ void FakeAdNetwork::Tick(float unscaledDt) {
             t->text = "You can close this ad in " +
                       std::to_string(static_cast<int>(std::ceil(script_.adSeconds - s.elapsed))) + " s";
     }
-    if (s.countdownDone && Input::GetKeyDown(KeyCode::Escape)) CloseShownAd();
+    if (!s.countdownDone) return;
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        CloseShownAd();
+    } else if (script_.viewerClosesAfter >= 0.0f &&
+               s.elapsed >= script_.adSeconds + script_.viewerClosesAfter) {
+        Log::Info("{} stand-in: the simulated viewer closes the ad", name_);
+        CloseShownAd();
+    }
 }
 
 void FakeAdNetwork::Initialize(std::function<void(bool)> done) {

@@ -31,6 +31,9 @@ struct FakeAdScript {
     float adSeconds = 3.0f;  ///< how long an ad runs before it can be closed (a rewarded ad pays then)
     bool callbacksOffMainThread = false;   ///< callbacks run on a worker thread, as real SDKs may do
     double revenuePerImpression = 0.0025;  ///< currency units (USD) reported per impression
+    /// Seconds after the countdown at which a simulated viewer closes the ad; below 0 waits for the
+    /// player (the program sets it for headless runs that have no scripted input to close ads).
+    float viewerClosesAfter = -1.0f;
 };
 
 /// One impression's revenue record (what both SDKs report, in their own shapes).
@@ -105,6 +108,9 @@ public:
     /// Loads started, impressions shown and banners created since the last reset (tests, report).
     int loadsStarted() const { return loads_; }
     int impressions() const { return impressions_; }
+
+    /// Sets FakeAdScript::viewerClosesAfter on both networks.
+    static void SetViewerClosesAfter(float seconds);
 
     /// Screen density the banner heights use (dots per inch); default 160.
     static inline float screenDpi = 160.0f;

@@ -72,8 +72,7 @@ std::string MaxErrorInfo::CodeName() const {
 void MaxSdk::SetSdkKey(const std::string& key) { S().sdkKey = key; }
 
 void MaxSdk::InitializeSdk() {
-    if (S().sdkKey.empty())
-        Log::Warning("MAX stand-in: initialising without an SDK key (set it in the ads settings)");
+    if (S().sdkKey.empty()) Log::Info("MAX stand-in: no SDK key set (the local fake network needs none)");
     Net().Initialize([](bool ok) {
         if (ok) S().initialized.Invoke();
     });

@@ -10,6 +10,8 @@ namespace engine {
 class DecimalText {
 public:
     static std::string Format(double value);
+    /// The shortest text of a single-precision value (about seven significant digits).
+    static std::string FormatSingle(float value);
     /// The number the whole text spells (surrounding blanks allowed); nothing for anything else.
     static std::optional<double> Parse(std::string_view text);
 };
