@@ -315,7 +315,7 @@ nlohmann::json AdsReport() {
     r["onScreen"] = engine::FakeAdNetwork::Max().isShowing() || engine::FakeAdNetwork::Admob().isShowing();
     r["pendingRewardId"] = Data_Container::currentRewardedAdId;
     r["analytics"] = {
-        {"adEvents", events}, {"revenueReports", impressions}, {"file", engine::AnalyticsRecord::path()}};
+        {"adEvents", events}, {"revenueReports", impressions}};
     return r;
 }
 }  // namespace
