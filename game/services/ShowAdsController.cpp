@@ -81,7 +81,7 @@ bool ShowAdsController::TryInterstitial(bool admobFirst) {
 }
 
 void ShowAdsController::RefuseRewarded(const char* why) {
-    Log::Info(this, "rewarded ad not available: {}", why);
+    Log::Warning(this, "rewarded ad not available: {}", why);
     ShowRewardedAdNotAvailablePanel();
     // Nothing will complete this request: the reward waiting on it goes away with it.
     Data_Container::RewardedAdCancelled();
