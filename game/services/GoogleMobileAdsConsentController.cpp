@@ -4,6 +4,7 @@
 #include "engine/sdk/consent/ConsentForm.h"
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/services/AdmobAdsController.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void GoogleMobileAdsConsentController::GatherConsent(
     ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
     request.consentDebugSettings.debugGeography = DebugGeography::Disabled;
+    request.consentDebugSettings.testDeviceHashedIds = AdmobAdsController::TestDeviceIds;
     ConsentInformation::Update(request, [complete](const std::optional<FormError>& updateError) {
         if (updateError) {
             complete(updateError);

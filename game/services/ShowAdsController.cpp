@@ -53,6 +53,7 @@ void ShowAdsController::Start() {
         LumenDebugExtensions::Log(
             "ad switches: the scene's switches apply (no server switches in this build)", this);
     }
+    Application::onPause().AddListener(this, [this](bool paused) { OnApplicationPause(paused); });
     InitialAdsCallForAllNetworks();
 }
 
@@ -314,8 +315,7 @@ nlohmann::json AdsReport() {
                   {"admob", engine::FakeAdNetwork::Admob().impressions()}};
     r["onScreen"] = engine::FakeAdNetwork::Max().isShowing() || engine::FakeAdNetwork::Admob().isShowing();
     r["pendingRewardId"] = Data_Container::currentRewardedAdId;
-    r["analytics"] = {
-        {"adEvents", events}, {"revenueReports", impressions}};
+    r["analytics"] = {{"adEvents", events}, {"revenueReports", impressions}};
     return r;
 }
 }  // namespace

@@ -350,15 +350,27 @@ float FakeAdNetwork::BannerHeightInPixels(int id) const {
 namespace {
 class FakeAdsModule final : public EngineModule {
 public:
-    FakeAdsModule() { ResetSdks(); }
-    ~FakeAdsModule() override { ResetSdks(); }
+    FakeAdsModule() {
+        ResetSdks();
+        // The Google SDK's app-state notice follows the window's focus.
+        focus_ = Application::onPause().AddListener([](bool paused) {
+            MobileAds::NotifyAppState(paused ? AppState::Background : AppState::Foreground);
+        });
+    }
+    ~FakeAdsModule() override {
+        Application::onPause().RemoveListener(focus_);
+        ResetSdks();
+    }
+    const char* name() const override { return "fake_ads"; }
+    void OnFrameBegin() override { FakeAdNetwork::TickAll(Time::unscaledDeltaTime()); }
+
+private:
     static void ResetSdks() {
         FakeAdNetwork::ResetAll(true);
         MaxSdk::Reset();
         MobileAds::Reset();
     }
-    const char* name() const override { return "fake_ads"; }
-    void OnFrameBegin() override { FakeAdNetwork::TickAll(Time::unscaledDeltaTime()); }
+    ListenerId focus_ = 0;
 };
 const ModuleRegistration registration("fake_ads", 55, [] { return std::make_unique<FakeAdsModule>(); });
 }  // namespace

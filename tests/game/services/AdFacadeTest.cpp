@@ -219,6 +219,25 @@ TEST_F(AdFacadeTest, AppOpenAdsWaitFiveSecondsAfterAnyFullScreenAdAndGoBehindACo
     EXPECT_FALSE(facade->canvasBlackAppOpenInstantiateObject->activeSelf());
 }
 
+TEST_F(AdFacadeTest, ComingBackFromAPauseShowsAMaxAppOpenAdWhenSwitchedOn) {
+    facade->doShowAppOpenAfterAd = true;
+    StartAds();
+    max->LoadAppOpenAd();
+    Seconds(6.0f);
+    Application::SetPaused(true);
+    EXPECT_TRUE(facade->isApplicationPaused);
+    EXPECT_EQ(maxNet.impressions(), 0);
+    Application::SetPaused(false);
+    Seconds(1.0f);
+    EXPECT_EQ(maxNet.impressions(), 1) << "a MAX app-open ad on the way back";
+    WatchAndClose();
+    // Within 5 s of that one, the next return shows none.
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Seconds(1.0f);
+    EXPECT_EQ(maxNet.impressions(), 1);
+}
+
 TEST_F(AdFacadeTest, MaxAppOpenCoverComesDownWhenTheAdFailsToShow) {
     facade->showAppOpenAdsFlag = true;
     facade->doShowMediatedAppOpen = true;
