@@ -1,5 +1,7 @@
 #include "game/services/ShowAdsController.h"
 
+#include <exception>
+
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
 #include "engine/sdk/ads/FakeAdNetwork.h"
@@ -234,20 +236,31 @@ void ShowAdsController::RetryBannerLater() {
     StartCoroutine(AdDelay(wait, [this] { LoadBannerAd(); }));
 }
 
+BannerCallStatus ShowAdsController::BannerCall(const char* what,
+                                               BannerCallStatus (AdmobAdsController::*admobCall)(),
+                                               BannerCallStatus (ApplovinAdsController::*maxCall)()) {
+    try {
+        if (doShowMediatedBanner) return Max() ? (Max()->*maxCall)() : BannerCallStatus::Failed;
+        return Admob() ? (Admob()->*admobCall)() : BannerCallStatus::Failed;
+    } catch (const std::exception& e) {
+        // A fault stays here as a status: the button or screen that asked goes on.
+        LumenDebugExtensions::LogError(std::string("banner ") + what + " failed: " + e.what(), this);
+        return BannerCallStatus::Failed;
+    }
+}
+
 BannerCallStatus ShowAdsController::ShowBannerAd() {
     if (!showBannerAdsFlag) return BannerCallStatus::NotAllowed;
-    if (doShowMediatedBanner) return Max() ? Max()->ShowBannerAd() : BannerCallStatus::Failed;
-    return Admob() ? Admob()->ShowBannerAd() : BannerCallStatus::Failed;
+    return BannerCall("show", &AdmobAdsController::ShowBannerAd, &ApplovinAdsController::ShowBannerAd);
 }
 
 BannerCallStatus ShowAdsController::HideBannerAd() {
-    if (doShowMediatedBanner) return Max() ? Max()->HideBannerAd() : BannerCallStatus::Failed;
-    return Admob() ? Admob()->HideBannerAd() : BannerCallStatus::Failed;
+    return BannerCall("hide", &AdmobAdsController::HideBannerAd, &ApplovinAdsController::HideBannerAd);
 }
 
 BannerCallStatus ShowAdsController::DestroyBannerAd() {
-    if (doShowMediatedBanner) return Max() ? Max()->DestroyBannerAd() : BannerCallStatus::Failed;
-    return Admob() ? Admob()->DestroyBannerAd() : BannerCallStatus::Failed;
+    return BannerCall("destroy", &AdmobAdsController::DestroyBannerAd,
+                      &ApplovinAdsController::DestroyBannerAd);
 }
 
 // ---- overlays ----

@@ -15,6 +15,9 @@
 
 namespace game {
 
+class AdmobAdsController;
+class ApplovinAdsController;
+
 enum class BannerCountType { SingleBanner = 0, DualBanner = 1 };
 
 /// What a banner call did; faults are logged and answered here instead of reaching UI handlers.
@@ -106,6 +109,9 @@ private:
     bool TryInterstitial(bool admobFirst);
     void RefuseRewarded(const char* why);
     void RetryBannerLater();
+    /// The chosen network's banner call; a fault is logged and answered as Failed.
+    BannerCallStatus BannerCall(const char* what, BannerCallStatus (AdmobAdsController::*admobCall)(),
+                                BannerCallStatus (ApplovinAdsController::*maxCall)());
     static void Show(Ref<GameObject>& instance, const Ref<GameObject>& prefab, const char* what);
 
     CoroutineHandle noticeHide_;

@@ -7,6 +7,7 @@
 #include "game/core/flow/GameController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/services/AdCaller.h"
+#include "game/services/TestingScript.h"
 #include "tests/game/services/AdsTestRig.h"
 
 using namespace game;
@@ -313,6 +314,35 @@ TEST_F(OfflineAdsTest, OfflineRewardedRequestsShowTheNoticeForTwoSecondsAndPayNo
     facade->ShowInterstitialAd(true, false);
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(wallet->Coins(), coins);
+}
+
+}  // namespace
+
+namespace {
+
+class DevModeAdsTest : public game_testing::AdsTest {
+protected:
+    EngineConfig Config() override {
+        EngineConfig c;
+        c.devMode = true;
+        return c;
+    }
+};
+
+TEST_F(AdFacadeTest, SpacingResetButtonDoesNothingOutsideDeveloperMode) {
+    auto* tools = (new GameObject("Testing"))->AddComponent<TestingScript>();
+    Step(1);
+    tools->ResetTimers();  // a button still reaches a switched-off component
+    EXPECT_FLOAT_EQ(facade->interstitialAdDelayTime, 10.0f);
+    EXPECT_FLOAT_EQ(facade->rewardedAdDelayTime, 30.0f);
+}
+
+TEST_F(DevModeAdsTest, SpacingResetButtonZeroesTheSpacingInDeveloperMode) {
+    auto* tools = (new GameObject("Testing"))->AddComponent<TestingScript>();
+    Step(1);
+    tools->ResetTimers();
+    EXPECT_FLOAT_EQ(facade->interstitialAdDelayTime, 0.0f);
+    EXPECT_FLOAT_EQ(facade->rewardedAdDelayTime, 0.0f);
 }
 
 }  // namespace
