@@ -147,14 +147,18 @@ bool AdmobAdsController::IsInterstitialAdAvailable() {
     return false;
 }
 
-void AdmobAdsController::RequestAndLoadInterstitialAd() {
-    if (!IsInternetAvailable()) return;
-    DestroyInterstitialAd();
+void AdmobAdsController::LoadFullScreen(GoogleFullScreenAd::Kind kind, std::string AdmobAdsController::*unit,
+                                        std::shared_ptr<GoogleFullScreenAd> AdmobAdsController::*slot,
+                                        PersistentEvent<> AdmobAdsController::*loaded,
+                                        PersistentEvent<> AdmobAdsController::*closed,
+                                        void (AdmobAdsController::*opened)(),
+                                        void (AdmobAdsController::*failed)()) {
     Ref<AdmobAdsController> self = this;
     GoogleFullScreenAd::Load(
-        GoogleFullScreenAd::Kind::Interstitial, _interstitialID,
-        [self](std::shared_ptr<GoogleFullScreenAd> ad, std::optional<AdError> error) {
-            MainThread::Post([self, ad, error] {
+        kind, this->*unit,
+        [self, unit, slot, loaded, closed, opened, failed](std::shared_ptr<GoogleFullScreenAd> ad,
+                                                           std::optional<AdError> error) {
+            MainThread::Post([self, ad, error, unit, slot, loaded, closed, opened, failed] {
                 AdmobAdsController* me = self.get();
                 if (!me) return;
                 if (!ad || error) {
@@ -165,26 +169,44 @@ void AdmobAdsController::RequestAndLoadInterstitialAd() {
                 }
                 LumenDebugExtensions::Log(
                     "Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString(), me);
-                me->interstitialAd = ad;
+                me->*slot = ad;
                 std::weak_ptr<GoogleFullScreenAd> weak = ad;
-                ad->OnAdPaid.AddListener(me, [me, weak](AdValue v) {
+                ad->OnAdPaid.AddListener(me, [me, weak, unit](AdValue v) {
                     LumenDebugExtensions::Log(PaidText("Interstitial ad", v), me);
-                    if (auto a = weak.lock(); a)
+                    if (auto shown = weak.lock(); shown)
                         if (auto* analytics = AdsAnalyticsController::Instance())
-                            analytics->PaidAdAnalytics(me->_interstitialID, a->GetResponseInfo(), v);
+                            analytics->PaidAdAnalytics(me->*unit, shown->GetResponseInfo(), v);
                 });
-                ad->OnAdFullScreenContentOpened.AddListener(me, [] { Time::Pause(kAdPause); });
-                ad->OnAdFullScreenContentFailed.AddListener(me, [me](AdError) {
+                ad->OnAdFullScreenContentOpened.AddListener(me, [me, opened] {
+                    Time::Pause(kAdPause);
+                    (me->*opened)();
+                });
+                ad->OnAdFullScreenContentFailed.AddListener(me, [me, failed](AdError) {
                     Time::Resume(kAdPause);
-                    if (ShowAdsController* f = Facade(); f && f->isCurrentCallIsRewardedCall)
-                        Data_Container::RewardedAdCancelled();
-                    me->IsInterstitialAdAvailable();
+                    (me->*failed)();
                 });
-                ad->OnAdFullScreenContentClosed.AddListener(
-                    me, [me] { me->OnInterstitialAdClosedEvent.Invoke(); });
-                me->OnInterstitialAdLoadedEvent.Invoke();
+                ad->OnAdFullScreenContentClosed.AddListener(me, [me, closed] { (me->*closed).Invoke(); });
+                (me->*loaded).Invoke();
             });
         });
+}
+
+void AdmobAdsController::RequestAndLoadInterstitialAd() {
+    if (!IsInternetAvailable()) return;
+    DestroyInterstitialAd();
+    LoadFullScreen(GoogleFullScreenAd::Kind::Interstitial, &AdmobAdsController::_interstitialID,
+                   &AdmobAdsController::interstitialAd, &AdmobAdsController::OnInterstitialAdLoadedEvent,
+                   &AdmobAdsController::OnInterstitialAdClosedEvent,
+                   &AdmobAdsController::OnInterstitialAdOpened,
+                   &AdmobAdsController::OnInterstitialAdFailedToShow);
+}
+
+void AdmobAdsController::OnInterstitialAdOpened() {}
+
+void AdmobAdsController::OnInterstitialAdFailedToShow() {
+    if (ShowAdsController* f = Facade(); f && f->isCurrentCallIsRewardedCall)
+        Data_Container::RewardedAdCancelled();
+    IsInterstitialAdAvailable();
 }
 
 void AdmobAdsController::ShowInterstitialAd() {
@@ -230,43 +252,19 @@ bool AdmobAdsController::IsRewardedInterstitialAdAvailable() {
 void AdmobAdsController::RequestAndLoadRewardedInterstitialAd() {
     if (!IsInternetAvailable()) return;
     DestroyRewardedInterstitialAd();
-    Ref<AdmobAdsController> self = this;
-    GoogleFullScreenAd::Load(
-        GoogleFullScreenAd::Kind::RewardedInterstitial, _rewarded_interstitialID,
-        [self](std::shared_ptr<GoogleFullScreenAd> ad, std::optional<AdError> error) {
-            MainThread::Post([self, ad, error] {
-                AdmobAdsController* me = self.get();
-                if (!me) return;
-                if (!ad || error) {
-                    LumenDebugExtensions::LogError("interstitial ad failed to load an ad with error : " +
-                                                       (error ? error->Message : std::string("no ad")),
-                                                   me);
-                    return;
-                }
-                LumenDebugExtensions::Log(
-                    "Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString(), me);
-                me->rewardedInterstitialAd = ad;
-                std::weak_ptr<GoogleFullScreenAd> weak = ad;
-                ad->OnAdPaid.AddListener(me, [me, weak](AdValue v) {
-                    LumenDebugExtensions::Log(PaidText("Interstitial ad", v), me);
-                    if (auto a = weak.lock(); a)
-                        if (auto* analytics = AdsAnalyticsController::Instance())
-                            analytics->PaidAdAnalytics(me->_rewarded_interstitialID, a->GetResponseInfo(), v);
-                });
-                ad->OnAdFullScreenContentOpened.AddListener(me, [me] {
-                    me->rewardEarned_ = false;
-                    Time::Pause(kAdPause);
-                });
-                ad->OnAdFullScreenContentFailed.AddListener(me, [me](AdError) {
-                    Time::Resume(kAdPause);
-                    Data_Container::RewardedAdCancelled();
-                    me->IsRewardedInterstitialAdAvailable();
-                });
-                ad->OnAdFullScreenContentClosed.AddListener(
-                    me, [me] { me->OnRewardedInterstitialAdClosedEvent.Invoke(); });
-                me->OnRewardedInterstitialAdLoadedEvent.Invoke();
-            });
-        });
+    LoadFullScreen(GoogleFullScreenAd::Kind::RewardedInterstitial,
+                   &AdmobAdsController::_rewarded_interstitialID, &AdmobAdsController::rewardedInterstitialAd,
+                   &AdmobAdsController::OnRewardedInterstitialAdLoadedEvent,
+                   &AdmobAdsController::OnRewardedInterstitialAdClosedEvent,
+                   &AdmobAdsController::OnRewardedInterstitialAdOpened,
+                   &AdmobAdsController::OnRewardedInterstitialAdFailedToShow);
+}
+
+void AdmobAdsController::OnRewardedInterstitialAdOpened() { rewardEarned_ = false; }
+
+void AdmobAdsController::OnRewardedInterstitialAdFailedToShow() {
+    Data_Container::RewardedAdCancelled();
+    IsRewardedInterstitialAdAvailable();
 }
 
 void AdmobAdsController::ShowRewardedInterstitialAd() {

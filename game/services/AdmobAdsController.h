@@ -99,6 +99,18 @@ private:
     void OnMain(std::function<void()> step);
     void Later(float seconds, std::function<void()> step);
     void AttachBannerEvents(BannerView& view);
+    /// Loads a full-screen ad of `kind` from `unit` into `slot`: logs the answer, reports the ad's revenue,
+    /// raises `loaded` and, when it closes, `closed`; holds the game paused while it shows and runs
+    /// `opened` / `failed` when it opens or fails to show.
+    void LoadFullScreen(GoogleFullScreenAd::Kind kind, std::string AdmobAdsController::*unit,
+                        std::shared_ptr<GoogleFullScreenAd> AdmobAdsController::*slot,
+                        PersistentEvent<> AdmobAdsController::*loaded,
+                        PersistentEvent<> AdmobAdsController::*closed, void (AdmobAdsController::*opened)(),
+                        void (AdmobAdsController::*failed)());
+    void OnInterstitialAdOpened();
+    void OnInterstitialAdFailedToShow();
+    void OnRewardedInterstitialAdOpened();
+    void OnRewardedInterstitialAdFailedToShow();
     void AttachAppOpenEvents();
     std::shared_ptr<GoogleFullScreenAd> appOpenAd_;
     std::chrono::system_clock::time_point expireTime_{};

@@ -62,7 +62,9 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::s
     AnalyticsRecord::Write({"GameAnalytics", name, {{"progression", StatusName(status)}}});
 }
 
-void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<float> value) {
+namespace {
+void Design(const std::string& eventId, std::optional<float> value,
+            const std::map<std::string, std::string>& fields) {
     if (eventId.empty()) {
         Log::Error("GameAnalytics: design event refused: empty id");
         return;
@@ -71,24 +73,21 @@ void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<flo
     e.kind = "design";
     e.eventId = eventId;
     e.value = value;
+    e.fields = fields;
     state().sent.push_back(e);
-    AnalyticsLine line{"GameAnalytics", eventId, {}};
+    AnalyticsLine line{"GameAnalytics", eventId, fields};
     if (value) line.fields["value"] = DecimalText::Format(*value);
     AnalyticsRecord::Write(line);
+}
+}  // namespace
+
+void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<float> value) {
+    Design(eventId, value, {});
 }
 
 void GameAnalytics::NewDesignEvent(const std::string& eventId,
                                    const std::map<std::string, std::string>& customFields) {
-    if (eventId.empty()) {
-        Log::Error("GameAnalytics: design event refused: empty id");
-        return;
-    }
-    GAEvent e;
-    e.kind = "design";
-    e.eventId = eventId;
-    e.fields = customFields;
-    state().sent.push_back(e);
-    AnalyticsRecord::Write({"GameAnalytics", eventId, customFields});
+    Design(eventId, std::nullopt, customFields);
 }
 
 const std::vector<GAEvent>& GameAnalytics::sentEvents() { return state().sent; }
