@@ -128,9 +128,8 @@ int Run(const Options& o) {
 
     if (narrate) {
         nlohmann::json r = BuildReport();
-        Narrator::Say(fmt::format("done: {} frames in scene \"{}\", {} errors, {} warnings",
-                                  r.value("frames", 0), r.value("scene", std::string()), r.value("errors", 0),
-                                  r.value("warnings", 0)));
+        Narrator::Say(fmt::format("done: {} frames in scene \"{}\", {} errors, {} warnings", r.value("frames", 0),
+                                  r.value("scene", std::string()), r.value("errors", 0), r.value("warnings", 0)));
         narrator.Detach();
     }
 
