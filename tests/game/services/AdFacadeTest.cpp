@@ -4,7 +4,10 @@
 #include "engine/core/Reflect.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/pickups/WeaponPickup.h"
+#include "game/core/flow/FadeInOutController.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/services/AdCaller.h"
 #include "game/services/TestingScript.h"
@@ -196,6 +199,21 @@ TEST_F(AdFacadeTest, WeaponPickupBehindAnAdIsGivenWhenTheAdCompletes) {
     EXPECT_FALSE(controller->weaponPickUpWaitingForAd);
     Step(1);
     EXPECT_FALSE(waiting) << "the pick-up is taken";
+}
+
+TEST_F(AdFacadeTest, ClosingALoadingBackgroundInTheOpenWorldAsksForAnInterstitial) {
+    StartAds();
+    auto* state = (new GameObject("GameState"))->AddComponent<GameStateController>();
+    state->cutSceneLevelsToAutoStart = 1;
+    auto* fades = (new GameObject("Fades"))->AddComponent<FadeInOutController>();
+    Step(1);
+    PlayerPrefsHandler::SetCurrentLevel(0);  // a story level that starts by itself: no ad
+    fades->DisableBackground();
+    EXPECT_EQ(Shown(), 0);
+    PlayerPrefsHandler::SetCurrentLevel(1);
+    fades->DisableBackground();
+    EXPECT_EQ(admobNet.impressions(), 1) << "AdMob first";
+    WatchAndClose();
 }
 
 TEST_F(AdFacadeTest, AppOpenAdsWaitFiveSecondsAfterAnyFullScreenAdAndGoBehindACover) {
