@@ -107,8 +107,8 @@ void AdmobAdsController::InitializeGoogleMobileAds() {
         // The status is read here (it lives for the call only); the rest waits for the main thread.
         std::vector<std::string> adapters;
         if (status)
-            for (const auto& [name, state] : status->adapters)
-                adapters.push_back("Adapter " + name + " is " + (state.ready ? "Ready" : "NotReady"));
+            for (const auto& [adapter, state] : status->adapters)
+                adapters.push_back("Adapter " + adapter + " is " + (state.ready ? "Ready" : "NotReady"));
         const bool ok = status != nullptr;
         MainThread::Post([self, ok, adapters] {
             AdmobAdsController* me = self.get();

@@ -42,19 +42,19 @@ const char* AdsAnalyticsController::Name(BannerAdTypes t) {
     return t == BannerAdTypes::_first ? "_first" : "_second";
 }
 
-void AdsAnalyticsController::ToAllSinks(const std::string& name,
+void AdsAnalyticsController::ToAllSinks(const std::string& eventName,
                                         const std::map<std::string, std::string>& fields) {
     if (!ShowAdsController::IsInternetAvailable()) return;
     try {
         if (auto* ga = GameAnalyticsController::Instance()) {
             if (fields.empty())
-                ga->SendCustomEvent(name);
+                ga->SendCustomEvent(eventName);
             else
-                ga->SendCustomEvent(name, fields);
+                ga->SendCustomEvent(eventName, fields);
         }
-        if (auto* bb = ByteBrewManager::Instance()) bb->SendCustomEvent(name, fields);
+        if (auto* bb = ByteBrewManager::Instance()) bb->SendCustomEvent(eventName, fields);
     } catch (const std::exception& e) {
-        Log::Error(this, "analytics event '{}' failed: {}", name, e.what());
+        Log::Error(this, "analytics event '{}' failed: {}", eventName, e.what());
     }
 }
 

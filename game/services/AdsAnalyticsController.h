@@ -49,7 +49,7 @@ public:
     static const char* Name(BannerAdTypes t);
 
 private:
-    void ToAllSinks(const std::string& name, const std::map<std::string, std::string>& fields = {});
+    void ToAllSinks(const std::string& eventName, const std::map<std::string, std::string>& fields = {});
     void Impression(const std::map<std::string, std::string>& parameters);
 };
 
