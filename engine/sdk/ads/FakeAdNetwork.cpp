@@ -268,8 +268,9 @@ bool FakeAdNetwork::Show(FakeAdFormat format, const std::string& unit, FakeAdSho
     MakeText(card->gameObject(), "Title", FormatTitle(format), 44, {0, 120}, {700, 60},
              Color(1, 0.84f, 0.2f, 1));
     MakeText(card->gameObject(), "Body",
-             "This build shows no real ads.\nThis card stands in for one from " + name_ + ".", 24, {0, 20},
-             {700, 90}, Color(1, 1, 1, 0.9f));
+             "This build shows no real ads.\nThis card stands in for one from " + name_ + "." +
+                 (IsRewardedFormat(format) ? "\nWatch it to the end for your reward." : ""),
+             24, {0, 10}, {700, 120}, Color(1, 1, 1, 0.9f));
     s.countdown =
         MakeText(card->gameObject(), "Countdown", "", 22, {0, -70}, {700, 40}, Color(1, 1, 1, 0.7f));
     auto* closeRect = MakeRect("Close", card->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {240, 56});
