@@ -257,7 +257,7 @@ TEST_F(AdFacadeTest, ComingBackFromAPauseShowsAMaxAppOpenAdWhenSwitchedOn) {
     EXPECT_EQ(maxNet.impressions(), 1);
 }
 
-TEST_F(AdFacadeTest, MaxAppOpenCoverComesDownWhenTheAdFailsToShow) {
+TEST_F(AdFacadeTest, MaxAppOpenCoverComesDownWhenTheAdFailsToShowOrAfterItsTimeOut) {
     facade->showAppOpenAdsFlag = true;
     facade->doShowMediatedAppOpen = true;
     StartAds();
@@ -273,6 +273,18 @@ TEST_F(AdFacadeTest, MaxAppOpenCoverComesDownWhenTheAdFailsToShow) {
     Seconds(1.0f);
     EXPECT_FALSE(facade->canvasBlackAppOpenInstantiateObject->activeSelf()) << "taken down with the failure";
     EXPECT_FALSE(Time::IsPausedFor("ad"));
+
+    // An ad that never reports its end: the cover still comes down after its time-out.
+    Seconds(6.0f);
+    max->IsAppOpenReadyToShow();
+    Seconds(1.0f);
+    facade->ShowAppOpenAd();
+    Seconds(1.0f);
+    ASSERT_TRUE(maxNet.isShowing());
+    EXPECT_TRUE(facade->canvasBlackAppOpenInstantiateObject->activeSelf());
+    Seconds(ApplovinAdsController::kAppOpenCoverTimeout);
+    EXPECT_FALSE(facade->canvasBlackAppOpenInstantiateObject->activeSelf());
+    maxNet.CloseShownAd();
 }
 
 TEST_F(AdFacadeTest, BannerRequestsRetryAfterFiveTenAndFifteenSecondsThenGiveUp) {
