@@ -303,15 +303,39 @@ bool FakeAdNetwork::CloseShownAd() {
     return true;
 }
 
-int FakeAdNetwork::CreateBanner(const std::string& unit, int widthDp, int heightDp, bool top) {
+int FakeAdNetwork::CreateBanner(const std::string& unit, int widthDp, int heightDp, bool top,
+                                int horizontal) {
     const int id = nextBanner_++;
     Banner b;
     b.unit = unit;
     b.widthDp = widthDp;
     b.heightDp = heightDp;
     b.top = top;
+    b.horizontal = horizontal;
     banners_[id] = std::move(b);
     return id;
+}
+
+void FakeAdNetwork::SyncBannerView(Banner& b) {
+    GameObject* view = b.view ? b.view->get() : nullptr;
+    if (!view && b.visible) {
+        // A strip of the banner's size in screen pixels, labelled as a stand-in.
+        view = new GameObject("AdBanner");
+        view->layer = LayerMask::NameToLayer("UI");
+        Object::DontDestroyOnLoad(view);
+        auto* canvas = view->AddComponent<Canvas>();
+        canvas->sortingOrder = 29000;
+        const float x = 0.5f + 0.5f * static_cast<float>(b.horizontal);
+        const float y = b.top ? 1.0f : 0.0f;
+        const float px = screenDpi / 160.0f;
+        auto* strip = MakeRect("Strip", view, {x, y}, {x, y}, {}, {b.widthDp * px, b.heightDp * px});
+        strip->pivot = {x, y};
+        strip->gameObject()->AddComponent<Image>()->color = Color(0.93f, 0.93f, 0.9f, 1.0f);
+        MakeText(strip->gameObject(), "Text", "AD BANNER (stand-in)", static_cast<int>(14 * px), {},
+                 {b.widthDp * px, b.heightDp * px}, Color(0.2f, 0.2f, 0.25f, 1.0f));
+        b.view = std::make_unique<Ref<GameObject>>(view);
+    }
+    if (view && view->activeSelf() != b.visible) view->SetActive(b.visible);
 }
 
 void FakeAdNetwork::LoadBanner(int id, std::function<void(const FakeAdLoadResult&)> done,
@@ -324,20 +348,36 @@ void FakeAdNetwork::LoadBanner(int id, std::function<void(const FakeAdLoadResult
              auto b = banners_.find(id);
              if (b == banners_.end()) return;  // destroyed while loading
              b->second.loaded = r.errorCode == 0;
-             if (b->second.loaded) b->second.visible = true;
+             if (b->second.loaded) {
+                 b->second.visible = true;
+                 SyncBannerView(b->second);
+             }
              if (done) done(r);
-             if (b->second.loaded && b->second.paid)
+             b = banners_.find(id);  // the answer may have destroyed it
+             if (b != banners_.end() && b->second.loaded && b->second.paid)
                  b->second.paid(RevenueFor(b->second.unit, FakeAdFormat::Banner));
          });
 }
 
 void FakeAdNetwork::ShowBanner(int id) {
-    if (auto it = banners_.find(id); it != banners_.end() && it->second.loaded) it->second.visible = true;
+    if (auto it = banners_.find(id); it != banners_.end() && it->second.loaded) {
+        it->second.visible = true;
+        SyncBannerView(it->second);
+    }
 }
 void FakeAdNetwork::HideBanner(int id) {
-    if (auto it = banners_.find(id); it != banners_.end()) it->second.visible = false;
+    if (auto it = banners_.find(id); it != banners_.end()) {
+        it->second.visible = false;
+        SyncBannerView(it->second);
+    }
 }
-void FakeAdNetwork::DestroyBanner(int id) { banners_.erase(id); }
+void FakeAdNetwork::DestroyBanner(int id) {
+    auto it = banners_.find(id);
+    if (it == banners_.end()) return;
+    if (it->second.view)
+        if (GameObject* view = it->second.view->get()) Object::Destroy(view);
+    banners_.erase(it);
+}
 bool FakeAdNetwork::BannerExists(int id) const { return banners_.count(id) > 0; }
 bool FakeAdNetwork::BannerVisible(int id) const {
     auto it = banners_.find(id);

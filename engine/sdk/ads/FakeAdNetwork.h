@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class GameObject;
@@ -94,7 +96,8 @@ public:
 
     /// Banner views: an id per created view. Load answers like a full-screen load; a loaded view then
     /// reports a revenue record on each show.
-    int CreateBanner(const std::string& unit, int widthDp, int heightDp, bool top);
+    /// `horizontal`: -1 left, 0 centre, 1 right. A visible banner is drawn as a labelled strip.
+    int CreateBanner(const std::string& unit, int widthDp, int heightDp, bool top, int horizontal = 0);
     void LoadBanner(int id, std::function<void(const FakeAdLoadResult&)> done,
                     std::function<void(const FakeAdRevenue&)> paid);
     void ShowBanner(int id);
@@ -125,8 +128,11 @@ private:
         std::string unit;
         int widthDp = 0, heightDp = 0;
         bool top = true, loaded = false, visible = false;
+        int horizontal = 0;
         std::function<void(const FakeAdRevenue&)> paid;
+        std::unique_ptr<Ref<GameObject>> view;  ///< the drawn strip, made when first visible
     };
+    void SyncBannerView(Banner& banner);
 
     void After(float seconds, std::function<void()> fire);
     void Deliver(std::function<void()> fire) const;

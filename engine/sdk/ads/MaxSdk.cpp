@@ -112,7 +112,11 @@ void MaxSdk::CreateBanner(const std::string& unit, BannerPosition position) {
     if (S().banners.count(unit)) return;
     const bool top = position == BannerPosition::TopLeft || position == BannerPosition::TopCenter ||
                      position == BannerPosition::TopRight;
-    const int id = Net().CreateBanner(unit, 320, 50, top);
+    const int horizontal = position == BannerPosition::TopLeft || position == BannerPosition::BottomLeft ? -1
+                           : position == BannerPosition::TopRight || position == BannerPosition::BottomRight
+                               ? 1
+                               : 0;
+    const int id = Net().CreateBanner(unit, 320, 50, top, horizontal);
     S().banners[unit] = id;
     Net().LoadBanner(
         id,

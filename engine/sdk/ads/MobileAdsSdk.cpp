@@ -112,7 +112,11 @@ BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
     : unit_(std::move(unit)), size_(size), position_(position), alive_(std::make_shared<bool>(true)) {
     const bool top =
         position == AdPosition::Top || position == AdPosition::TopLeft || position == AdPosition::TopRight;
-    id_ = Net().CreateBanner(unit_, size.width == AdSize::FullWidth ? 640 : size.width, size.height, top);
+    const int horizontal = position == AdPosition::TopLeft || position == AdPosition::BottomLeft     ? -1
+                           : position == AdPosition::TopRight || position == AdPosition::BottomRight ? 1
+                                                                                                     : 0;
+    id_ = Net().CreateBanner(unit_, size.width == AdSize::FullWidth ? 640 : size.width, size.height, top,
+                             horizontal);
 }
 
 BannerView::~BannerView() {
