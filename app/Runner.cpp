@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/sdk/ads/FakeAdNetwork.h"
 
 namespace app {
 
@@ -77,6 +78,8 @@ int Run(const Options& o) {
     config.memoryMb = o.memoryMb;
     config.logLevel = engine::Log::ParseLevel(o.logLevel);
     engine::Engine engine(config);
+    // Nobody can press an ad's close button in a headless run without scripted input.
+    if (headless && !player) engine::FakeAdNetwork::SetViewerClosesAfter(1.0f);
 
     // The headless demo tells what happens, since there is nothing to look at.
     Narrator narrator;

@@ -29,6 +29,18 @@ const std::string& Application::assetsPath() {
 std::string Application::version() { return "0.1.0"; }
 int Application::targetFrameRate() { return gTargetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { gTargetFrameRate = fps <= 0 ? -1 : fps; }
+Event<bool>& Application::onPause() {
+    static Event<bool> e;
+    return e;
+}
+
+void Application::SetPaused(bool paused) {
+    static bool current = false;
+    if (paused == current) return;
+    current = paused;
+    onPause().Invoke(paused);
+}
+
 bool Application::internetReachable() { return Engine::instance() && !Engine::instance()->config().offline; }
 
 namespace detail {

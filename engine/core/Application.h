@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Application {
@@ -21,6 +23,10 @@ public:
     static bool runInBackground;
     /// Reachability as the network layer sees it; false with --offline.
     static bool internetReachable();
+    /// The app lost (true) or regained (false) the player's attention: the window's focus.
+    static Event<bool>& onPause();
+    /// Raises onPause when the state changes (the window loop; tests).
+    static void SetPaused(bool paused);
 };
 
 }  // namespace engine

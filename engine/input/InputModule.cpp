@@ -268,7 +268,12 @@ private:
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    s.ReleaseAll();
+                    Application::SetPaused(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    Application::SetPaused(false);
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {

@@ -39,22 +39,26 @@ void GameAnalyticsController::LevelFailEvent(int modeNo, int environmentNo, int 
 
 void GameAnalyticsController::UnlockOneWeaponOrVehicleOrPlayer(int completedLevelCount, int currentCoins,
                                                                int playerNo) {
-    GameAnalytics::NewDesignEvent(
-        "playerpurchaselevel:" + std::to_string(completedLevelCount) + ":coins:" + std::to_string(currentCoins),
-        static_cast<float>(playerNo));
+    GameAnalytics::NewDesignEvent("playerpurchaselevel:" + std::to_string(completedLevelCount) +
+                                      ":coins:" + std::to_string(currentCoins),
+                                  static_cast<float>(playerNo));
 }
 
-void GameAnalyticsController::SendCustomEvent() { GameAnalytics::NewDesignEvent("world1:kill:robot:laser", 0.0f); }
-void GameAnalyticsController::SendCustomEvent(const std::string& message) { GameAnalytics::NewDesignEvent(message); }
-void GameAnalyticsController::SendCustomEvent(const std::string& message,
-                                              const std::map<std::string, std::string>& /*fields*/) {
+void GameAnalyticsController::SendCustomEvent() {
+    GameAnalytics::NewDesignEvent("world1:kill:robot:laser", 0.0f);
+}
+void GameAnalyticsController::SendCustomEvent(const std::string& message) {
     GameAnalytics::NewDesignEvent(message);
+}
+void GameAnalyticsController::SendCustomEvent(const std::string& message,
+                                              const std::map<std::string, std::string>& fields) {
+    GameAnalytics::NewDesignEvent(message, fields);
 }
 
 static Registrar reg([] {
     Class<GameAnalyticsController, IDFAConsentStatusController>("GameAnalyticsController")
-        .Method("SendCustomEvent", static_cast<void (GameAnalyticsController::*)()>(
-                                       &GameAnalyticsController::SendCustomEvent));
+        .Method("SendCustomEvent",
+                static_cast<void (GameAnalyticsController::*)()>(&GameAnalyticsController::SendCustomEvent));
 });
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     /// The sample design event "world1:kill:robot:laser" with value 0.
     void SendCustomEvent();
     void SendCustomEvent(const std::string& message);
-    /// A design event with custom fields; the stand-in service keeps only the event id.
+    /// A design event carrying `fields` as its custom fields.
     void SendCustomEvent(const std::string& message, const std::map<std::string, std::string>& fields);
 
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "engine/sdk/consent/ConsentForm.h"
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/services/AdmobAdsController.h"
 
 namespace game {
 
@@ -14,13 +15,16 @@ void GoogleMobileAdsConsentController::GatherConsent(
     LumenDebugExtensions::Log("Gathering consent.", this);
     auto complete = [onComplete](const std::optional<FormError>& error) {
         if (!onComplete) return;
-        if (error) onComplete(error->message);
-        else onComplete(std::nullopt);
+        if (error)
+            onComplete(error->message);
+        else
+            onComplete(std::nullopt);
     };
 
     ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
     request.consentDebugSettings.debugGeography = DebugGeography::Disabled;
+    request.consentDebugSettings.testDeviceHashedIds = AdmobAdsController::TestDeviceIds;
     ConsentInformation::Update(request, [complete](const std::optional<FormError>& updateError) {
         if (updateError) {
             complete(updateError);

@@ -17,6 +17,8 @@ void PauseMenuInput::Start() {
 }
 
 void PauseMenuInput::Update() {
+    // While an ad is up, Escape closes the ad; it must not also open the menu behind it.
+    if (Time::IsPausedFor("ad")) return;
     if (pauseMenu && Input::GetButtonDown("Pause")) pauseMenu->TogglePauseMenu();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // A headless engine per test with the game's run-wide state reset, as at the start of a new run.
+#include "engine/sdk/analytics/AnalyticsRecord.h"
+#include "engine/sdk/analytics/ByteBrew.h"
 #include "engine/sdk/analytics/GameAnalytics.h"
 #include "engine/sdk/consent/ConsentInformation.h"
 #include "game/combat/guns/GrenadeThrower.h"
@@ -9,6 +11,7 @@
 #include "game/core/input/InputsHandler.h"
 #include "game/core/saves/Data_Container.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/services/AdmobAdsController.h"
 #include "game/services/ShowAdsController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -33,6 +36,11 @@ protected:
         engine::ConsentInformation::Reset();
         engine::ConsentInformation::simulation() = {};
         engine::GameAnalytics::Reset();
+        engine::ByteBrew::Reset();
+        engine::AnalyticsRecord::Reset();
+        game::AdmobAdsController::isAdmobInitialized.reset();
+        game::ShowAdsFlag_ServerDownload::dataDownloadedFromServerFlag = false;
+        game::ShowAdsController::isFirstAppOpenAdShown = false;
         game::InputsHandler::ResetStaticState();
         game::RaycastFireController::shotsFired = 0;
         game::GrenadeThrower::thrown = 0;

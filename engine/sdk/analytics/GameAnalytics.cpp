@@ -1,6 +1,8 @@
 #include "engine/sdk/analytics/GameAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdk/analytics/AnalyticsRecord.h"
+#include "engine/sdk/analytics/DecimalText.h"
 
 namespace engine {
 
@@ -15,10 +17,14 @@ State& state() {
 }
 const char* StatusName(GAProgressionStatus s) {
     switch (s) {
-        case GAProgressionStatus::Start: return "Start";
-        case GAProgressionStatus::Complete: return "Complete";
-        case GAProgressionStatus::Fail: return "Fail";
-        default: return "Undefined";
+        case GAProgressionStatus::Start:
+            return "Start";
+        case GAProgressionStatus::Complete:
+            return "Complete";
+        case GAProgressionStatus::Fail:
+            return "Fail";
+        default:
+            return "Undefined";
     }
 }
 }  // namespace
@@ -34,12 +40,13 @@ bool GameAnalytics::isInitialized() { return state().initialized; }
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::string& progression01,
                                         const std::string& progression02, const std::string& progression03) {
     if (status == GAProgressionStatus::Undefined || progression01.empty()) {
-        Log::Error("GameAnalytics: progression event refused (status {}, first name '{}')", StatusName(status),
-                   progression01);
+        Log::Error("GameAnalytics: progression event refused (status {}, first name '{}')",
+                   StatusName(status), progression01);
         return;
     }
     if (progression02.empty() && !progression03.empty()) {
-        Log::Error("GameAnalytics: progression event refused: third name '{}' without a second", progression03);
+        Log::Error("GameAnalytics: progression event refused: third name '{}' without a second",
+                   progression03);
         return;
     }
     GAEvent e;
@@ -49,11 +56,15 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::s
     e.progression02 = progression02;
     e.progression03 = progression03;
     state().sent.push_back(e);
-    Log::Info("GameAnalytics: progression {} {}{}{}{}{}", StatusName(status), progression01,
-              progression02.empty() ? "" : ":", progression02, progression03.empty() ? "" : ":", progression03);
+    std::string name = progression01;
+    if (!progression02.empty()) name += ":" + progression02;
+    if (!progression03.empty()) name += ":" + progression03;
+    AnalyticsRecord::Write({"GameAnalytics", name, {{"progression", StatusName(status)}}});
 }
 
-void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<float> value) {
+namespace {
+void Design(const std::string& eventId, std::optional<float> value,
+            const std::map<std::string, std::string>& fields) {
     if (eventId.empty()) {
         Log::Error("GameAnalytics: design event refused: empty id");
         return;
@@ -62,8 +73,21 @@ void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<flo
     e.kind = "design";
     e.eventId = eventId;
     e.value = value;
+    e.fields = fields;
     state().sent.push_back(e);
-    Log::Info("GameAnalytics: design {}", eventId);
+    AnalyticsLine line{"GameAnalytics", eventId, fields};
+    if (value) line.fields["value"] = DecimalText::Format(*value);
+    AnalyticsRecord::Write(line);
+}
+}  // namespace
+
+void GameAnalytics::NewDesignEvent(const std::string& eventId, std::optional<float> value) {
+    Design(eventId, value, {});
+}
+
+void GameAnalytics::NewDesignEvent(const std::string& eventId,
+                                   const std::map<std::string, std::string>& customFields) {
+    Design(eventId, std::nullopt, customFields);
 }
 
 const std::vector<GAEvent>& GameAnalytics::sentEvents() { return state().sent; }

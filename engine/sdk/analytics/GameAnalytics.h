@@ -1,9 +1,11 @@
 #pragma once
 // Stand-in for the GameAnalytics SDK: progression and design events.
 //
-// Implements: Initialize, NewProgressionEvent with up to three progression names, NewDesignEvent, and the
-// list of events sent so far (kept in memory and logged, for the program's report and tests).
+// Implements: Initialize, NewProgressionEvent with up to three progression names, NewDesignEvent (with an
+// optional value or custom fields), and the list of events sent so far (kept in memory, logged and written
+// to the analytics record in the data folder, for the program's report and tests).
 // Leaves out: sending to a server (the game runs offline), batching, sessions, custom dimensions.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct GAEvent {
     std::string progression01, progression02, progression03;  ///< progression names, outermost first
     std::string eventId;                                      ///< design events: the id
     std::optional<float> value;                               ///< design events: the value, if any
+    std::map<std::string, std::string> fields;                ///< design events: custom fields, if any
 };
 
 class GameAnalytics {
@@ -33,6 +36,9 @@ public:
                                     const std::string& progression03 = {});
     /// A design event "part1:part2:..." with an optional value; an empty id is refused.
     static void NewDesignEvent(const std::string& eventId, std::optional<float> value = std::nullopt);
+    /// A design event carrying custom fields (not merged with global fields).
+    static void NewDesignEvent(const std::string& eventId,
+                               const std::map<std::string, std::string>& customFields);
 
     /// Everything sent since start or the last Reset, oldest first.
     static const std::vector<GAEvent>& sentEvents();

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "game/services/ShowAdsController.h"
 
 namespace game {
 
@@ -28,9 +29,14 @@ bool PickupZone::IsCurrentPlayer(const Collider* other) {
 }
 
 void PickupZone::ShowRewardedInterstitial(const Object* requester) {
-    Log::Warning(requester,
-                 "rewarded ads are not available yet: the pick-up stays until its reward arrives "
-                 "(GameController.WeaponPickUpCallBack)");
+    ShowAdsController* facade = ShowAdsController::Instance();
+    if (!facade) {
+        Log::Warning(
+            requester,
+            "no ShowAdsController in the loaded scenes: the pick-up waits for a reward that no ad can bring");
+        return;
+    }
+    facade->ShowInterstitialAd(true, true);
 }
 
 }  // namespace game

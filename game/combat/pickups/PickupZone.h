@@ -19,9 +19,9 @@ public:
     static PlayerCombat* CurrentPlayerCombat();
     /// `other` belongs to the current player (its object, its body's object or a child of the hub).
     static bool IsCurrentPlayer(const Collider* other);
-    /// Asks for the interstitial shown as a rewarded ad, preferring the first ad network. The ad
-    /// services are not in the game yet: this logs that no ad can be shown, and the reward then only
-    /// arrives through GameController::WeaponPickUpCallBack.
+    /// Asks the ad facade for the interstitial shown as a rewarded ad, AdMob first; its completion pays
+    /// reward 401 through GameController::WeaponPickUpCallBack. Without a facade in the loaded scenes
+    /// this only logs (the pick-up keeps waiting).
     static void ShowRewardedInterstitial(const Object* requester);
 };
 

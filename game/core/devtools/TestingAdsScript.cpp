@@ -1,7 +1,8 @@
 #include "game/core/devtools/TestingAdsScript.h"
 
 #include "engine/core/Reflect.h"
-#include "game/services/AdNetworksState.h"
+#include "game/services/AdmobAdsController.h"
+#include "game/services/ApplovinAdsController.h"
 
 namespace game {
 
@@ -13,11 +14,11 @@ void Write(const Ref<Text>& label, const std::string& s) {
 }  // namespace
 
 void TestingAdsScript::Update() {
-    const auto& admob = AdmobAdsController::initializationState;
+    const auto& admob = AdmobAdsController::isAdmobInitialized;
     Write(admobValue, std::string("admobValue : ") + (admob ? Flag(*admob) : ""));
     Write(applovinValue, std::string("applovinValue : ") + Flag(ApplovinAdsController::IsInitialized()));
-    Write(dataDownloadedFromServerValue,
-          std::string("dataDownloadedFromServerValue : ") + Flag(ShowAdsFlag_ServerDownload::dataDownloadedFromServerFlag));
+    Write(dataDownloadedFromServerValue, std::string("dataDownloadedFromServerValue : ") +
+                                             Flag(ShowAdsFlag_ServerDownload::dataDownloadedFromServerFlag));
 }
 
 static Registrar reg([] {

@@ -6,11 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ai/GlobalAudioPlayer.h"
-#include "game/core/time_audio/AudioPlayer.h"
 #include "game/core/helpers/CoroutineExtensions.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/time_audio/AudioPlayer.h"
+#include "game/services/ShowAdsController.h"
 
 namespace game {
 
@@ -161,8 +162,7 @@ void FadeInOutController::DisableBackground() {
     auto* state = GameStateController::Instance();
     const int autoStartLevels = state ? state->cutSceneLevelsToAutoStart : 1;
     if (PlayerPrefsHandler::CurrentLevel() >= autoStartLevels)
-        LumenDebugExtensions::Log(
-            "DisableBackground: no interstitial is shown: the ad formats are not in the game yet", this);
+        if (ShowAdsController* ads = ShowAdsController::Instance()) ads->ShowInterstitialAd(true, false);
 }
 
 Coroutine FadeInOutController::TakeDownBackgroundWhenBlack() {

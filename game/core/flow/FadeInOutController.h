@@ -55,7 +55,8 @@ public:
     /// the fighting music.
     void EnableBackground(float timeToEnableTapToContinue, bool doEnableTapToContinueAfterDelay);
     /// The tap: resumes the game, hides the tap control, AutoFadeInOut(1, 1, false), and takes the panel
-    /// down (pausing the fighting music) as soon as the screen is black.
+    /// down (pausing the fighting music) as soon as the screen is black; in the open world it also asks
+    /// the ad facade for a plain interstitial (AdMob first).
     void DisableBackground();
 
     /// Scene start: the screen is black at once and clears over a random loading background (the game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/ui/AmmoStoreController.h"
@@ -34,7 +35,9 @@ void Data_Container::CoinsAddition(int coins) {
         wallet->SetCoins(SaturatingAdd(wallet->Coins(), coins));
         return;
     }
-    Log::Warning("Data_Container: no wallet in the loaded scenes; {} coins were saved without notifying anyone", coins);
+    Log::Warning(
+        "Data_Container: no wallet in the loaded scenes; {} coins were saved without notifying anyone",
+        coins);
     PlayerPrefsHandler::SaveInt("Coins", SaturatingAdd(PlayerPrefs::GetInt("Coins", kCoinsDefault), coins));
 }
 
@@ -44,7 +47,11 @@ void Data_Container::RewardedAdWatched() {
     currentRewardedAdId = 0;
     switch (id) {
         case 201:
-            if (AmmoStoreController* store = FindObjectOfType<AmmoStoreController>()) store->RewardedAdCallBack();
+            if (AmmoStoreController* store = FindObjectOfType<AmmoStoreController>())
+                store->RewardedAdCallBack();
+            break;
+        case 401:
+            if (GameController* controller = GameController::Instance()) controller->WeaponPickUpCallBack();
             break;
         case 999:
         case 9999:
@@ -53,6 +60,16 @@ void Data_Container::RewardedAdWatched() {
         default:
             break;
     }
+}
+
+void Data_Container::RewardedAdCancelled() {
+    const int id = currentRewardedAdId;
+    currentRewardedAdId = 0;
+    if (id == 0) return;
+    LumenDebugExtensions::Log("rewarded ad " + std::to_string(id) + " did not complete: nothing is paid");
+    if (id == 401)
+        if (GameController* controller = GameController::Instance())
+            controller->weaponPickUpWaitingForAd = nullptr;
 }
 
 void Data_Container::DailyRewardCallBack(int day, int reward) {

@@ -8,8 +8,11 @@
 // A requester writes the reward id into currentRewardedAdId just before asking for a rewarded ad; when
 // the ad completes the ad services call RewardedAdWatched(), which pays by the id and consumes it (0):
 //   201  the ammo store's RewardedAdCallBack() (the store found in the loaded scenes, if any)
+//   401  the weapon pick-up waiting on the GameController (GameController::WeaponPickUpCallBack)
 //   999, 9999  10000 coins
-//   any other (101, 301 and 401 are paid by their requesters)  nothing
+//   any other (101 and 301 are paid at once by their requesters; 0 is nothing)  nothing
+// A rewarded ad that ends without completing (closed early, failed to show, refused) cancels the id
+// through RewardedAdCancelled(), so the reward can never be paid by a later, unrelated ad.
 #include "game/core/helpers/Singleton.h"
 
 namespace game {
@@ -37,6 +40,9 @@ public:
     static void CoinsAddition(int coins);
     /// Pays the pending rewarded ad (see above) and consumes its id.
     void RewardedAdWatched();
+    /// The pending rewarded ad will not complete: its id goes back to 0 and a weapon pick-up waiting on
+    /// it stops waiting (it stays in the level).
+    static void RewardedAdCancelled();
 
     /// The daily-rewards package's claim: logs, and adds `reward` coins for days 0 to 6.
     static void DailyRewardCallBack(int day, int reward);

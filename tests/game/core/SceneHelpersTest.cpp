@@ -19,7 +19,7 @@
 #include "game/core/behaviours/SetRotationOccordinToSiblings.h"
 #include "game/core/devtools/TestingAdsScript.h"
 #include "game/core/devtools/TestingModScriptTesting.h"
-#include "game/services/AdNetworksState.h"
+#include "game/services/AdmobAdsController.h"
 #include "game/core/devtools/TestingScriptToDisableObjects.h"
 #include "game/core/behaviours/WaitAndDisableCoroutine.h"
 #include "game/core/behaviours/waitAndDestroy.h"
@@ -236,9 +236,9 @@ TEST_F(DeveloperToolsTest, AdsReadOutShowsTheNetworksStates) {
     EXPECT_EQ(admob->text, "admobValue : ") << "not known yet";
     EXPECT_EQ(applovin->text, "applovinValue : False");
     EXPECT_EQ(server->text, "dataDownloadedFromServerValue : False");
-    game::AdmobAdsController::initializationState = false;
+    game::AdmobAdsController::isAdmobInitialized = false;
     Step(1);
-    game::AdmobAdsController::initializationState.reset();
+    game::AdmobAdsController::isAdmobInitialized.reset();
     EXPECT_EQ(admob->text, "admobValue : False");
 }
 
