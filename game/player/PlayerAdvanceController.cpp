@@ -14,29 +14,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
-#include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/flow/SceneLoader.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
-#include "game/core/flow/SceneLoader.h"
-#include "game/core/time_audio/TimeManager.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "game/missions/LevelController.h"
-#include "game/services/GameAnalyticsController.h"
 #include "game/player/EmotsController.h"
 #include "game/player/Grappling.h"
+#include "game/player/PlayerFlyingController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRagdollController.h"
-#include "game/player/WallClimbingController.h"
-#include "game/combat/guns/PlayerShootingController.h"
-#include "game/player/PlayerFlyingController.h"
 #include "game/player/PlayerSwimmingController.h"
+#include "game/player/WallClimbingController.h"
+#include "game/services/GameAnalyticsController.h"
 
 namespace game {
 
@@ -107,24 +107,45 @@ namespace {
 void ShowControlsPanelForState(CurrentPlayerStateEnum state) {
     auto* ui = UIObjectsContainer::Instance();
     if (!ui) return;
-    Ref<GameObject>* panels[] = {&ui->vehicleControls,           &ui->tpsControlsPanel,
-                                 &ui->wallClimbingControlsPanel, &ui->shootingControlsPanel,
-                                 &ui->flyingControlsPanel,       &ui->swimmingControlsPanel,
-                                 &ui->helicopterFlyingControlsPanel, &ui->horseRiddingControlsPanel,
+    Ref<GameObject>* panels[] = {&ui->vehicleControls,
+                                 &ui->tpsControlsPanel,
+                                 &ui->wallClimbingControlsPanel,
+                                 &ui->shootingControlsPanel,
+                                 &ui->flyingControlsPanel,
+                                 &ui->swimmingControlsPanel,
+                                 &ui->helicopterFlyingControlsPanel,
+                                 &ui->horseRiddingControlsPanel,
                                  &ui->torvoSpecificButtons};
     for (Ref<GameObject>* panel : panels)
         if (*panel) (*panel)->SetActive(false);
     Ref<GameObject>* shown = nullptr;
     switch (state) {
-        case CurrentPlayerStateEnum::TPCombatMode: shown = &ui->tpsControlsPanel; break;
-        case CurrentPlayerStateEnum::TPShootingMode: shown = &ui->shootingControlsPanel; break;
-        case CurrentPlayerStateEnum::Driving: shown = &ui->vehicleControls; break;
-        case CurrentPlayerStateEnum::Flying: shown = &ui->flyingControlsPanel; break;
-        case CurrentPlayerStateEnum::WallClimbing: shown = &ui->wallClimbingControlsPanel; break;
-        case CurrentPlayerStateEnum::CopterFlying: shown = &ui->helicopterFlyingControlsPanel; break;
-        case CurrentPlayerStateEnum::HorseRidding: shown = &ui->horseRiddingControlsPanel; break;
-        case CurrentPlayerStateEnum::Swimming: shown = &ui->swimmingControlsPanel; break;
-        case CurrentPlayerStateEnum::None: break;
+        case CurrentPlayerStateEnum::TPCombatMode:
+            shown = &ui->tpsControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::TPShootingMode:
+            shown = &ui->shootingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::Driving:
+            shown = &ui->vehicleControls;
+            break;
+        case CurrentPlayerStateEnum::Flying:
+            shown = &ui->flyingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::WallClimbing:
+            shown = &ui->wallClimbingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::CopterFlying:
+            shown = &ui->helicopterFlyingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::HorseRidding:
+            shown = &ui->horseRiddingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::Swimming:
+            shown = &ui->swimmingControlsPanel;
+            break;
+        case CurrentPlayerStateEnum::None:
+            break;
     }
     if (shown && *shown) (*shown)->SetActive(true);
 }
@@ -292,7 +313,8 @@ void PlayerAdvanceController::EnableFlyingMode() {
         if (hub->playerFlyingController) hub->playerFlyingController->SetEnabled(true);
     }
     SetState(CurrentPlayerStateEnum::Flying);
-    if (auto* cameras = CM_CameraController::Instance()) cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
+    if (auto* cameras = CM_CameraController::Instance())
+        cameras->SetCurrentCameraState(CameraState::TPFlyingCamera);
     ShowControlsPanelForState(CurrentPlayerStateEnum::Flying);
     if (hub) {
         SetApplyRootMotion(false);
@@ -454,6 +476,8 @@ void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
 // ---- engine steps ----
 
 void PlayerAdvanceController::WebTargetRay() {
+    // Set again below only when this step's ray lands on a target the web accepts (the aim mark reads it).
+    webTargetInSight = false;
     auto* state = GameStateController::Instance();
     if (!state) return;
     if (Time::time() < state->lastClimbingStopTime + 1.0f) {
@@ -474,7 +498,8 @@ void PlayerAdvanceController::WebTargetRay() {
     Transform* eye = camera->transform();
     RaycastHit result;
     // Trigger volumes (water, pick-up zones, route nodes) are invisible: the web passes through them.
-    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers, QueryTriggerInteraction::Ignore))
+    if (!Physics::Raycast(eye->position(), eye->forward(), result, length, layers,
+                          QueryTriggerInteraction::Ignore))
         return;
     hit = result;
     GameObject* object = result.collider ? result.collider->gameObject() : nullptr;
@@ -499,6 +524,7 @@ void PlayerAdvanceController::WebTargetRay() {
     hittedNormal = result.normal;
     hittedPosition = result.point;
     state->canShootWeb = true;
+    webTargetInSight = true;
 }
 
 void PlayerAdvanceController::FixedUpdate() { WebTargetRay(); }
