@@ -10,6 +10,10 @@
 
 using namespace engine;
 
+namespace engine::detail {
+void ResetApplicationState();  // the engine's own reset between runs
+}
+
 namespace {
 
 class SdlInput : public testing_support::EngineTest {
@@ -24,10 +28,11 @@ protected:
         EngineTest::TearDown();
         SDL_Quit();
     }
-    static void Key(Uint32 type, SDL_Keycode k, bool repeat = false) {
+    static void Key(Uint32 type, SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&e);
     }
@@ -47,6 +52,22 @@ TEST_F(SdlInput, KeysReachTheirBindingsAndRepeatsAreNotNewPresses) {
     Step(1);
     EXPECT_TRUE(Input::GetButtonUp("Jump"));
     EXPECT_TRUE(Input::GetButtonDown("Sprint"));
+}
+
+TEST_F(SdlInput, AltF4AndTheWindowsCloseButtonQuitAndF4AloneDoesNot) {
+    Key(SDL_KEYDOWN, SDLK_F4);
+    Step(1);
+    EXPECT_FALSE(Application::quitRequested()) << "F4 alone";
+    Key(SDL_KEYDOWN, SDLK_F4, false, KMOD_LALT);
+    Step(1);
+    EXPECT_TRUE(Application::quitRequested()) << "Alt+F4";
+    detail::ResetApplicationState();
+    SDL_Event q{};
+    q.type = SDL_QUIT;  // what the window manager's close button sends
+    SDL_PushEvent(&q);
+    Step(1);
+    EXPECT_TRUE(Application::quitRequested()) << "the close button";
+    detail::ResetApplicationState();
 }
 
 TEST_F(SdlInput, ListenersSeeEveryEventInOrderUntilRemoved) {
