@@ -2,7 +2,7 @@
 // The HUD's aim mark at the screen centre, where a ray along the camera's view goes: four ticks round a
 // dot. Whatever aims along that ray (the web rope now; guns can share it) tells it each frame whether it
 // is shown and whether the ray is on something it can use; on a target the ticks close in, take the
-// target's colour and a short hint shows beneath ("C: climb"). Off target it is small and dim, so the
+// target's colour and a short hint shows beside it ("C: climb"). Off target it is small and dim, so the
 // player always sees where a throw or a shot would go.
 #include <string>
 #include <vector>
