@@ -69,9 +69,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--seed", o.seed, "Seed of the run's random numbers (default 1)");
     cli.add_option("--memory-mb", o.memoryMb, "Device memory to report, in MB (default: the machine's)")
         ->check(Number("a whole number of megabytes", false, true));
-    cli.add_option("--log-level", o.logLevel,
-                   "Least severe log lines shown: debug, info, warning, error or off")
-        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    auto* logLevel = cli.add_option("--log-level", o.logLevel,
+                                    "Least severe log lines shown: debug, info, warning, error or off")
+                         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     cli.add_flag("--dev", o.dev, "Developer mode: developer panels, cheats, verbose gated logging");
     cli.add_flag("--offline", o.offline, "Make the network unreachable");
     cli.add_option("--screenshot", o.screenshot, "Save a PNG of a rendered frame to this file");
@@ -83,6 +83,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                  "the engine demo scene. Runs 20 seconds unless --seconds or --frames says otherwise");
     try {
         cli.parse(argc, argv);
+        o.logLevelGiven = logLevel->count() > 0;
     } catch (const CLI::ParseError& e) {
         int status = cli.exit(e);
         return status == 0 ? 0 : 1;
