@@ -99,7 +99,14 @@ void main() {
         float keep = clamp((length(vWorld - uCameraPos) - uNearFade.x) / max(uNearFade.y - uNearFade.x, 1e-4), 0.0, 1.0);
         if (keep < Bayer4(gl_FragCoord.xy)) discard;
     }
-    vec4 base = vColor * texture(uTex, vUv);
+    vec2 uv = vUv;
+    if (vEmission.w < 0.0) {
+        // World tiling (metres per repeat in -w): the texture laid along the face's main axis.
+        vec3 an = abs(normalize(vNormal));
+        vec2 p = an.y >= an.x && an.y >= an.z ? vWorld.xz : (an.x >= an.z ? vWorld.zy : vWorld.xy);
+        uv = p / -vEmission.w;
+    }
+    vec4 base = vColor * texture(uTex, uv);
     vec3 c = base.rgb;
     if (vEmission.w < 0.5) {
         vec3 n = normalize(vNormal);
@@ -566,7 +573,8 @@ struct GlRenderer::Impl {
         in.emission[0] = e.r;
         in.emission[1] = e.g;
         in.emission[2] = e.b;
-        in.emission[3] = m && m->unlit ? 1.0f : 0.0f;
+        // w: 1 unlit; below 0 lit with world tiling of -w metres; 0 lit with the mesh's UVs.
+        in.emission[3] = m && m->unlit ? 1.0f : (m && m->worldTiling > 0.0f ? -m->worldTiling : 0.0f);
         return in;
     }
 
