@@ -12,8 +12,8 @@ namespace app {
 
 class DemoMover : public engine::Behaviour {
 public:
-    float radius = 8.0f;         ///< metres
-    float speed = 45.0f;         ///< degrees of the circle per second
+    float radius = 8.0f;                   ///< metres
+    float speed = 45.0f;                   ///< degrees of the circle per second
     engine::Ref<engine::Text> speedLabel;  ///< shows the speed; optional
 
     void Faster();

@@ -1,7 +1,9 @@
 #pragma once
-// Says what happens in a headless run, for a person watching the terminal: scene changes, scripted clicks,
-// and every few seconds where the player is and what the screen offers.
+// Says what happens in a headless run, for a person watching the terminal, in a player's words: the
+// screens that come up, what is offered and chosen, how the player moves, blows that land, climbs and
+// roofs reached, damage taken. Every line starts with the run's time ("[ 12.3s]").
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
@@ -12,23 +14,34 @@ namespace app {
 
 class Narrator {
 public:
-    /// Seconds of unscaled time between status lines.
-    float interval = 2.0f;
-
     /// Starts listening; prints through stdout until Detach or destruction.
     void Attach(engine::Engine& engine);
     void Detach();
     ~Narrator() { Detach(); }
-    /// Wraps a click action so the click and its outcome are told.
+    /// Wraps a click action so the choice and its outcome are told.
     std::function<bool(const std::string&)> TellClicks(std::function<bool(const std::string&)> click);
     /// A line with the time, as all narration prints.
     static void Say(const std::string& line);
 
+    /// What a scene is to the player ("GamePlay" -> "the city").
+    static std::string SceneInWords(const std::string& scene);
+    /// How the player moves, from the report's player state ("Flying RUN airborne" -> "flying") and the
+    /// body's speed over the ground in m/s; empty for states told by what they do (blows).
+    static std::string StateInWords(const std::string& state, float groundSpeed);
+
 private:
+    void Watch();
+
     engine::Engine* engine_ = nullptr;
     unsigned long long sceneListener_ = 0;
-    float nextStatus_ = 0.0f;
-    void Status();
+    std::string scene_;
+    std::string movement_;
+    std::string buttons_;
+    nlohmann::json dummies_;
+    int roofs_ = 0;
+    bool onWall_ = false;
+    int health_ = -1;
+    bool inControl_ = false;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +12,27 @@ namespace {
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+// A number check whose message says what was expected in words ("a number of seconds, 0 or more"),
+// where the library's own spells out the range of a double.
+CLI::Validator Number(const std::string& what, bool positive, bool whole = false) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const std::string expected =
+                "expected " + what + (positive ? ", more than 0" : ", 0 or more") + ", got \"" + text + "\"";
+            char* end = nullptr;
+            errno = 0;
+            const double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v))
+                return expected;
+            if (whole && v != std::floor(v)) return expected;
+            if (positive ? v <= 0.0 : v < 0.0) return expected;
+            if (whole && v > 2147483647.0)
+                return "expected " + what + " up to 2147483647, got \"" + text + "\"";
+            return {};
+        },
+        what);
 }
 }  // namespace
 
@@ -32,12 +55,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed clock");
     auto* seconds =
         cli.add_option("--seconds", o.seconds, "Seconds of game time to run (default: until the game quits)")
-            ->check(CLI::NonNegativeNumber);
+            ->check(Number("a number of seconds", false));
     auto* frames = cli.add_option("--frames", o.frames, "Frames to run (instead of --seconds)")
-                       ->check(CLI::NonNegativeNumber);
+                       ->check(Number("a whole number of frames", false, true));
     seconds->excludes(frames);
     cli.add_option("--dt", o.dt, "Seconds per frame in a headless run (default 1/60)")
-        ->check(CLI::PositiveNumber);
+        ->check(Number("a number of seconds", true));
     cli.add_option("--data-dir", o.dataDir, "Folder for saves and logs (default ~/.local/share/open-city)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the game's first scene)");
     cli.add_option("--input", o.inputFile,
@@ -45,20 +68,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--report", o.reportFile, "Write the end state as JSON to this file");
     cli.add_option("--seed", o.seed, "Seed of the run's random numbers (default 1)");
     cli.add_option("--memory-mb", o.memoryMb, "Device memory to report, in MB (default: the machine's)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--log-level", o.logLevel,
-                   "Least severe log lines shown: debug, info, warning, error or off")
-        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+        ->check(Number("a whole number of megabytes", false, true));
+    auto* logLevel = cli.add_option("--log-level", o.logLevel,
+                                    "Least severe log lines shown: debug, info, warning, error or off")
+                         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     cli.add_flag("--dev", o.dev, "Developer mode: developer panels, cheats, verbose gated logging");
     cli.add_flag("--offline", o.offline, "Make the network unreachable");
     cli.add_option("--screenshot", o.screenshot, "Save a PNG of a rendered frame to this file");
     cli.add_option("--screenshot-at", o.screenshotAt,
                    "When to take the screenshot, in seconds (default: the end of the run)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Number("a number of seconds", false));
     cli.add_flag("--demo", o.demo,
-                 "Play the demo scene (20 seconds unless --seconds or --frames says otherwise)");
+                 "Headless: tell what happens (scenes, clicks, the player every 2 s); without --scene, play "
+                 "the engine demo scene. Runs 20 seconds unless --seconds or --frames says otherwise");
     try {
         cli.parse(argc, argv);
+        o.logLevelGiven = logLevel->count() > 0;
     } catch (const CLI::ParseError& e) {
         int status = cli.exit(e);
         return status == 0 ? 0 : 1;

@@ -18,6 +18,7 @@ struct Options {
     uint64_t seed = 1;              ///< --seed
     int memoryMb = 0;               ///< --memory-mb; 0: the machine's
     std::string logLevel = "info";  ///< --log-level
+    bool logLevelGiven = false;     ///< --log-level was on the command line
     bool dev = false;               ///< --dev
     bool offline = false;           ///< --offline
     std::string screenshot;         ///< --screenshot, PNG path

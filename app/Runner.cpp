@@ -77,6 +77,8 @@ int Run(const Options& o) {
     config.seed = o.seed;
     config.memoryMb = o.memoryMb;
     config.logLevel = engine::Log::ParseLevel(o.logLevel);
+    // The narrated tour speaks for itself: the log's routine lines only if asked for.
+    if (headless && o.demo && !o.logLevelGiven) config.logLevel = engine::LogLevel::Warning;
     engine::Engine engine(config);
     // Nobody can press an ad's close button in a headless run without scripted input.
     if (headless && !player) engine::FakeAdNetwork::SetViewerClosesAfter(1.0f);
@@ -84,7 +86,10 @@ int Run(const Options& o) {
     // The headless demo tells what happens, since there is nothing to look at.
     Narrator narrator;
     const bool narrate = headless && o.demo;
-    if (narrate) narrator.Attach(engine);
+    if (narrate) {
+        engine::Log::SetConsoleClock(false);
+        narrator.Attach(engine);
+    }
 
     const std::string scene = StartScene(o);
     if (!engine::SceneManager::SceneExists(scene))
@@ -128,8 +133,13 @@ int Run(const Options& o) {
 
     if (narrate) {
         nlohmann::json r = BuildReport();
-        Narrator::Say(fmt::format("done: {} frames in scene \"{}\", {} errors, {} warnings", r.value("frames", 0),
-                                  r.value("scene", std::string()), r.value("errors", 0), r.value("warnings", 0)));
+        const int errors = r.value("errors", 0), warnings = r.value("warnings", 0);
+        std::string problems = "no errors";
+        if (errors > 0 || warnings > 0)
+            problems = fmt::format("{} error{} and {} warning{} in the log", errors, errors == 1 ? "" : "s",
+                                   warnings, warnings == 1 ? "" : "s");
+        Narrator::Say(fmt::format("The run ends in {} ({}).",
+                                  Narrator::SceneInWords(r.value("scene", std::string())), problems));
         narrator.Detach();
     }
 

@@ -71,6 +71,12 @@ void Log::Init(const std::string& dataDir, LogLevel level) {
     Logger() = l;
 }
 
+void Log::SetConsoleClock(bool shown) {
+    auto& sinks = Get().sinks();
+    // The console is the first sink (Init and the fallback logger both put it there).
+    if (!sinks.empty()) sinks.front()->set_pattern(shown ? "[%H:%M:%S.%e] [%^%l%$] %v" : "[%^%l%$] %v");
+}
+
 void Log::SetLevel(LogLevel level) {
     gLevel = level;
     Get().set_level(ToSpd(level));

@@ -20,6 +20,9 @@ public:
     /// Opens the log file in `dataDir` (empty: console only). Safe to call again.
     static void Init(const std::string& dataDir, LogLevel level = LogLevel::Info);
     static void SetLevel(LogLevel level);
+    /// Whether console lines start with the wall-clock time (the log file's always do). A narrated run
+    /// turns it off, so the terminal reads in one time format: the run's own.
+    static void SetConsoleClock(bool shown);
     static LogLevel ParseLevel(std::string_view text, bool* ok = nullptr);
 
     /// Writes one line as it stands (no formatting).

@@ -278,6 +278,11 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;
+                // Alt+F4 closes the game even where no window manager turns it into a close request.
+                if (down && e.key.keysym.sym == SDLK_F4 && (e.key.keysym.mod & KMOD_ALT) != 0) {
+                    Application::Quit();
+                    break;
+                }
                 if (down && e.key.keysym.sym == SDLK_BACKSPACE) s.Text("\b");
                 if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                     s.Text("\n");

@@ -129,6 +129,7 @@ static Registrar reg([] {
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("nearFadeDistance", &Camera::nearFadeDistance)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("depth", &Camera::depth)

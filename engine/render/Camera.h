@@ -25,6 +25,9 @@ public:
     float fieldOfView = 60.0f;     ///< vertical, degrees
     float nearClipPlane = 0.3f;    ///< metres
     float farClipPlane = 1000.0f;  ///< metres
+    /// Metres within which surfaces turn see-through toward the camera (fully gone at a third of it), so
+    /// a tree or a post the camera passes never fills the view; 0 draws everything solid.
+    float nearFadeDistance = 0.0f;
     bool orthographic = false;
     float orthographicSize = 5.0f;  ///< half the view height in metres, when orthographic
     float depth = 0.0f;             ///< drawing order: lower first

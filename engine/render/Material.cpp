@@ -113,6 +113,7 @@ static Registrar reg([] {
         .Field("_MainTex", &Material::mainTexture)
         .Field("mainTextureOffset", &Material::mainTextureOffset)
         .Field("mainTextureScale", &Material::mainTextureScale)
+        .Field("worldTiling", &Material::worldTiling)
         .Field("blend", &Material::blend)
         .Field("unlit", &Material::unlit)
         .Field("emissionColor", &Material::emissionColor)

@@ -29,6 +29,10 @@ public:
     Ref<Texture2D> mainTexture;             ///< "_BaseMap", "_MainTex" or "texture"; none: plain colour
     Vector2 mainTextureOffset{0.0f, 0.0f};  ///< added to the UV after scaling
     Vector2 mainTextureScale{1.0f, 1.0f};   ///< UV multiplier (tiling)
+    /// Metres of world per repeat of the texture, laid on each face from the world position along the
+    /// face's main axis (a floor by x and z), so a surface reads the same up close at any size; 0 uses
+    /// the mesh's UVs.
+    float worldTiling = 0.0f;
     MaterialBlend blend = MaterialBlend::Opaque;
     bool unlit = false;                    ///< ignores lights and fog when true
     Color emissionColor = Color::black();  ///< "_EmissionColor": added after lighting

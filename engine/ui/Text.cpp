@@ -36,6 +36,8 @@ static Registrar registration([] {
         .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
         .Field("resizeTextMinSize", &Text::resizeTextMinSize)
         .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth)
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             auto* t = static_cast<const Text*>(o);
             if (t->fontSize <= 0) problems.push_back("fontSize must be positive");

@@ -36,6 +36,8 @@ public:
     bool resizeTextForBestFit = false;  ///< pick the largest size in min..max that fits the rect
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    Color outlineColor = Color(0, 0, 0, 0);  ///< a rim around the glyphs; alpha 0 draws none
+    float outlineWidth = 1.5f;               ///< canvas units
 
     /// The size drawn at: the best fit when on, else fontSize.
     int fontSizeUsed() const;

@@ -501,6 +501,8 @@ void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
 // ---- engine steps ----
 
 void PlayerAdvanceController::WebTargetRay() {
+    // Set again below only when this step's ray lands on a target the web accepts (the aim mark reads it).
+    webTargetInSight = false;
     auto* state = GameStateController::Instance();
     if (!state) return;
     if (Time::time() < state->lastClimbingStopTime + 1.0f) {
@@ -547,6 +549,7 @@ void PlayerAdvanceController::WebTargetRay() {
     hittedNormal = result.normal;
     hittedPosition = result.point;
     state->canShootWeb = true;
+    webTargetInSight = true;
 }
 
 void PlayerAdvanceController::FixedUpdate() { WebTargetRay(); }

@@ -41,6 +41,7 @@ public:
     Ref<Transform> currentlyHittedTransform;  ///< the web target; replaced only by a later accepted hit
     Vector3 hittedPosition;                   ///< world point of that hit
     Vector3 hittedNormal;                     ///< surface normal of that hit
+    bool webTargetInSight = false;            ///< this step's ray is on a target the web accepts
     bool doHealthRefillOnNextUpdate = false;
     bool doUrinateOnNextUpdate = false;
     bool doThrowCashOnNextUpdate = false;

@@ -1,5 +1,8 @@
 #include "game/player/WallClimbingController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ReportHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
@@ -8,10 +11,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/input/InputsHandler.h"
-#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/time_audio/TimeManager.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -24,6 +27,8 @@ constexpr float kProbeLength = 1.0f;        // m each probe reaches
 constexpr float kWallDistance = 0.5f;       // m the body keeps off the wall
 constexpr float kPullDistance = 5.0f;       // m from the anchor where the pull eases in
 constexpr float kSnapDistance = 2.0f;       // m from the anchor where the body sticks
+constexpr float kBodyCentreHeight = 0.9f;   // m, the body's middle above its feet
+constexpr float kBodyRadius = 0.3f;         // m, half its shoulders' width
 constexpr float kNominalFixedStep = 0.02f;  // s, the physics step at time scale 1 without a TimeManager
 
 // The physics step at time scale 1: the pull speed is set against it so slow motion slows the pull only by
@@ -135,10 +140,51 @@ void WallClimbingController::SetAnimatorLayer() {
 
 // ---- the physics step ----
 
+bool WallClimbingController::BlockedOnTheWay(float travel) {
+    // The body's middle, as wide as its shoulders, swept along this step's stretch of the rope's line.
+    const Vector3 position = transform()->position();
+    const Vector3 centre = position + Vector3::up() * kBodyCentreHeight;
+    const Vector3 toAnchor = hittedPosition - position;
+    const float dist = toAnchor.magnitude();
+    if (dist < 1e-4f) return false;
+    RaycastHit h;
+    if (!Physics::SphereCast(centre, kBodyRadius, toAnchor / dist, h, std::min(dist, travel + kBodyRadius),
+                             CollisionLayer, QueryTriggerInteraction::Ignore))
+        return false;
+    // The anchor's own wall is where the pull should end, not something in the way: a hit near the anchor,
+    // or on the anchor's face (the pull may run along the wall, as after a throw from it).
+    if (Vector3::Distance(h.point, hittedPosition + Vector3::up() * kBodyCentreHeight) < 1.0f) return false;
+    const Vector3 normal = SafeNormalized(h.normal);
+    const Vector3 anchorNormal = SafeNormalized(hittedNormal);
+    if (Vector3::Dot(normal, anchorNormal) > 0.95f &&
+        std::abs(Vector3::Dot(h.point - hittedPosition, anchorNormal)) < 0.3f)
+        return false;
+    if (OnWall(h) && CheckNormals(normal)) {
+        // A nearer wall: the body sticks to it where it meets it.
+        hittedPosition = h.point - Vector3::up() * kBodyCentreHeight;
+        hittedNormal = normal;
+        SetPosition(hittedPosition + normal * kWallDistance);
+        SetForward(-normal);
+        StickOnWall();
+        return true;
+    }
+    // A roof, a ledge or anything else that cannot be climbed: the rope lets go and the body drops there.
+    SetVelocity(Vector3::zero());
+    if (Rigidbody* body = Body()) body->useGravity = true;
+    if (Grappling* rope = grapplingComponent()) rope->StopGrapple();
+    ResetClimbingControl();
+    return true;
+}
+
 void WallClimbingController::Pull() {
     const Vector3 position = transform()->position();
     const float dist = Vector3::Distance(position, hittedPosition);
     PlayerAdvanceController* advance = Advance();
+    if (dist >= kSnapDistance) {
+        const float travel = dist >= kPullDistance ? NominalFixedStep() * ropeSpeed * Time::fixedDeltaTime()
+                                                   : dist * Mathf::Clamp01(Time::deltaTime());
+        if (BlockedOnTheWay(travel)) return;
+    }
     if (dist >= kPullDistance) {
         if (advance) {
             advance->SetApplyRootMotion(false);

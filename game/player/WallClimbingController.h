@@ -5,7 +5,10 @@
 // Pulled (IsWallClimbing false): 5 m or more from the anchor the body flies to it at ropeSpeed x the
 // physics step at time scale 1 (26 m/s of game time with the defaults, in slow motion too), gravity off,
 // turning to its velocity; from 5 m to 2 m it eases in by the step's share of the remaining way; under 2 m
-// it is put 0.5 m off the wall along the wall's normal, faces the wall and sticks (StickOnWall).
+// it is put 0.5 m off the wall along the wall's normal, faces the wall and sticks (StickOnWall). The rope
+// pulls in a straight line, so each step first sweeps the body along its next stretch: a nearer wall in the
+// way (a lower building's face) is where it sticks instead; a roof or anything else that cannot be climbed
+// ends the pull there, the rope down and the body back on its feet, so it never passes through a building.
 //
 // On the wall (IsWallClimbing true): the rope is taken down; four probes of 1 m against CollisionLayer
 // (head, feet, right, left, each along its transform's forward; only hits tagged "Wall" count as wall)
@@ -83,6 +86,10 @@ public:
 
     /// Sticks to the wall: second phase, zero velocity, the animator's "IsWallClimbing" on, no web throws.
     void StickOnWall();
+    /// The pull's next `travel` metres along the rope meet something before the anchor: a nearer wall
+    /// (the body sticks to it there) or something that cannot be climbed (the rope lets go). True when
+    /// the pull ended so.
+    bool BlockedOnTheWay(float travel);
     /// Lets go of the wall: the player hub leaves the climbing mode.
     void ResetClimbingControl();
     /// Back to the first phase without leaving the mode (a new web thrown from the wall).

@@ -223,6 +223,21 @@ TEST_F(GameProgram, ABadCommandLineIsRefused) {
         EXPECT_EQ(r.status, 1);
         EXPECT_FALSE(r.err.empty());
     }
+    // A number that is not one says so in words, the way it was typed.
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{{"--seconds", "abc"}, "--seconds: expected a number of seconds, 0 or more, got \"abc\""},
+          Case{{"--frames", "2.5"}, "expected a whole number of frames, 0 or more, got \"2.5\""},
+          Case{{"--dt", "-1"}, "expected a number of seconds, more than 0, got \"-1\""}}) {
+        SCOPED_TRACE(c.args[0]);
+        Outcome r = Game(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "short enough to read";
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ bool GenerateCityFiles(uint64_t seed, std::vector<GeneratedFile>& files, std::st
         files.push_back({"Materials/" + name + ".json", Bytes(text)});
     files.push_back({"Textures/Road.png", MakeRoadTexture().EncodePng()});
     files.push_back({"Textures/Windows.png", MakeWindowTexture().EncodePng()});
+    files.push_back({"Textures/Ground.png", MakeGroundTexture().EncodePng()});
     files.push_back({FileOf(kMapImage, ".png"), RenderMap(city).EncodePng()});
     for (int agent = 0; agent < 2; ++agent) {
         std::vector<uint8_t> nav = BakeNavMesh(city, agent, error);

@@ -179,11 +179,21 @@ void CityGenerator::PlaceBuilding(const Rect& lot, const Rect& area, int i, int 
     }
     b.roof = pal::kRoof;
     b.name = "Building_" + std::to_string(city_.buildings.size());
+    const Rect f = b.footprint;
+    const double top = b.base + b.height;
     if (b.height > 30) {  // a plant room on the roof
-        const Rect f = b.footprint;
-        city_.props.push_back({{f.cx(), b.base + b.height + 1.5, f.cz()},
-                               {f.width() * 0.35, 3.0, f.depth() * 0.35},
-                               pal::kRoofUnit});
+        city_.props.push_back(
+            {{f.cx(), top + 1.5, f.cz()}, {f.width() * 0.35, 3.0, f.depth() * 0.35}, pal::kRoofUnit});
+    } else if (f.width() > 8 && f.depth() > 8) {
+        // Lower roofs get a water tank and two vents, placed by the footprint alone (the layout's random
+        // draws stay as they were), clear of the edges the player climbs over.
+        city_.props.push_back(
+            {{f.x0 + f.width() * 0.3, top + 1.2, f.z0 + f.depth() * 0.65}, {2.2, 2.4, 2.2}, pal::kRoofUnit});
+        city_.props.push_back(
+            {{f.x0 + f.width() * 0.7, top + 0.35, f.z0 + f.depth() * 0.3}, {1.0, 0.7, 1.0}, pal::kRoofVent});
+        city_.props.push_back({{f.x0 + f.width() * 0.62, top + 0.35, f.z0 + f.depth() * 0.72},
+                               {0.8, 0.7, 0.8},
+                               pal::kRoofVent});
     }
     city_.buildings.push_back(b);
 }

@@ -62,7 +62,7 @@ void AddBox(MeshData& m, const Vec3& center, const Vec3& size, double pitch, dou
     }
 }
 
-void AddBuilding(MeshData& facade, const Building& b) {
+void AddBuilding(MeshData& facade, MeshData& ground, const Building& b) {
     const Rect& f = b.footprint;
     const double y0 = b.base, y1 = b.base + b.height;
     const double floors = std::max(1.0, std::round(b.height / kFloorHeight));
@@ -82,10 +82,9 @@ void AddBuilding(MeshData& facade, const Building& b) {
         const double uv[8] = {0, 0, cols, 0, cols, floors, 0, floors};
         MeshBuilder::AddQuad(facade, q, w.n, b.wall, uv);
     }
-    // The roof takes the facade texture's plain wall texel, tinted with the roof colour.
+    // The roof is ground-like: the ground material's grain, tiled in metres, tinted with the roof colour.
     const Vec3 r[4] = {{f.x0, y1, f.z0}, {f.x1, y1, f.z0}, {f.x1, y1, f.z1}, {f.x0, y1, f.z1}};
-    const double roofUv[8] = {0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03};
-    MeshBuilder::AddQuad(facade, r, {0, 1, 0}, b.roof, roofUv);
+    MeshBuilder::AddQuad(ground, r, {0, 1, 0}, b.roof);
 }
 
 void AddRoadQuad(MeshData& m, const City::RoadQuad& q) {
@@ -171,7 +170,8 @@ std::vector<RenderChunk> MeshBuilder::Build(const City& city) {
                s.drawTop, sides, s.drawFrom, s.drawBottom, s.color);
     }
     for (const Building& b : city.buildings) {
-        AddBuilding(mesh(ChunkOf(b.footprint.cx(), b.footprint.cz()), MaterialKind::Building), b);
+        const int chunk = ChunkOf(b.footprint.cx(), b.footprint.cz());
+        AddBuilding(mesh(chunk, MaterialKind::Building), mesh(chunk, MaterialKind::Ground), b);
     }
     for (const Decal& d : city.decals) {
         const Rect& r = d.rect;

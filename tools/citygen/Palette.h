@@ -24,6 +24,7 @@ constexpr Rgb kLampPost{58, 60, 66};
 constexpr Rgb kLampHead{255, 236, 180};
 constexpr Rgb kRoof{104, 104, 110};
 constexpr Rgb kRoofUnit{150, 150, 154};
+constexpr Rgb kRoofVent{176, 178, 182};
 constexpr Rgb kDoor{44, 36, 30};
 constexpr Rgb kFountain{170, 176, 184};
 constexpr Rgb kGunStoreSign{200, 40, 36};

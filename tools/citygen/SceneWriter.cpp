@@ -203,8 +203,9 @@ std::string SceneWriter::CityTemplate(const City& city, const std::vector<Render
                  {"layer", "Water"},
                  {"position", Vec(w.center)},
                  {"components",
-                  Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}},
-                               Json{{"type", w.deadly ? "WaterDeathCollider" : "WaterAreaColliderController"}}})}});
+                  Json::array(
+                      {Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(w.size)}},
+                       Json{{"type", w.deadly ? "WaterDeathCollider" : "WaterAreaColliderController"}}})}});
     kids.push_back(water);
 
     // Traffic waypoints, by street; turns inside junctions under "Junctions".
@@ -323,7 +324,9 @@ std::string SceneWriter::MeshAsset(const MeshData& m) {
 
 std::vector<std::pair<std::string, std::string>> SceneWriter::Materials() {
     return {
-        {"Ground", "{\"type\": \"Material\", \"color\": [1, 1, 1, 1]}\n"},
+        {"Ground",
+         "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Ground\", "
+         "\"worldTiling\": 2}\n"},
         {"Road", "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Road\"}\n"},
         {"Building",
          "{\"type\": \"Material\", \"color\": [1, 1, 1, 1], \"texture\": \"City/Textures/Windows\"}\n"},

@@ -67,4 +67,24 @@ Image MakeWindowTexture() {
     return img;
 }
 
+Image MakeGroundTexture() {
+    constexpr int N = 128;
+    Image img(N, N, {});
+    // Fine grain plus a coarser, softer mottle; both wrap (the coarse one on an 8-pixel lattice).
+    auto coarse = [](int x, int y) {
+        auto at = [](int cx, int cy) { return Grain(((cx % 16) + 16) % 16, ((cy % 16) + 16) % 16); };
+        const double fx = (x % 8) / 8.0, fy = (y % 8) / 8.0;
+        const int cx = x / 8, cy = y / 8;
+        const double a = at(cx, cy) + (at(cx + 1, cy) - at(cx, cy)) * fx;
+        const double b = at(cx, cy + 1) + (at(cx + 1, cy + 1) - at(cx, cy + 1)) * fx;
+        return a + (b - a) * fy;
+    };
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const double v = 236.0 + 10.0 * Grain(x, y) + 9.0 * coarse(x, y);
+            img.Set(x, y, {Byte(v), Byte(v), Byte(v - 2.0)});
+        }
+    return img;
+}
+
 }  // namespace citygen

@@ -29,7 +29,7 @@ AudioSystem::AudioSystem(bool openDevice) {
     if (device_)
         Log::Info("audio: playing through \"{}\"", device_->name());
     else
-        Log::Info("audio: no sound device ({}); sounds keep time silently", whyNot);
+        Log::Info("no sound: {}; the game runs silent", whyNot);
 }
 
 AudioSystem::~AudioSystem() {

@@ -3,7 +3,11 @@
 // direction relative to the listener, and does the panning and the mixing.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -184,17 +188,50 @@ private:
 
 }  // namespace
 
+// While opening the device, the sound libraries below OpenAL (ALSA, PulseAudio) and OpenAL itself write
+// their own diagnostics straight to the terminal, a dozen lines on a machine without a sound card; the
+// audio system says in one line of the game's log what came of it instead. Someone who asked OpenAL for
+// its log (ALSOFT_LOGLEVEL) still gets it.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || sink < 0 || dup2(sink, STDERR_FILENO) < 0) {
+            if (sink >= 0) close(sink);
+            if (saved_ >= 0) close(saved_);
+            saved_ = -1;
+            return;
+        }
+        close(sink);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string& whyNot) {
+    QuietStderr quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
-        whyNot = "OpenAL found no output device";
+        whyNot = "no audio output device was found";
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        whyNot = "OpenAL could not make a context on the device";
+        whyNot = "the audio device could not be started";
         return nullptr;
     }
     return std::make_unique<OpenAlDevice>(device, context);

@@ -86,9 +86,28 @@ uniform vec3 uFogParams;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
+uniform vec2 uNearFade;
 out vec4 fragColor;
+// Screen-door see-through for surfaces right in front of the camera (a tree's crown, a lamp post): a
+// 4x4 ordered dither keeps fewer of their pixels the closer they are, so the view is never filled by them.
+float Bayer4(vec2 p) {
+    int x = int(mod(p.x, 4.0)), y = int(mod(p.y, 4.0));
+    int m[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+    return (float(m[y * 4 + x]) + 0.5) / 16.0;
+}
 void main() {
-    vec4 base = vColor * texture(uTex, vUv);
+    if (uNearFade.y > 0.0) {
+        float keep = clamp((length(vWorld - uCameraPos) - uNearFade.x) / max(uNearFade.y - uNearFade.x, 1e-4), 0.0, 1.0);
+        if (keep < Bayer4(gl_FragCoord.xy)) discard;
+    }
+    vec2 uv = vUv;
+    if (vEmission.w < 0.0) {
+        // World tiling (metres per repeat in -w): the texture laid along the face's main axis.
+        vec3 an = abs(normalize(vNormal));
+        vec2 p = an.y >= an.x && an.y >= an.z ? vWorld.xz : (an.x >= an.z ? vWorld.zy : vWorld.xy);
+        uv = p / -vEmission.w;
+    }
+    vec4 base = vColor * texture(uTex, uv);
     vec3 c = base.rgb;
     if (vEmission.w < 0.5) {
         vec3 n = normalize(vNormal);
@@ -180,7 +199,8 @@ void main() {
 }
 )";
 
-/// Enables vertex attribute `loc`: `count` components of `type` at `offset` bytes into a `stride`-byte vertex.
+/// Enables vertex attribute `loc`: `count` components of `type` at `offset` bytes into a `stride`-byte
+/// vertex.
 void VertexAttrib(GLuint loc, GLint count, GLenum type, bool normalized, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(loc);
     glVertexAttribPointer(loc, count, type, normalized ? GL_TRUE : GL_FALSE, stride,
@@ -286,7 +306,8 @@ struct QuadBatch {
 struct GlRenderer::Impl {
     GLuint meshProgram = 0, quadProgram = 0, postProgram = 0;
     GLint uViewProj = -1, uTex = -1, uSunDir = -1, uSunColor = -1, uAmbient = -1, uCameraPos = -1,
-          uFogMode = -1, uFogColor = -1, uFogParams = -1, uPointCount = -1, uPointPos = -1, uPointColor = -1;
+          uFogMode = -1, uFogColor = -1, uFogParams = -1, uPointCount = -1, uPointPos = -1, uPointColor = -1,
+          uNearFade = -1;
     GLint qViewProj = -1, qTex = -1, qMode = -1;
     GLint pScene = -1, pVignette = -1, pVignetteSmooth = -1, pSaturation = -1, pContrast = -1, pExposure = -1;
     GLuint whiteTexture = 0;
@@ -571,7 +592,8 @@ struct GlRenderer::Impl {
         in.emission[0] = e.r;
         in.emission[1] = e.g;
         in.emission[2] = e.b;
-        in.emission[3] = m && m->unlit ? 1.0f : 0.0f;
+        // w: 1 unlit; below 0 lit with world tiling of -w metres; 0 lit with the mesh's UVs.
+        in.emission[3] = m && m->unlit ? 1.0f : (m && m->worldTiling > 0.0f ? -m->worldTiling : 0.0f);
         return in;
     }
 
@@ -697,6 +719,8 @@ struct GlRenderer::Impl {
         glUniform1i(uFogMode, lighting.fog ? lighting.fogMode : 0);
         glUniform3f(uFogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
         glUniform3f(uFogParams, lighting.fogStart, lighting.fogEnd, lighting.fogDensity);
+        const float fadeEnd = list.camera ? std::max(list.camera->nearFadeDistance, 0.0f) : 0.0f;
+        glUniform2f(uNearFade, fadeEnd * 0.35f, fadeEnd);
         const int n = std::min<int>(4, static_cast<int>(list.points.size()));
         float pos[16] = {}, col[12] = {};
         for (int i = 0; i < n; ++i) {
@@ -845,7 +869,8 @@ struct GlRenderer::Impl {
             const Vector3 head = tr->transform()->position();
             if (Vector3::Distance(pts.back(), head) > 1e-4f) pts.push_back(head);
             if (pts.size() < 2) continue;
-            drawStrip(tr->drawnMaterial(), pts, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor, true);
+            drawStrip(tr->drawnMaterial(), pts, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor,
+                      true);
         }
 
         for (ParticleSystem* ps : list.particles) {
@@ -936,6 +961,7 @@ bool GlRenderer::Init(std::string& error) {
     d.uFogMode = u(d.meshProgram, "uFogMode");
     d.uFogColor = u(d.meshProgram, "uFogColor");
     d.uFogParams = u(d.meshProgram, "uFogParams");
+    d.uNearFade = u(d.meshProgram, "uNearFade");
     d.uPointCount = u(d.meshProgram, "uPointCount");
     d.uPointPos = u(d.meshProgram, "uPointPos");
     d.uPointColor = u(d.meshProgram, "uPointColor");

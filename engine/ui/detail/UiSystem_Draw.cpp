@@ -78,18 +78,30 @@ void DrawText(const Target& t, const Text& text, const UiNode& n, Color mul) {
             ImFont* font = run.bold ? bold : regular;
             const FontMetrics& metrics = run.bold ? boldMetrics : regularMetrics;
             float k = L.drawSize / font->FontSize;  // local units per font pixel
-            ImU32 col = Pack(run.color * mul);
             t.list->PushTextureID(font->ContainerAtlas->TexID);
-            float x = n.rect.x + run.x;
-            float lineTop = top - line.top;
-            for (size_t i = 0; i < run.text.size();) {
-                uint32_t cp = DecodeUtf8(run.text, i);
-                const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(cp <= 0xFFFF ? cp : 0xFFFD));
-                if (g && g->Visible)
-                    Quad(t, n.world, {x + g->X0 * k, lineTop - g->Y1 * k},
-                         {x + g->X1 * k, lineTop - g->Y0 * k}, {g->U0, g->V0}, {g->U1, g->V1}, col);
-                x += metrics.Advance(cp) * L.fontSize;
+            const float lineTop = top - line.top;
+            auto glyphs = [&](float dx, float dy, ImU32 col) {
+                float x = n.rect.x + run.x + dx;
+                for (size_t i = 0; i < run.text.size();) {
+                    uint32_t cp = DecodeUtf8(run.text, i);
+                    const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(cp <= 0xFFFF ? cp : 0xFFFD));
+                    if (g && g->Visible)
+                        Quad(t, n.world, {x + g->X0 * k, lineTop + dy - g->Y1 * k},
+                             {x + g->X1 * k, lineTop + dy - g->Y0 * k}, {g->U0, g->V0}, {g->U1, g->V1}, col);
+                    x += metrics.Advance(cp) * L.fontSize;
+                }
+            };
+            if (text.outlineColor.a > 0.0f && text.outlineWidth > 0.0f) {
+                // Eight offset copies under the glyphs: a dark rim that reads over sky and street alike.
+                Color rim = text.outlineColor * mul;
+                rim.a *= run.color.a;
+                const ImU32 rimCol = Pack(rim);
+                const float w = text.outlineWidth;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (dx || dy) glyphs(static_cast<float>(dx) * w, static_cast<float>(dy) * w, rimCol);
             }
+            glyphs(0.0f, 0.0f, Pack(run.color * mul));
             t.list->PopTextureID();
         }
     }

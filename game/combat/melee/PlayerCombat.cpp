@@ -461,8 +461,57 @@ void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE state, c
     lastAttackInput = inputAction;
     lastAttackDirection = transform()->rotation();
     if (currentTarget) TurnTo(currentTarget.get());
+    const bool kick = state == UNITSTATE::KICK || state == UNITSTATE::GROUNDKICK;
+    const float reach = kick ? footReach : handReach;
+    StopCoroutine(strikeStepRoutine_);
+    if (isGrounded() && ClosingStepLength(currentTarget.get(), reach) > 0.0f) {
+        strikeStepRoutine_ = StartCoroutine(
+            StepIntoStrike(currentTarget, reach, std::max(damageObject.hitTime(), Time::fixedDeltaTime())));
+        return;
+    }
     if (damageObject.selfForwardForce() > 0.0f && animator)
         animator->AddForce(damageObject.selfForwardForce());
+}
+
+namespace {
+// The flat distance from `from` to the near side of the target: its collider's bounds when it has one,
+// else its position.
+Vector3 ToNearSide(const Transform* target, Vector3 from) {
+    Vector3 near = target->position();
+    const Collider* c = target->gameObject()->GetComponent<Collider>();
+    if (!c) c = target->gameObject()->GetComponentInChildren<Collider>();
+    if (c) {
+        near = c->ClosestPointOnBounds(Vector3(from.x, target->position().y, from.z));
+    }
+    return Vector3(near.x - from.x, 0.0f, near.z - from.z);
+}
+}  // namespace
+
+float PlayerCombat::ClosingStepLength(const Transform* target, float reach) const {
+    if (!target) return 0.0f;
+    const float gap = ToNearSide(target, transform()->position()).magnitude() - reach;
+    return gap > 0.0f && gap <= hitZRange ? gap : 0.0f;
+}
+
+Coroutine PlayerCombat::StepIntoStrike(Ref<Transform> target, float reach, float duration) {
+    const float end = Time::time() + duration;
+    while (target && rb && !rb->isKinematic() && !isDead) {
+        co_await WaitForFixedUpdate();
+        // A blow taken or a knock-down ends the attack, and the step with it.
+        if (!target || !rb || State() == UNITSTATE::HIT || State() == UNITSTATE::KNOCKDOWN) co_return;
+        const Vector3 to = ToNearSide(target.get(), transform()->position());
+        const float gap = to.magnitude() - reach;
+        const float left = end - Time::time();
+        const float vy = rb->velocity().y;
+        if (gap <= 0.0f || left <= 0.0f) {
+            rb->SetVelocity(Vector3(0, vy, 0));
+            co_return;
+        }
+        // Cover what is left by the hit frame, never overshooting within one step.
+        const float speed = gap / std::max(left, Time::fixedDeltaTime());
+        const Vector3 v = to.normalized() * speed;
+        rb->SetVelocity(Vector3(v.x, vy, v.z));
+    }
 }
 
 void PlayerCombat::Punch(const std::string& action) {
@@ -927,6 +976,8 @@ static Registrar reg([] {
         .Field("hitThreshold", &C::hitThreshold)
         .Field("hitKnockBackForce", &C::hitKnockBackForce)
         .Field("GroundAttackDistance", &C::GroundAttackDistance)
+        .Field("handReach", &C::handReach)
+        .Field("footReach", &C::footReach)
         .Field("knockdownHitCount", &C::knockdownHitCount)
         .Field("KnockdownTimeout", &C::KnockdownTimeout)
         .Field("KnockdownUpForce", &C::KnockdownUpForce)

@@ -21,6 +21,11 @@
 // knocked down, dead); the knock-down gives up waiting for the flight after kKnockDownAirTimeout s and
 // ends early when something else takes the unit state over.
 // Ready is ignored while knocked down or standing up, so a reaction state left late cannot end a knock-down.
+//
+// Closing step: a standing blow at a target whose near side is farther than the limb reaches (handReach
+// for punches and swings, footReach for kicks) steps the body in during the wind-up, arriving by the
+// clip's hit frame (the record's hitTime), so the fist or foot meets the target where the blow counts. The
+// step takes the place of the record's forward lunge and never goes beyond hitZRange.
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +64,8 @@ public:
 
     // ---- attacks ----
     float hitZRange = 2.0f;                          ///< m, depth of the attack hit box
+    float handReach = 0.55f;                         ///< m, body centre to the fist at full stretch
+    float footReach = 0.8f;                          ///< m, body centre to the foot of a kick
     int attackNum = -1;                              ///< index of the last attack of the current chain
     bool doUpdateComboRandomly = true;               ///< pick the punch combo at random among the unlocked
     std::vector<int> currentlyUnlockCombos{0, 1};    ///< indices into PunchCombos that may be picked
@@ -174,6 +181,10 @@ public:
     Coroutine MoveTowardsTarget(Ref<Transform> target, std::string action);
     Coroutine SlashTowardsTarget(Ref<Transform> target, std::string action);
     Coroutine JumpKickInProgress();
+    /// How far the body must still go toward `target` for a blow of `reach` to meet its near side (0 when
+    /// it already does, or when the target is beyond hitZRange).
+    float ClosingStepLength(const Transform* target, float reach) const;
+    Coroutine StepIntoStrike(Ref<Transform> target, float reach, float duration);
     /// The hit frame of the current attack. Virtual so a stand-in can take its place.
     virtual void CheckForHit();
     /// The current action is over: a queued chain goes on, else IDLE. Ignored while knocked down or
@@ -249,6 +260,7 @@ private:
     CoroutineHandle knockDownRoutine_{};
     CoroutineHandle moveRoutine_{};
     CoroutineHandle jumpKickRoutine_{};
+    CoroutineHandle strikeStepRoutine_{};
     mutable Ref<PlayerMovement> playerMovement_;
     mutable Ref<TargetsController> targetsController_;
 };

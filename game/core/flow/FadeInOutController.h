@@ -64,7 +64,7 @@ public:
     /// (tested every frame) the screen fades to black, the background goes down and the screen clears.
     void CoverWhileLoading(std::function<bool()> isLoaded);
     /// Real seconds a scene-start loading background stays at least (1 of them its fade-in).
-    static constexpr float kCoverMinimumSeconds = 2.0f;
+    static constexpr float kCoverMinimumSeconds = 1.5f;
 
     /// The fade image's alpha (0 without an image).
     float alpha() const;

@@ -14,6 +14,10 @@
 
 using namespace engine;
 
+namespace engine::detail {
+void ResetApplicationState();  // the engine's own reset between runs
+}
+
 namespace {
 
 class SdlInput : public testing_support::EngineTest {
@@ -28,10 +32,11 @@ protected:
         EngineTest::TearDown();
         SDL_Quit();
     }
-    static void Key(Uint32 type, SDL_Keycode k, bool repeat = false) {
+    static void Key(Uint32 type, SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&e);
     }
@@ -69,6 +74,22 @@ TEST_F(SdlInput, AListenerThatThrowsOrRemovesAnotherLeavesTheRestRunning) {
     Step(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"throws", "removes"}));
     EXPECT_TRUE(Logged("window event listener failed: bad listener"));
+}
+
+TEST_F(SdlInput, AltF4AndTheWindowsCloseButtonQuitAndF4AloneDoesNot) {
+    Key(SDL_KEYDOWN, SDLK_F4);
+    Step(1);
+    EXPECT_FALSE(Application::quitRequested()) << "F4 alone";
+    Key(SDL_KEYDOWN, SDLK_F4, false, KMOD_LALT);
+    Step(1);
+    EXPECT_TRUE(Application::quitRequested()) << "Alt+F4";
+    detail::ResetApplicationState();
+    SDL_Event q{};
+    q.type = SDL_QUIT;  // what the window manager's close button sends
+    SDL_PushEvent(&q);
+    Step(1);
+    EXPECT_TRUE(Application::quitRequested()) << "the close button";
+    detail::ResetApplicationState();
 }
 
 TEST_F(SdlInput, ListenersSeeEveryEventInOrderUntilRemoved) {

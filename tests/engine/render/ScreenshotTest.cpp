@@ -122,6 +122,27 @@ TEST_F(ScreenshotTest, CubeColourInTheCentreBackgroundInTheCorners) {
     EXPECT_FALSE(Render::screenshotPending());
 }
 
+TEST_F(ScreenshotTest, SurfacesRightInFrontOfTheCameraTurnSeeThroughWithTheNearFade) {
+    SKIP_WITHOUT_GL();
+    Camera* cam = BasicScene();  // the cube's near face 2.5 m ahead
+    struct Case {
+        float fade;
+        float minRed, maxRed;  // share of the centre's pixels still the cube's
+    };
+    for (const Case& c :
+         {Case{0.0f, 1.0f, 1.0f}, Case{2.0f, 1.0f, 1.0f}, Case{6.0f, 0.02f, 0.3f}, Case{8.0f, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.fade);
+        cam->nearFadeDistance = c.fade;
+        Image img = Shoot("fade.png");
+        int red = 0, all = 0;
+        for (int y = 50; y < 70; ++y)
+            for (int x = 70; x < 90; ++x, ++all) red += Near(img.At(x, y), Color::red(), 0.05f) ? 1 : 0;
+        const float share = static_cast<float>(red) / static_cast<float>(all);
+        EXPECT_GE(share, c.minRed);
+        EXPECT_LE(share, c.maxRed);
+    }
+}
+
 TEST_F(ScreenshotTest, SetResolutionResizesTheFrame) {
     SKIP_WITHOUT_GL();
     BasicScene();

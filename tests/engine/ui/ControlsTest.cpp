@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContinueOnAnyInput.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -411,6 +412,47 @@ TEST_F(UiControls, ScrollViewDragsItsContentWithinBoundsAndCancelsButtonPresses)
     Input::AddScroll({0, -1});
     Step(2);
     EXPECT_NEAR(content->anchoredPosition.y, 20.0f, 0.5f);
+}
+
+TEST_F(UiControls, AnyKeyMouseOrControllerButtonClicksAShownTapToContinueOnce) {
+    Button* b = MakeButton("Tap", canvas, {}, {160, 40}, "Tap to continue");
+    b->gameObject()->AddComponent<ContinueOnAnyInput>();
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    Step();
+    EXPECT_EQ(clicks, 0) << "nothing pressed";
+    struct Case {
+        KeyCode key;
+        const char* what;
+    };
+    for (const Case& c : {Case{KeyCode::Space, "a key"}, Case{KeyCode::Mouse1, "a mouse button"},
+                          Case{KeyCode::GamepadA, "a controller button"}}) {
+        clicks = 0;
+        b->gameObject()->SetActive(false);  // shown again: a fresh showing
+        b->gameObject()->SetActive(true);
+        Input::SetKey(c.key, true);
+        Step();
+        Step();  // held: still one click
+        Input::SetKey(c.key, false);
+        Step();
+        EXPECT_EQ(clicks, 1) << c.what;
+    }
+    // Hidden or not interactable: presses do nothing.
+    clicks = 0;
+    b->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(true);
+    b->interactable = false;
+    Input::SetKey(KeyCode::Return, true);
+    Step();
+    Input::SetKey(KeyCode::Return, false);
+    Step();
+    b->interactable = true;
+    b->gameObject()->SetActive(false);
+    Input::SetKey(KeyCode::Return, true);
+    Step();
+    Input::SetKey(KeyCode::Return, false);
+    Step();
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "engine/ui/Text.h"
+#include "game/ui/HandWeaponPanel.h"
+#include "game/ui/PickupPrompt.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;
@@ -51,10 +54,24 @@ TEST_F(BrawlerInCityTest, TakesTheBatAndSmashesABin) {
     Input::SetAxis("Vertical", 0);
     ASSERT_EQ(combat->itemInRange.get(), bat->gameObject()) << "never reached the bat";
     Step(20);
+    auto* prompt = FindObjectOfType<PickupPrompt>();
+    auto* held = FindObjectOfType<HandWeaponPanel>();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(prompt->shown(), "G: pick up the bat") << "in reach, the prompt names the key and the weapon";
+    ASSERT_TRUE(prompt->label);
+    EXPECT_TRUE(prompt->label->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(held->panel->activeSelf()) << "nothing held yet";
+    const Quaternion lying = bat->transform()->rotation();
     Press("Use");
     Step(30);
     ASSERT_NE(combat->GetCurrentWeapon(), nullptr) << log;
     EXPECT_EQ(combat->GetCurrentWeapon()->weaponName, "Bat");
+    EXPECT_EQ(prompt->shown(), "") << "taken: the prompt goes";
+    EXPECT_TRUE(held->panel->activeSelf()) << "the held bat shows on the HUD";
+    EXPECT_EQ(held->nameText->text, "Bat");
+    EXPECT_FLOAT_EQ(held->wear(), 1.0f);
+    EXPECT_LT(Quaternion::Angle(lying, Quaternion::identity()), 0.5f) << "the bat's zone disc lay level";
 
     // The nearest bin ahead: stand just south of it, facing north, and swing.
     BreakableObject* bin = nullptr;
@@ -78,4 +95,8 @@ TEST_F(BrawlerInCityTest, TakesTheBatAndSmashesABin) {
     EXPECT_NE(GameObject::Find("BinBroken(Clone)"), nullptr);
     ASSERT_NE(combat->GetCurrentWeapon(), nullptr);
     EXPECT_EQ(combat->GetCurrentWeapon()->timesToUse, uses - 1) << "a bat wears per hit";
+    Step();
+    EXPECT_FLOAT_EQ(held->wear(), static_cast<float>(uses - 1) / static_cast<float>(uses))
+        << "the wear bar follows";
+    EXPECT_EQ(held->usesText->text, std::to_string(uses - 1) + "/" + std::to_string(uses));
 }

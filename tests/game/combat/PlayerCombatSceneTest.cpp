@@ -8,10 +8,16 @@
 #include "app/ReportHooks.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/combat/damage/DamageTextController.h"
+#include "game/combat/damage/DamageTextSingle.h"
+#include "game/combat/damage/ParticleEffectsController.h"
 #include "game/combat/melee/PlayerCombat.h"
-#include "game/combat/pickups/TargetDummy.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/combat/pickups/TargetDummy.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/GameTest.h"
 
@@ -57,14 +63,40 @@ TEST_F(PlayerCombatSceneTest, WalksUpToTheDummyAndLandsAThreeHitComboAndAKick) {
 
     std::vector<const DamageObject_DC*> played;  // each attack started, in order
     float started = combat->LastAttackTime();
+    int hitsSeen = 0;
+    std::vector<std::string> shownTexts;
+    int sparks = 0;
+    auto* effects = dummy->GetComponent<ParticleEffectsController>();
+    ASSERT_NE(effects, nullptr);
+    auto* texts = DamageTextController::Instance();
+    ASSERT_NE(texts, nullptr) << "the training yard has the floating texts";
     for (int i = 0; i < 60 * 6; ++i) {
         Step();
         if (combat->LastAttackTime() != started) {
             started = combat->LastAttackTime();
             played.push_back(combat->lastAttack.damageObject_DC.get());
         }
+        if (dummy->hitsTaken == hitsSeen) continue;
+        hitsSeen = dummy->hitsTaken;
+        if (effects->tempParticleEffect && effects->tempParticleEffect->particleCount() > 0) ++sparks;
+        effects->tempParticleEffect = nullptr;
+        // At the hit frame the body stands within a limb's reach of the dummy's near side, so the blow
+        // lands on it on screen rather than in the air before it.
+        const Vector3 p = hub->transform()->position();
+        const Vector3 near = dummy->GetComponent<Collider>()->ClosestPointOnBounds(p);
+        const float gap = Vector3(near.x - p.x, 0, near.z - p.z).magnitude();
+        EXPECT_LE(gap, combat->footReach + 0.05f) << "blow " << hitsSeen;
+        for (auto& ref : texts->damagedTexts)
+            if (ref && ref->gameObject()->activeSelf() && ref->textComponent)
+                shownTexts.push_back(ref->textComponent->text);
+        Step(3);
+        EXPECT_GT(std::abs(dummy->Sway()), 0.5f) << "blow " << hitsSeen << ": the dummy flinches";
     }
     EXPECT_EQ(played, expected);
+    ASSERT_FALSE(shownTexts.empty());
+    EXPECT_EQ(shownTexts.front(), "-" + std::to_string(expected[0]->damage))
+        << "the first blow's damage floats up";
+    EXPECT_EQ(sparks, 4) << "every hit burst its spark effect";
     EXPECT_GT(hub->transform()->position().z - startZ, 2.0f) << "walked up to the dummy";
     EXPECT_EQ(dummy->hitsTaken, 4);
 

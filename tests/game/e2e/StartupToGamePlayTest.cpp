@@ -34,6 +34,20 @@ TEST_F(StartupToGamePlay, ConsentYesThenPlayEndsInGamePlayAndIsNotAskedAgain) {
     ASSERT_TRUE(later.is_object());
     EXPECT_EQ(later.value("scene", ""), "MainMenu");
     EXPECT_TRUE(ListsButton(later, "MenuCanvas/MainMenuPanel/PlayButton")) << later.dump(2);
+
+    // A saved game, Play chosen as soon as the menu shows: the player moves within the two 5 s loader
+    // minimums and 3 s more. The report says when.
+    Json play =
+        Run("play", 16.0f, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/saved-game-play.json");
+    ASSERT_TRUE(play.is_object());
+    EXPECT_EQ(play.value("scene", ""), "GamePlay");
+    ASSERT_TRUE(play.contains("startup")) << play.dump(2);
+    ASSERT_TRUE(play["startup"]["controlAt"].is_number()) << play["startup"].dump();
+    const double controlAt = play["startup"]["controlAt"].get<double>();
+    EXPECT_GT(controlAt, 10.0) << "the loaders' minimums stay";
+    EXPECT_LE(controlAt, 13.0);
+    // Before control the report says it has not come.
+    EXPECT_TRUE(later["startup"]["controlAt"].is_null()) << later.dump(2);
 }
 
 }  // namespace

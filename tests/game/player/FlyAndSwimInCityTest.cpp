@@ -2,12 +2,15 @@
 // walks from its start across the park, over the edge of the pond into the water, and swims.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
@@ -49,6 +52,25 @@ protected:
         while (Time::unscaledTime() < start + seconds - 1e-4f) Step();
     }
 
+    /// The player's drawn parts' height on screen, as a fraction of the screen height.
+    float ScreenHeightOfPlayer() const {
+        Camera* camera = Camera::main();
+        if (!camera) return 0.0f;
+        float lo = 1.0f, hi = 0.0f;
+        for (Renderer* r : hub->GetComponentsInChildren<Renderer>()) {
+            if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
+            const Bounds b = r->bounds();
+            for (int i = 0; i < 8; ++i) {
+                const Vector3 corner(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
+                                     i & 4 ? b.max().z : b.min().z);
+                const float y = camera->WorldToViewportPoint(corner).y;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        }
+        return hi > lo ? hi - lo : 0.0f;
+    }
+
     PlayerCharacterScriptsContainer* hub = nullptr;
     CurrentPlayerStruct* record = nullptr;
     float start = 0.0f;
@@ -69,6 +91,9 @@ TEST_F(FlyAndSwimInCityTest, TakesOffClimbsFliesAheadAndLands) {
     RunUntil(6.4f);  // ahead along the camera, boosted for the last part
     EXPECT_GT(hub->transform()->position().z, from.z + 20.0f);
     EXPECT_NEAR(hub->_rigidBody->velocity().magnitude(), 14.0f, 0.1f);
+    // At full speed the flying camera keeps the body at a readable size: about a sixth of the screen high.
+    EXPECT_GE(ScreenHeightOfPlayer(), 1.0f / 7.0f);
+    EXPECT_LE(ScreenHeightOfPlayer(), 1.0f / 3.0f);
     RunUntil(10.0f);  // "Fly" again at 7 s: on foot, fallen back to the ground
     EXPECT_EQ(record->State(), CurrentPlayerStateEnum::TPCombatMode);
     EXPECT_FALSE(hub->jetPackGameobject->activeSelf());

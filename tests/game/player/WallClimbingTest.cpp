@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/input/InputsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
-#include "game/core/input/InputsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -140,6 +140,38 @@ TEST_F(WallClimbingTest, FromFarThePullRunsAt26MetresPerSecondOfGameTimeThenEase
         EXPECT_FALSE(gameState->canShootWeb);
         Time::SetTimeScale(1.0f);
         Time::SetFixedDeltaTime(0.02f);
+    }
+}
+
+TEST_F(WallClimbingTest, ThePullStopsAtTheFirstThingTheBodyWouldMeetOnItsWay) {
+    // A tall wall at z = 10 and, in the rope's way, a lower block whose south face is at z = 0: tagged
+    // "Wall" the body sticks to that face; anything else ends the pull there, the body on its feet.
+    Block(30);
+    struct Case {
+        const char* tag;
+        bool sticks;
+    };
+    for (const Case& c : {Case{"Wall", true}, Case{"Untagged", false}}) {
+        SCOPED_TRACE(c.tag);
+        if (player) Object::DestroyImmediate(player);
+        GameObject* inTheWay = Box("Lower", c.tag, kWallsLayer, Vector3(0, 4, 2), Vector3(10, 8, 4));
+        MakePlayer(Vector3(0, 0, -20));
+        AnchorAt(Vector3(0, 6, 10));
+        for (int i = 0;
+             i < 400 && State() == CurrentPlayerStateEnum::WallClimbing && !climbing->IsWallClimbing; ++i) {
+            Step(1, 0.02f);
+            ASSERT_LT(Position().z, 0.0f) << "the body went into the lower block";
+        }
+        if (c.sticks) {
+            ASSERT_TRUE(climbing->IsWallClimbing);
+            EXPECT_NEAR(Position().z, -0.5f, 0.05f) << "0.5 m off the lower block's face";
+            EXPECT_GT(Vector3::Dot(Forward(), Vector3::forward()), 0.999f);
+        } else {
+            EXPECT_EQ(State(), CurrentPlayerStateEnum::TPCombatMode);
+            EXPECT_FALSE(rope->IsGrappling());
+            EXPECT_TRUE(body->useGravity);
+        }
+        Object::DestroyImmediate(inTheWay);
     }
 }
 

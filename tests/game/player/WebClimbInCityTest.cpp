@@ -9,11 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/WallClimbingController.h"
+#include "game/ui/AimReticle.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;
@@ -38,7 +40,7 @@ TEST_F(WebClimbInCityTest, ThrowsTheWebClimbsToTheRoofStepsOverAndGlidesDown) {
         << (errors.empty() ? "" : errors[0]);
     Input::Play(std::make_shared<ScriptedInputPlayer>(script));
 
-    bool pulled = false, roofed = false, glided = false, grappled = false;
+    bool pulled = false, roofed = false, glided = false, grappled = false, aimedAtWall = false;
     Vector3 stuckAt, roof;
     PlayerCharacterScriptsContainer* hub = nullptr;
     for (int i = 0; i < 60 * 50; ++i) {
@@ -48,6 +50,10 @@ TEST_F(WebClimbInCityTest, ThrowsTheWebClimbsToTheRoofStepsOverAndGlidesDown) {
         WallClimbingController* climb = hub->wallClimbingController.get();
         ASSERT_NE(climb, nullptr);
         const auto state = GameObjectsContainer::Instance()->CurrentPlayer()->State();
+        if (!grappled)
+            if (auto* reticle = FindObjectOfType<AimReticle>())
+                aimedAtWall = aimedAtWall || (reticle->visible() && reticle->onTarget() && reticle->hint &&
+                                              reticle->hint->text == "C: climb");
         grappled = grappled || hub->grapplingComponent->IsGrappling();
         if (state == CurrentPlayerStateEnum::WallClimbing && !climb->IsWallClimbing) pulled = true;
         if (climb->IsWallClimbing && stuckAt == Vector3::zero()) stuckAt = hub->transform()->position();
@@ -59,6 +65,7 @@ TEST_F(WebClimbInCityTest, ThrowsTheWebClimbsToTheRoofStepsOverAndGlidesDown) {
         if (glided && hub->playerMovement->IsGrounded() && !hub->playerMovement->isGliding) break;
     }
     ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(aimedAtWall) << "before the throw the aim mark was on the wall, saying what C does";
     EXPECT_TRUE(grappled) << "the web went out";
     EXPECT_TRUE(pulled) << "the rope pulled the player";
     ASSERT_NE(stuckAt, Vector3::zero()) << "the player stuck to the wall";
