@@ -114,6 +114,10 @@ void RaycastFireController::LateUpdate() {
         const CurrentPlayerStateEnum s = objects->CurrentPlayer()->State();
         show = s != CurrentPlayerStateEnum::Driving && s != CurrentPlayerStateEnum::HorseRidding &&
                s != CurrentPlayerStateEnum::Swimming;
+        // On foot, flying and climbing the web rope's aim mark stands at the same screen point; two
+        // marks there would read as one blurred one.
+        show = show && s != CurrentPlayerStateEnum::TPCombatMode && s != CurrentPlayerStateEnum::Flying &&
+               s != CurrentPlayerStateEnum::WallClimbing;
     }
     if (aim && aim->gameObject()->activeSelf() != show) aim->gameObject()->SetActive(show);
 }
