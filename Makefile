@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/app/game
 
-.PHONY: deps configure build run test bench clean format
+.PHONY: deps configure build run test bench clean format check-format
 
 deps:
 	@bash scripts/install-deps
@@ -29,6 +29,10 @@ bench: build
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming the files, when any tracked .h/.cpp file differs from what `make format` makes of it.
+check-format: deps
+	@bash scripts/check-format
 
 clean:
 	@rm -rf build
