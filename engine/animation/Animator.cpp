@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/detail/AnimatorPlayer.h"
 #include "engine/core/GameObject.h"
