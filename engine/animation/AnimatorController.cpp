@@ -1,10 +1,10 @@
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/FileText.h"
 
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/detail/World.h"
@@ -81,9 +81,9 @@ int AnimatorController::FindParameter(int nameHash) const {
     return -1;
 }
 
-int AnimatorController::FindLayer(std::string_view name) const {
+int AnimatorController::FindLayer(std::string_view layerName) const {
     for (size_t i = 0; i < layers_.size(); ++i)
-        if (layers_[i].name == name) return static_cast<int>(i);
+        if (layers_[i].name == layerName) return static_cast<int>(i);
     return -1;
 }
 

@@ -8,22 +8,22 @@
 #include "game/ai/AIVehicleAdvanceController.h"
 #include "game/ai/DistanceFromPlayerController.h"
 #include "game/ai/PedestrianNode.h"
-#include "game/combat/pickups/PickupZone.h"
-#include "game/combat/pickups/ShootingWeaponPickup.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/combat/pickups/PickupZone.h"
+#include "game/combat/pickups/ShootingWeaponPickup.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
-#include "game/core/saves/Data_Container.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
+#include "game/core/device/HardCoreSystemSettingsController.h"
 #include "game/core/flow/FadeInOutController.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
-#include "game/core/device/HardCoreSystemSettingsController.h"
-#include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -87,13 +87,13 @@ void GameController::Start() {
     if (state && state->maxJumpPlateforms != 0) InitializedJumpPlateformsList();
 }
 
-void GameController::LoadLevelFromResourcesAndInstantiate(std::string name) {
-    StartLevelLoad(std::move(name), false, {}, Quaternion::identity());
+void GameController::LoadLevelFromResourcesAndInstantiate(std::string resourceName) {
+    StartLevelLoad(std::move(resourceName), false, {}, Quaternion::identity());
 }
 
-void GameController::LoadVehiclesFromResourcesAndInstantiate(std::string name, Vector3 position,
+void GameController::LoadVehiclesFromResourcesAndInstantiate(std::string resourceName, Vector3 position,
                                                              Quaternion rotation) {
-    StartLevelLoad(std::move(name), true, position, rotation);
+    StartLevelLoad(std::move(resourceName), true, position, rotation);
 }
 
 int GameController::pendingLoads() const {
@@ -102,24 +102,25 @@ int GameController::pendingLoads() const {
     return n;
 }
 
-void GameController::StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position,
+void GameController::StartLevelLoad(std::string resourceName, bool atGivenPlace, Vector3 position,
                                     Quaternion rotation) {
     std::erase_if(loads_, [](const CoroutineHandle& h) { return !h.running(); });
-    CoroutineHandle h = StartCoroutine(LoadAndInstantiate(std::move(name), atGivenPlace, position, rotation));
+    CoroutineHandle h =
+        StartCoroutine(LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation));
     if (h.running()) loads_.push_back(h);
 }
 
-Coroutine GameController::LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position,
+Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGivenPlace, Vector3 position,
                                              Quaternion rotation) {
-    std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(name);
+    std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(resourceName);
     co_await std::static_pointer_cast<AsyncOperation>(request);
     auto* original = static_cast<GameObject*>(request->asset);
     if (!original) co_return;  // the loader has said why
-    GameObject* made = atGivenPlace ? Object::Instantiate(original, position, rotation)
-                                    : Object::Instantiate(original);
+    GameObject* made =
+        atGivenPlace ? Object::Instantiate(original, position, rotation) : Object::Instantiate(original);
     if (!made) co_return;
     instancedLevels_.push_back(made);
-    Log::Info(this, "\"{}\" is in the scene as {}", name, made->name);
+    Log::Info(this, "\"{}\" is in the scene as {}", resourceName, made->name);
 }
 
 void GameController::EnablePostProcessing() {
