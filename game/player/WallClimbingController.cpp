@@ -8,10 +8,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/input/InputsHandler.h"
-#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/time_audio/TimeManager.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -91,12 +91,12 @@ void WallClimbingController::SetVelocity(Vector3 v) {
     if (body && !body->isKinematic()) body->SetVelocity(v);
 }
 
-void WallClimbingController::SetBool(const char* name, bool v) {
-    if (UnitAnimator* unit = animator()) unit->SetAnimatorBool(name, v);
+void WallClimbingController::SetBool(const char* parameter, bool v) {
+    if (UnitAnimator* unit = animator()) unit->SetAnimatorBool(parameter, v);
 }
 
-void WallClimbingController::SetFloat(const char* name, float v) {
-    if (UnitAnimator* unit = animator()) unit->SetAnimatorFloat(name, v);
+void WallClimbingController::SetFloat(const char* parameter, float v) {
+    if (UnitAnimator* unit = animator()) unit->SetAnimatorFloat(parameter, v);
 }
 
 // ---- life cycle ----
