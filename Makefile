@@ -6,7 +6,7 @@ BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/app/game
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: deps configure build build-game run test bench clean format
+.PHONY: deps configure build build-game run test bench clean format check-format
 
 deps:
 	@bash scripts/install-deps
@@ -35,6 +35,10 @@ bench: build
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming the files, when any tracked .h/.cpp file differs from what `make format` makes of it.
+check-format: deps
+	@bash scripts/check-format
 
 clean:
 	@rm -rf build

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/detail/AnimatorPlayer.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +52,7 @@ void Animator::Rebind() {
 // ---------------------------------------------------------------------------------------------
 // Parameters
 // ---------------------------------------------------------------------------------------------
-detail::ParameterValue* Animator::Param(int id, std::string_view name, int wantedType) const {
+detail::ParameterValue* Animator::Param(int id, std::string_view parameter, int wantedType) const {
     AnimatorRuntime* rt = Bound();
     if (!rt) return nullptr;
     int index = rt->controller->FindParameter(id);
@@ -60,7 +62,9 @@ detail::ParameterValue* Animator::Param(int id, std::string_view name, int wante
         seen.push_back(id);
         Log::Warning(this, "{} (controller \"{}\")", what, rt->controller->name);
     };
-    auto label = [&] { return name.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", name); };
+    auto label = [&] {
+        return parameter.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameter);
+    };
     if (index < 0) {
         reportOnce(fmt::format("Animator: no parameter {}", label()));
         return nullptr;
@@ -77,64 +81,64 @@ detail::ParameterValue* Animator::Param(int id, std::string_view name, int wante
     return &rt->params[static_cast<size_t>(index)];
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Float));
+float Animator::GetFloat(std::string_view parameter) const {
+    auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Float));
     return p ? p->f : 0.0f;
 }
 float Animator::GetFloat(int id) const {
     auto* p = Param(id, {}, static_cast<int>(PT::Float));
     return p ? p->f : 0.0f;
 }
-void Animator::SetFloat(std::string_view name, float value) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Float))) p->f = value;
+void Animator::SetFloat(std::string_view parameter, float value) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Float))) p->f = value;
 }
 void Animator::SetFloat(int id, float value) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Float))) p->f = value;
 }
-void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Float)))
+void Animator::SetFloat(std::string_view parameter, float value, float dampTime, float deltaTime) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Float)))
         p->f = dampTime > 0.0f ? Mathf::SmoothDamp(p->f, value, p->dampVelocity, dampTime, deltaTime) : value;
 }
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Float)))
         p->f = dampTime > 0.0f ? Mathf::SmoothDamp(p->f, value, p->dampVelocity, dampTime, deltaTime) : value;
 }
-int Animator::GetInteger(std::string_view name) const {
-    auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Int));
+int Animator::GetInteger(std::string_view parameter) const {
+    auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Int));
     return p ? p->i : 0;
 }
 int Animator::GetInteger(int id) const {
     auto* p = Param(id, {}, static_cast<int>(PT::Int));
     return p ? p->i : 0;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Int))) p->i = value;
+void Animator::SetInteger(std::string_view parameter, int value) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Int))) p->i = value;
 }
 void Animator::SetInteger(int id, int value) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Int))) p->i = value;
 }
-bool Animator::GetBool(std::string_view name) const {
-    auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Bool));
+bool Animator::GetBool(std::string_view parameter) const {
+    auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Bool));
     return p && p->b;
 }
 bool Animator::GetBool(int id) const {
     auto* p = Param(id, {}, static_cast<int>(PT::Bool));
     return p && p->b;
 }
-void Animator::SetBool(std::string_view name, bool value) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Bool))) p->b = value;
+void Animator::SetBool(std::string_view parameter, bool value) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Bool))) p->b = value;
 }
 void Animator::SetBool(int id, bool value) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Bool))) p->b = value;
 }
-void Animator::SetTrigger(std::string_view name) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Trigger))) p->b = true;
+void Animator::SetTrigger(std::string_view parameter) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Trigger))) p->b = true;
 }
 void Animator::SetTrigger(int id) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Trigger))) p->b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (auto* p = Param(StringToHash(name), name, static_cast<int>(PT::Trigger))) p->b = false;
+void Animator::ResetTrigger(std::string_view parameter) {
+    if (auto* p = Param(StringToHash(parameter), parameter, static_cast<int>(PT::Trigger))) p->b = false;
 }
 void Animator::ResetTrigger(int id) {
     if (auto* p = Param(id, {}, static_cast<int>(PT::Trigger))) p->b = false;
@@ -261,9 +265,9 @@ std::string_view Animator::GetLayerName(int layer) const {
     return rt->controller->layers()[static_cast<size_t>(layer)].name;
 }
 
-int Animator::GetLayerIndex(std::string_view name) const {
+int Animator::GetLayerIndex(std::string_view layerName) const {
     AnimatorRuntime* rt = Bound();
-    return rt ? rt->controller->FindLayer(name) : -1;
+    return rt ? rt->controller->FindLayer(layerName) : -1;
 }
 
 float Animator::GetLayerWeight(int layer) const {

@@ -80,9 +80,9 @@ int AnimatorController::FindParameter(int nameHash) const {
     return -1;
 }
 
-int AnimatorController::FindLayer(std::string_view name) const {
+int AnimatorController::FindLayer(std::string_view layerName) const {
     for (size_t i = 0; i < layers_.size(); ++i)
-        if (layers_[i].name == name) return static_cast<int>(i);
+        if (layers_[i].name == layerName) return static_cast<int>(i);
     return -1;
 }
 

@@ -1,5 +1,7 @@
 // Binding an animator to its controller: working state sized for the controller, parameters carried
 // across a swap, per-animator state behaviours, and the rig's bones and animated properties.
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/detail/AnimatorPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -2,6 +2,7 @@
 // layers then combine (override by weight, or additive over the rest pose) and the result is written to the
 // rig. IK runs after, on layers that ask for it.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/detail/AnimatorPlayer.h"
 #include "engine/core/GameObject.h"

@@ -38,21 +38,22 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return {w.StartRoutine(this, routine.release(), "", 0)};
 }
 
-CoroutineHandle Behaviour::StartCoroutine(std::string_view name) {
-    const MethodInfo* m = type() ? type()->FindMethod(name) : nullptr;
+CoroutineHandle Behaviour::StartCoroutine(std::string_view routine) {
+    const MethodInfo* m = type() ? type()->FindMethod(routine) : nullptr;
     if (!m || !m->isRoutine) {
-        Log::Error(this, "StartCoroutine: no routine named \"{}\" is registered", name);
+        Log::Error(this, "StartCoroutine: no routine named \"{}\" is registered", routine);
         return {};
     }
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
-        Log::Error(this, "StartCoroutine(\"{}\"): the object is inactive, so the routine cannot run", name);
+        Log::Error(this, "StartCoroutine(\"{}\"): the object is inactive, so the routine cannot run",
+                   routine);
         return {};
     }
     // Routines registered by name start through the registry; the record takes the name after.
     World& w = World::Get();
     uint64_t before = w.NextRoutineId();
     m->call(this, {});
-    w.NameRoutine(before, std::string(name));
+    w.NameRoutine(before, std::string(routine));
     return {w.RoutineRunning(before) ? before : 0};
 }
 
@@ -60,8 +61,8 @@ void Behaviour::StopCoroutine(CoroutineHandle h) {
     if (h.id) World::Get().StopRoutine(h.id);
 }
 
-void Behaviour::StopCoroutine(std::string_view name) {
-    std::string n(name);
+void Behaviour::StopCoroutine(std::string_view routine) {
+    std::string n(routine);
     World::Get().StopRoutinesOf(this, &n);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Reflect.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -329,11 +330,10 @@ void CopyStruct(void* dst, const void* src, const TypeInfo& t, CloneContext& c) 
         for (const FieldInfo& f : p->fields) f.copy(dst, src, c);
 }
 
-Json WriteStruct(const void* obj, const TypeInfo& t) {
-    Json o = Json::object();
+void WriteStruct(Json& out, const void* obj, const TypeInfo& t) {
+    out = Json::object();
     for (const TypeInfo* p = &t; p; p = p->base)
-        for (const FieldInfo& f : p->fields) o[f.name] = Json::parse(f.write(obj));
-    return o;
+        for (const FieldInfo& f : p->fields) out[f.name] = Json::parse(f.write(obj));
 }
 
 bool ReadMethodArg(MethodArg& v, const Json& j, ReadContext& c) {
@@ -390,20 +390,43 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, Read
     }
 }
 
-Json WriteBuiltin(Vector2 v) { return Json::array({v.x, v.y}); }
-Json WriteBuiltin(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
-Json WriteBuiltin(Vector4 v) { return Json::array({v.x, v.y, v.z, v.w}); }
-Json WriteBuiltin(Quaternion v) {
+void WriteBuiltin(Json& out, Vector2 v) { out = Json::array({v.x, v.y}); }
+void WriteBuiltin(Json& out, Vector3 v) { out = Json::array({v.x, v.y, v.z}); }
+void WriteBuiltin(Json& out, Vector4 v) { out = Json::array({v.x, v.y, v.z, v.w}); }
+void WriteBuiltin(Json& out, Quaternion v) {
     Vector3 e = v.eulerAngles();
-    return Json::array({e.x, e.y, e.z});
+    out = Json::array({e.x, e.y, e.z});
 }
-Json WriteBuiltin(Color v) { return Json::array({v.r, v.g, v.b, v.a}); }
-Json WriteBuiltin(Rect v) { return Json::array({v.x, v.y, v.width, v.height}); }
-Json WriteBuiltin(const Bounds& v) {
-    return Json{{"center", WriteBuiltin(v.center)}, {"size", WriteBuiltin(v.size())}};
+void WriteBuiltin(Json& out, Color v) { out = Json::array({v.r, v.g, v.b, v.a}); }
+void WriteBuiltin(Json& out, Rect v) { out = Json::array({v.x, v.y, v.width, v.height}); }
+void WriteBuiltin(Json& out, const Bounds& v) {
+    out = Json::object();
+    WriteBuiltin(out["center"], v.center);
+    WriteBuiltin(out["size"], v.size());
 }
-Json WriteBuiltin(Vector2Int v) { return Json::array({v.x, v.y}); }
-Json WriteBuiltin(Vector3Int v) { return Json::array({v.x, v.y, v.z}); }
+void WriteBuiltin(Json& out, Vector2Int v) { out = Json::array({v.x, v.y}); }
+void WriteBuiltin(Json& out, Vector3Int v) { out = Json::array({v.x, v.y, v.z}); }
+
+bool IsJsonNull(const Json& j) { return j.is_null(); }
+const std::string* StringOf(const Json& j) { return j.get_ptr<const std::string*>(); }
+bool IsJsonArray(const Json& j) { return j.is_array(); }
+size_t ArraySize(const Json& j) { return j.is_array() ? j.size() : 0; }
+const Json& ArrayAt(const Json& j, size_t i) { return j[i]; }
+void SetNull(Json& out) { out = nullptr; }
+void SetBool(Json& out, bool v) { out = v; }
+void SetNumber(Json& out, double v) { out = v; }
+void SetInteger(Json& out, long long v) { out = v; }
+void SetString(Json& out, const std::string& v) { out = v; }
+void SetArray(Json& out) { out = Json::array(); }
+Json& Append(Json& out) {
+    out.push_back(nullptr);
+    return out.back();
+}
+std::string DumpWith(void (*fill)(Json& out, const void* ctx), const void* ctx) {
+    Json value;
+    fill(value, ctx);
+    return value.dump();
+}
 
 }  // namespace detail
 

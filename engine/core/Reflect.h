@@ -1,5 +1,7 @@
 #pragma once
-// Registering types with the reflection registry. Include only in .cpp files (it brings in JSON).
+// Registering types with the reflection registry. JSON is only declared here: the field templates
+// reach values through the few functions in `detail` below, so registering a type does not compile the
+// JSON library. A file that reads or writes JSON itself includes <nlohmann/json.hpp>.
 //
 //   static engine::Registrar reg([] {
 //       engine::Class<Door, engine::Behaviour>("Door")
@@ -10,7 +12,7 @@
 //   });
 #include <array>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -91,6 +93,25 @@ public:
 
 namespace detail {
 std::string JsonTypeName(const Json& j);
+// The JSON operations the field templates use, defined out of line.
+bool IsJsonNull(const Json& j);
+/// The text of a string value; null for any other kind.
+const std::string* StringOf(const Json& j);
+bool IsJsonArray(const Json& j);
+/// Element count of an array (0 for any other kind).
+size_t ArraySize(const Json& j);
+const Json& ArrayAt(const Json& j, size_t i);
+void SetNull(Json& out);
+void SetBool(Json& out, bool v);
+void SetNumber(Json& out, double v);
+void SetInteger(Json& out, long long v);
+void SetString(Json& out, const std::string& v);
+/// Makes `out` an empty array.
+void SetArray(Json& out);
+/// Appends a null element to the array `out` and returns it to be filled.
+Json& Append(Json& out);
+/// Runs fill(value, ctx) on a fresh null value and returns the value as JSON text.
+std::string DumpWith(void (*fill)(Json& out, const void* ctx), const void* ctx);
 bool ReadBuiltin(float& v, const Json& j, ReadContext& c);
 bool ReadBuiltin(double& v, const Json& j, ReadContext& c);
 bool ReadBuiltin(bool& v, const Json& j, ReadContext& c);
@@ -108,18 +129,18 @@ bool ReadInteger(long long& v, const Json& j, ReadContext& c);
 bool ReadEnum(int& v, const EnumInfo& e, const Json& j, ReadContext& c);
 void ReadStruct(void* obj, const TypeInfo& t, const Json& j, ReadContext& c);
 void CopyStruct(void* dst, const void* src, const TypeInfo& t, CloneContext& c);
-Json WriteStruct(const void* obj, const TypeInfo& t);
+void WriteStruct(Json& out, const void* obj, const TypeInfo& t);
 bool ReadMethodArg(MethodArg& v, const Json& j, ReadContext& c);
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, ReadContext& c);
-Json WriteBuiltin(Vector2 v);
-Json WriteBuiltin(Vector3 v);
-Json WriteBuiltin(Vector4 v);
-Json WriteBuiltin(Quaternion v);
-Json WriteBuiltin(Color v);
-Json WriteBuiltin(Rect v);
-Json WriteBuiltin(const Bounds& v);
-Json WriteBuiltin(Vector2Int v);
-Json WriteBuiltin(Vector3Int v);
+void WriteBuiltin(Json& out, Vector2 v);
+void WriteBuiltin(Json& out, Vector3 v);
+void WriteBuiltin(Json& out, Vector4 v);
+void WriteBuiltin(Json& out, Quaternion v);
+void WriteBuiltin(Json& out, Color v);
+void WriteBuiltin(Json& out, Rect v);
+void WriteBuiltin(Json& out, const Bounds& v);
+void WriteBuiltin(Json& out, Vector2Int v);
+void WriteBuiltin(Json& out, Vector3Int v);
 void SetObjectType(Object* o, const TypeInfo* t);
 
 template <class T>
@@ -167,33 +188,33 @@ void ReadValue(T& out, const Json& j, ReadContext& c) {
         if (ReadInteger(v, j, c)) out = static_cast<T>(v);
     } else if constexpr (IsRef<T>::value) {
         using U = typename RefTarget<T>::type;
-        if (j.is_null()) {
+        if (IsJsonNull(j)) {
             out = nullptr;
-        } else if (j.is_string()) {
-            out = static_cast<U*>(c.LoadAsset(j.get<std::string>(), &TypeOf<U>()));
+        } else if (const std::string* name = StringOf(j)) {
+            out = static_cast<U*>(c.LoadAsset(*name, &TypeOf<U>()));
         } else {
             T* slot = &out;
             c.DeferRef(j, &TypeOf<U>(), [slot](Object* o) { *slot = static_cast<U*>(o); });
         }
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) {
+        if (!IsJsonArray(j)) {
             c.Error("expected an array, found " + JsonTypeName(j));
             return;
         }
         out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        out.resize(ArraySize(j));
+        for (size_t i = 0; i < out.size(); ++i) {
             ReadContext::Scope s(c, std::to_string(i));
-            ReadValue(out[i], j[i], c);
+            ReadValue(out[i], ArrayAt(j, i), c);
         }
     } else if constexpr (IsArray<T>::value) {
-        if (!j.is_array() || j.size() != out.size()) {
+        if (!IsJsonArray(j) || ArraySize(j) != out.size()) {
             c.Error("expected an array of " + std::to_string(out.size()) + ", found " + JsonTypeName(j));
             return;
         }
         for (size_t i = 0; i < out.size(); ++i) {
             ReadContext::Scope s(c, std::to_string(i));
-            ReadValue(out[i], j[i], c);
+            ReadValue(out[i], ArrayAt(j, i), c);
         }
     } else if constexpr (IsPersistentEvent<T>::value) {
         ReadPersistentCalls(out.calls, j, c);
@@ -226,31 +247,37 @@ void CopyValue(T& dst, const T& src, CloneContext& c) {
     }
 }
 
+/// Writes v into `out` (which starts as null).
 template <class T>
-Json WriteValue(const T& v) {
+void WriteValue(Json& out, const T& v) {
     using namespace detail;
-    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
-                  std::is_same_v<T, std::string>) {
-        return Json(v);
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        SetNumber(out, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        SetBool(out, v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        SetString(out, v);
     } else if constexpr (kIsBuiltin<T>) {
-        return WriteBuiltin(v);
+        WriteBuiltin(out, v);
     } else if constexpr (std::is_enum_v<T>) {
-        return Json(EnumOf<T>().NameOf(static_cast<int>(v)));
+        SetString(out, EnumOf<T>().NameOf(static_cast<int>(v)));
     } else if constexpr (std::is_integral_v<T>) {
-        return Json(static_cast<long long>(v));
+        SetInteger(out, static_cast<long long>(v));
     } else if constexpr (IsRef<T>::value) {
         auto* o = static_cast<const Object*>(v.get());
-        return o ? Json(o->name) : Json(nullptr);
+        if (o)
+            SetString(out, o->name);
+        else
+            SetNull(out);
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
-        Json a = Json::array();
-        for (const auto& e : v) a.push_back(WriteValue(e));
-        return a;
+        SetArray(out);
+        for (const auto& e : v) WriteValue(Append(out), e);
     } else if constexpr (IsPersistentEvent<T>::value) {
-        return Json(static_cast<int>(v.calls.size()));
+        SetInteger(out, static_cast<long long>(v.calls.size()));
     } else if constexpr (std::is_class_v<T>) {
-        return WriteStruct(&v, TypeOf<T>());
+        WriteStruct(out, &v, TypeOf<T>());
     } else {
-        return Json(nullptr);
+        SetNull(out);
     }
 }
 
@@ -266,7 +293,10 @@ FieldInfo MakeField(std::string name, M T::*member) {
     f.copy = [member](void* dst, const void* src, CloneContext& c) {
         CopyValue(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, c);
     };
-    f.write = [member](const void* obj) { return WriteValue(static_cast<const T*>(obj)->*member).dump(); };
+    f.write = [member](const void* obj) {
+        const M& value = static_cast<const T*>(obj)->*member;
+        return DumpWith([](Json& out, const void* v) { WriteValue(out, *static_cast<const M*>(v)); }, &value);
+    };
     return f;
 }
 

@@ -15,8 +15,8 @@
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/camera/CM_CameraController.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/input/InputsHandler.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/time_audio/TimeManager.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -56,8 +56,8 @@ bool PlayerMovement::AttackPressRecent() {
 }
 
 bool PlayerMovement::TargetEngaged() const {
-    return tempCurrentTarget && tempEnemyAI && !Contains(tempEnemyAI->NoTacticsStates, tempEnemyAI->enemyState()) &&
-           !tempEnemyAI->isDead();
+    return tempCurrentTarget && tempEnemyAI &&
+           !Contains(tempEnemyAI->NoTacticsStates, tempEnemyAI->enemyState()) && !tempEnemyAI->isDead();
 }
 
 CombatControllerType PlayerMovement::combatControllerType() const {
@@ -65,17 +65,17 @@ CombatControllerType PlayerMovement::combatControllerType() const {
     return state ? state->combatControllerType : CombatControllerType::SemiAutoFighting;
 }
 
-void PlayerMovement::SetBool(const char* name, bool v) {
+void PlayerMovement::SetBool(const char* parameter, bool v) {
     if (auto* hub = Hub())
-        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorBool(name, v);
+        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorBool(parameter, v);
 }
-void PlayerMovement::SetFloat(const char* name, float v) {
+void PlayerMovement::SetFloat(const char* parameter, float v) {
     if (auto* hub = Hub())
-        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorFloat(name, v);
+        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorFloat(parameter, v);
 }
-void PlayerMovement::SetTrigger(const char* name) {
+void PlayerMovement::SetTrigger(const char* parameter) {
     if (auto* hub = Hub())
-        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorTrigger(name);
+        if (hub->unitAnimator) hub->unitAnimator->SetAnimatorTrigger(parameter);
 }
 
 void PlayerMovement::SetVelocity(Vector3 v) {
@@ -239,8 +239,9 @@ void PlayerMovement::FixedUpdate() {
 
     if (auto* cameras = CM_CameraController::Instance())
         cameras->SetCurrentCameraState(combat && combat->currentTarget ? CameraState::TPSimpleCamera_Combat
-                                       : inputDirection.sqrMagnitude() > 0.0f ? CameraState::TPSimpleCamera_Running
-                                                                              : CameraState::TPSimpleCamera);
+                                       : inputDirection.sqrMagnitude() > 0.0f
+                                           ? CameraState::TPSimpleCamera_Running
+                                           : CameraState::TPSimpleCamera);
 
     if (Contains(RotationStates, State()) && !isDead) Turn(engaged);
 }

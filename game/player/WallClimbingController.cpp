@@ -96,12 +96,12 @@ void WallClimbingController::SetVelocity(Vector3 v) {
     if (body && !body->isKinematic()) body->SetVelocity(v);
 }
 
-void WallClimbingController::SetBool(const char* name, bool v) {
-    if (UnitAnimator* unit = animator()) unit->SetAnimatorBool(name, v);
+void WallClimbingController::SetBool(const char* parameter, bool v) {
+    if (UnitAnimator* unit = animator()) unit->SetAnimatorBool(parameter, v);
 }
 
-void WallClimbingController::SetFloat(const char* name, float v) {
-    if (UnitAnimator* unit = animator()) unit->SetAnimatorFloat(name, v);
+void WallClimbingController::SetFloat(const char* parameter, float v) {
+    if (UnitAnimator* unit = animator()) unit->SetAnimatorFloat(parameter, v);
 }
 
 // ---- life cycle ----

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-private: building objects from scene and template files, and cloning object trees.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -2,6 +2,7 @@
 // Engine-private: fields whose data form the generic reader does not cover (aliases, inline assets,
 // "a number or a range"). Include in .cpp files only (it brings in JSON).
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Reflect.h"

@@ -116,17 +116,17 @@ void PlayerCombat::TurnTo(Transform* target) {
     if (auto* advance = Advance()) advance->TurnToTargetDirection(target, true, kTurnAtOnce);
 }
 
-void PlayerCombat::SetAnimBool(const char* name, bool v) {
-    if (animator) animator->SetAnimatorBool(name, v);
+void PlayerCombat::SetAnimBool(const char* parameter, bool v) {
+    if (animator) animator->SetAnimatorBool(parameter, v);
 }
-void PlayerCombat::SetAnimFloat(const char* name, float v) {
-    if (animator) animator->SetAnimatorFloat(name, v);
+void PlayerCombat::SetAnimFloat(const char* parameter, float v) {
+    if (animator) animator->SetAnimatorFloat(parameter, v);
 }
-void PlayerCombat::SetAnimInt(const char* name, int v) {
-    if (animator) animator->SetAnimatorInt(name, v);
+void PlayerCombat::SetAnimInt(const char* parameter, int v) {
+    if (animator) animator->SetAnimatorInt(parameter, v);
 }
-void PlayerCombat::SetAnimTrigger(const std::string& name) {
-    if (animator) animator->SetAnimatorTrigger(name);
+void PlayerCombat::SetAnimTrigger(const std::string& parameter) {
+    if (animator) animator->SetAnimatorTrigger(parameter);
 }
 
 void PlayerCombat::PlayAtPlayer(const std::string& sfx, float raise) {

@@ -82,14 +82,14 @@ static void OnHubComponent(const UnitAnimator* self, const char* event, const ch
 void UnitAnimator::SetAnimatorTrigger(const std::string& triggerName) {
     if (animator) animator->SetTrigger(triggerName);
 }
-void UnitAnimator::SetAnimatorBool(const std::string& name, bool state) {
-    if (animator) animator->SetBool(name, state);
+void UnitAnimator::SetAnimatorBool(const std::string& parameter, bool state) {
+    if (animator) animator->SetBool(parameter, state);
 }
-void UnitAnimator::SetAnimatorInt(const std::string& name, int value) {
-    if (animator) animator->SetInteger(name, value);
+void UnitAnimator::SetAnimatorInt(const std::string& parameter, int value) {
+    if (animator) animator->SetInteger(parameter, value);
 }
-void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
-    if (animator) animator->SetFloat(name, value);
+void UnitAnimator::SetAnimatorFloat(const std::string& parameter, float value) {
+    if (animator) animator->SetFloat(parameter, value);
 }
 
 // ---- notifications -------------------------------------------------------------------------------
@@ -187,7 +187,7 @@ void UnitAnimator::CamShake(float intensity) {
     if (auto* shake = main->GetComponent<game::CamShake>()) shake->Shake(intensity);
 }
 
-void UnitAnimator::SpawnProjectile(const std::string& name) {
+void UnitAnimator::SpawnProjectile(const std::string& templateName) {
     if (!isplayer) return;
     PlayerCharacterScriptsContainer* hub = PlayerHub("SpawnProjectile");
     if (!hub) return;
@@ -200,10 +200,10 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     Vector3 spawnPoint = bone->position();
     if (auto* marker = bone->gameObject()->GetComponentInChildren<ProjectileSpawnPos>())
         spawnPoint = marker->transform()->position();
-    auto* original = Resources::Load<GameObject>(name);
+    auto* original = Resources::Load<GameObject>(templateName);
     if (!original) {
         LumenDebugExtensions::LogWarning(
-            fmt::format("SpawnProjectile: no template \"{}\" in resources", name), this);
+            fmt::format("SpawnProjectile: no template \"{}\" in resources", templateName), this);
         return;
     }
     GameObject* thrown = Object::Instantiate(original, spawnPoint, Quaternion::identity());

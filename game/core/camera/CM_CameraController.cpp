@@ -136,8 +136,8 @@ void CM_CameraController::Reset() {
 static nlohmann::json CameraReport() {
     auto* c = CM_CameraController::Instance();
     if (!c) return nullptr;
-    auto name = [](const Component* c) {
-        return c ? nlohmann::json(c->gameObject()->name) : nlohmann::json(nullptr);
+    auto name = [](const Component* component) {
+        return component ? nlohmann::json(component->gameObject()->name) : nlohmann::json(nullptr);
     };
     return {{"state", ToString(c->CurrentCameraState())},
             {"live", name(c->Current())},

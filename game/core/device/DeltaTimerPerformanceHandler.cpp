@@ -13,12 +13,14 @@ const char* const kAssets[] = {"Performance/DeltaTimer_LowQuality", "Performance
 void DeltaTimerPerformanceHandler::Awake() {
     Singleton<DeltaTimerPerformanceHandler>::Awake();
     if (!IsRegisteredInstance() || !currentQuality.empty()) return;
-    for (const char* name : kAssets) currentQuality.emplace_back(Resources::Load<DeltaTimerPerformanceMode_DC>(name));
+    for (const char* asset : kAssets)
+        currentQuality.emplace_back(Resources::Load<DeltaTimerPerformanceMode_DC>(asset));
 }
 
 void DeltaTimerPerformanceHandler::SetQualitySetting(int qualityIndex) {
     if (qualityIndex < 0)
-        qualityIndex = HardCoreSystemSettingsController::QualityIndexFor(HardCoreSystemSettingsController::GetCurrentRamType());
+        qualityIndex = HardCoreSystemSettingsController::QualityIndexFor(
+            HardCoreSystemSettingsController::GetCurrentRamType());
     mobileMode = static_cast<MobileMode>(qualityIndex);
 }
 
@@ -28,7 +30,9 @@ const DeltaTimerPerformanceMode_DC& DeltaTimerPerformanceHandler::Current() cons
         if (const auto* a = currentQuality[static_cast<size_t>(i)].get()) return *a;
     if (reportedMissing_ != i) {
         reportedMissing_ = i;
-        Log::Error(this, "DeltaTimerPerformanceHandler: no interval asset for quality level {}; using the defaults", i);
+        Log::Error(this,
+                   "DeltaTimerPerformanceHandler: no interval asset for quality level {}; using the defaults",
+                   i);
     }
     static const DeltaTimerPerformanceMode_DC* defaults = [] {
         auto* d = new DeltaTimerPerformanceMode_DC();  // lives for the run: a fallback, never destroyed
@@ -38,15 +42,27 @@ const DeltaTimerPerformanceMode_DC& DeltaTimerPerformanceHandler::Current() cons
 }
 
 float DeltaTimerPerformanceHandler::CreateAIDeltaTime() const { return Current().CreateAIDeltaTime; }
-float DeltaTimerPerformanceHandler::CreatePoliceAIDeltaTime() const { return Current().CreatePoliceAIDeltaTime; }
+float DeltaTimerPerformanceHandler::CreatePoliceAIDeltaTime() const {
+    return Current().CreatePoliceAIDeltaTime;
+}
 float DeltaTimerPerformanceHandler::AIVehicleDeltaTime() const { return Current().AIVehicleDeltaTime; }
-float DeltaTimerPerformanceHandler::DestroyGameObjectDeltaTime() const { return Current().DestroyGameObjectDeltaTime; }
-float DeltaTimerPerformanceHandler::awakeAiSensesDeltaTime() const { return Current().awakeAiSensesDeltaTime; }
-float DeltaTimerPerformanceHandler::VehicleControlDeltaTime() const { return Current().VehicleControlDeltaTime; }
+float DeltaTimerPerformanceHandler::DestroyGameObjectDeltaTime() const {
+    return Current().DestroyGameObjectDeltaTime;
+}
+float DeltaTimerPerformanceHandler::awakeAiSensesDeltaTime() const {
+    return Current().awakeAiSensesDeltaTime;
+}
+float DeltaTimerPerformanceHandler::VehicleControlDeltaTime() const {
+    return Current().VehicleControlDeltaTime;
+}
 float DeltaTimerPerformanceHandler::WaysControlDeltaTime() const { return Current().WaysControlDeltaTime; }
 float DeltaTimerPerformanceHandler::BikeControlDeltaTime() const { return Current().BikeControlDeltaTime; }
-float DeltaTimerPerformanceHandler::DetachableObjectsDeltaTime() const { return Current().DetachableObjectsDeltaTime; }
-float DeltaTimerPerformanceHandler::CheckToRemoveStarDeltaTime() const { return Current().CheckToRemoveStarDeltaTime; }
+float DeltaTimerPerformanceHandler::DetachableObjectsDeltaTime() const {
+    return Current().DetachableObjectsDeltaTime;
+}
+float DeltaTimerPerformanceHandler::CheckToRemoveStarDeltaTime() const {
+    return Current().CheckToRemoveStarDeltaTime;
+}
 
 static Registrar reg([] {
     using T = DeltaTimerPerformanceHandler;

@@ -89,14 +89,14 @@ void GameController::Start() {
     if (state && state->maxJumpPlateforms != 0) InitializedJumpPlateformsList();
 }
 
-void GameController::LoadLevelFromResourcesAndInstantiate(std::string name) {
-    if (name.empty()) return;  // a scene without levels (the shooting range)
-    StartLevelLoad(std::move(name), false, {}, Quaternion::identity());
+void GameController::LoadLevelFromResourcesAndInstantiate(std::string resourceName) {
+    if (resourceName.empty()) return;  // a scene without levels (the shooting range)
+    StartLevelLoad(std::move(resourceName), false, {}, Quaternion::identity());
 }
 
-void GameController::LoadVehiclesFromResourcesAndInstantiate(std::string name, Vector3 position,
+void GameController::LoadVehiclesFromResourcesAndInstantiate(std::string resourceName, Vector3 position,
                                                              Quaternion rotation) {
-    StartLevelLoad(std::move(name), true, position, rotation);
+    StartLevelLoad(std::move(resourceName), true, position, rotation);
 }
 
 int GameController::pendingLoads() const {
@@ -105,16 +105,17 @@ int GameController::pendingLoads() const {
     return n;
 }
 
-void GameController::StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position,
+void GameController::StartLevelLoad(std::string resourceName, bool atGivenPlace, Vector3 position,
                                     Quaternion rotation) {
     std::erase_if(loads_, [](const CoroutineHandle& h) { return !h.running(); });
-    CoroutineHandle h = StartCoroutine(LoadAndInstantiate(std::move(name), atGivenPlace, position, rotation));
+    CoroutineHandle h =
+        StartCoroutine(LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation));
     if (h.running()) loads_.push_back(h);
 }
 
-Coroutine GameController::LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position,
+Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGivenPlace, Vector3 position,
                                              Quaternion rotation) {
-    std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(name);
+    std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(resourceName);
     co_await std::static_pointer_cast<AsyncOperation>(request);
     auto* original = static_cast<GameObject*>(request->asset);
     if (!original) co_return;  // the loader has said why
@@ -122,7 +123,7 @@ Coroutine GameController::LoadAndInstantiate(std::string name, bool atGivenPlace
         atGivenPlace ? Object::Instantiate(original, position, rotation) : Object::Instantiate(original);
     if (!made) co_return;
     instancedLevels_.push_back(made);
-    Log::Info(this, "\"{}\" is in the scene as {}", name, made->name);
+    Log::Info(this, "\"{}\" is in the scene as {}", resourceName, made->name);
 }
 
 void GameController::EnablePostProcessing() {

@@ -7,9 +7,9 @@
 #include "engine/math/Random.h"
 #include "game/ai/GlobalAudioPlayer.h"
 #include "game/combat/damage/GameSettings.h"
-#include "game/core/state/GameStateController.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/behaviours/TimeToLive.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
 
 namespace game::Brondo {
 
@@ -26,12 +26,30 @@ void FillGroup(Ref<AudioMixerGroup>& group, const char* name) {
 }
 }  // namespace
 
-const std::string& AudioPlayer::masterVolumeParameter() { static const std::string s = "MasterVolume"; return s; }
-const std::string& AudioPlayer::vehiclesVolumeParameter() { static const std::string s = "VehiclesVolume"; return s; }
-const std::string& AudioPlayer::sfxVolumeParameter() { static const std::string s = "SFXVolume"; return s; }
-const std::string& AudioPlayer::environmentSoundVolumeParameter() { static const std::string s = "EnvironmentVolume"; return s; }
-const std::string& AudioPlayer::musicVolumeParameter() { static const std::string s = "MusicVolume"; return s; }
-const std::string& AudioPlayer::fightingMusicVolumeParameter() { static const std::string s = "FightingMusic"; return s; }
+const std::string& AudioPlayer::masterVolumeParameter() {
+    static const std::string s = "MasterVolume";
+    return s;
+}
+const std::string& AudioPlayer::vehiclesVolumeParameter() {
+    static const std::string s = "VehiclesVolume";
+    return s;
+}
+const std::string& AudioPlayer::sfxVolumeParameter() {
+    static const std::string s = "SFXVolume";
+    return s;
+}
+const std::string& AudioPlayer::environmentSoundVolumeParameter() {
+    static const std::string s = "EnvironmentVolume";
+    return s;
+}
+const std::string& AudioPlayer::musicVolumeParameter() {
+    static const std::string s = "MusicVolume";
+    return s;
+}
+const std::string& AudioPlayer::fightingMusicVolumeParameter() {
+    static const std::string s = "FightingMusic";
+    return s;
+}
 
 float AudioPlayer::ReadVolume(const AudioMixerGroup* group, const std::string& parameter) {
     float v = 0.0f;
@@ -47,20 +65,36 @@ void AudioPlayer::WriteVolume(AudioMixerGroup* group, const std::string& paramet
     group->audioMixer()->SetFloat(parameter, std::clamp(dB, kSilentDb, kFullDb));
 }
 
-float AudioPlayer::MasterAudioMixerVolume() const { return ReadVolume(masterAudioMixer.get(), masterVolumeParameter()); }
-void AudioPlayer::SetMasterAudioMixerVolume(float dB) { WriteVolume(masterAudioMixer.get(), masterVolumeParameter(), dB); }
-float AudioPlayer::VehiclesAudioMixerVolume() const { return ReadVolume(vehiclesAudioMixer.get(), vehiclesVolumeParameter()); }
-void AudioPlayer::SetVehiclesAudioMixerVolume(float dB) { WriteVolume(vehiclesAudioMixer.get(), vehiclesVolumeParameter(), dB); }
-float AudioPlayer::SFXAudioMixerVolume() const { return ReadVolume(sfxAudioMixer.get(), sfxVolumeParameter()); }
-void AudioPlayer::SetSFXAudioMixerVolume(float dB) { WriteVolume(sfxAudioMixer.get(), sfxVolumeParameter(), dB); }
+float AudioPlayer::MasterAudioMixerVolume() const {
+    return ReadVolume(masterAudioMixer.get(), masterVolumeParameter());
+}
+void AudioPlayer::SetMasterAudioMixerVolume(float dB) {
+    WriteVolume(masterAudioMixer.get(), masterVolumeParameter(), dB);
+}
+float AudioPlayer::VehiclesAudioMixerVolume() const {
+    return ReadVolume(vehiclesAudioMixer.get(), vehiclesVolumeParameter());
+}
+void AudioPlayer::SetVehiclesAudioMixerVolume(float dB) {
+    WriteVolume(vehiclesAudioMixer.get(), vehiclesVolumeParameter(), dB);
+}
+float AudioPlayer::SFXAudioMixerVolume() const {
+    return ReadVolume(sfxAudioMixer.get(), sfxVolumeParameter());
+}
+void AudioPlayer::SetSFXAudioMixerVolume(float dB) {
+    WriteVolume(sfxAudioMixer.get(), sfxVolumeParameter(), dB);
+}
 float AudioPlayer::EnvironmentSoundAudioMixerVolume() const {
     return ReadVolume(environmentSoundAudioMixer.get(), environmentSoundVolumeParameter());
 }
 void AudioPlayer::SetEnvironmentSoundAudioMixerVolume(float dB) {
     WriteVolume(environmentSoundAudioMixer.get(), environmentSoundVolumeParameter(), dB);
 }
-float AudioPlayer::MusicAudioMixerVolume() const { return ReadVolume(musicAudioMixer.get(), musicVolumeParameter()); }
-void AudioPlayer::SetMusicAudioMixerVolume(float dB) { WriteVolume(musicAudioMixer.get(), musicVolumeParameter(), dB); }
+float AudioPlayer::MusicAudioMixerVolume() const {
+    return ReadVolume(musicAudioMixer.get(), musicVolumeParameter());
+}
+void AudioPlayer::SetMusicAudioMixerVolume(float dB) {
+    WriteVolume(musicAudioMixer.get(), musicVolumeParameter(), dB);
+}
 float AudioPlayer::FightingMusicAudioMixerVolume() const {
     return ReadVolume(fightingMusicAudioMixer.get(), fightingMusicVolumeParameter());
 }
@@ -154,13 +188,13 @@ void AudioPlayer::GiveLifetime(AudioSource* s, float seconds) {
     ttl->Restart();
 }
 
-void AudioPlayer::playSFX(const std::string& name) {
+void AudioPlayer::playSFX(const std::string& clipName) {
     bool found = false;
     for (const AudioItem& item : AudioList) {
-        if (item.name != name) continue;
+        if (item.name != clipName) continue;
         found = true;
         if (!source) {
-            Log::Warning(this, "AudioPlayer: no audio source on the manager for {}", name);
+            Log::Warning(this, "AudioPlayer: no audio source on the manager for {}", clipName);
             continue;
         }
         AudioClip* clip = RandomClip(item);
@@ -169,7 +203,7 @@ void AudioPlayer::playSFX(const std::string& name) {
         source->loop = item.loop;
         if (clip) source->PlayOneShot(clip);
     }
-    if (!found) Log::Info(this, "no sfx found with name: {}", name);
+    if (!found) Log::Info(this, "no sfx found with name: {}", clipName);
 }
 
 void AudioPlayer::playSFXAudioClip(AudioClip* clip, bool doLoop) {
@@ -180,14 +214,14 @@ void AudioPlayer::playSFXAudioClip(AudioClip* clip, bool doLoop) {
     if (clip) source->PlayOneShot(clip);
 }
 
-void AudioPlayer::playSFXAtPosition(const std::string& name, Vector3 worldPosition) {
-    playSFXAtPosition(name, worldPosition, transform()->root());
+void AudioPlayer::playSFXAtPosition(const std::string& clipName, Vector3 worldPosition) {
+    playSFXAtPosition(clipName, worldPosition, transform()->root());
 }
 
-void AudioPlayer::playSFXAtPosition(const std::string& name, Vector3 worldPosition, Transform* parent) {
+void AudioPlayer::playSFXAtPosition(const std::string& clipName, Vector3 worldPosition, Transform* parent) {
     bool found = false;
     for (const AudioItem& item : AudioList) {
-        if (item.name != name) continue;
+        if (item.name != clipName) continue;
         found = true;
         AudioClip* clip = RandomClip(item);
         AudioSource* s = TakeFromPool(audioSourcesList_3DSound);
@@ -211,7 +245,7 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, Vector3 worldPositi
             ttl->Cancel();  // a looping sound stays until something stops it
         }
     }
-    if (!found) Log::Error(this, "no sfx found with name: {}", name);
+    if (!found) Log::Error(this, "no sfx found with name: {}", clipName);
 }
 
 void AudioPlayer::playGunSoundAtPosition(AudioClip* clip, Vector3 worldPosition) {
@@ -237,7 +271,7 @@ void AudioPlayer::PlayGunSoundAtPosition(AudioClip* clip, Vector3 worldPosition,
     GiveLifetime(s, clip ? clip->length() : 0.0f);
 }
 
-void AudioPlayer::playMusic(const std::string& name) {
+void AudioPlayer::playMusic(const std::string& clipName) {
     if (!music) {
         auto* go = new GameObject("Music");
         go->AddComponent<AudioSource>()->playOnAwake = false;
@@ -246,7 +280,7 @@ void AudioPlayer::playMusic(const std::string& name) {
     auto* s = music->GetComponent<AudioSource>();
     if (!s) s = music->AddComponent<AudioSource>();
     for (const AudioItem& item : AudioList) {
-        if (item.name != name) continue;
+        if (item.name != clipName) continue;
         s->clip = item.clip.empty() ? nullptr : item.clip.front().get();
         s->loop = true;
         s->volume = item.volume * musicVolume;
@@ -254,11 +288,11 @@ void AudioPlayer::playMusic(const std::string& name) {
     }
 }
 
-AudioSource* AudioPlayer::MakePlayer(Ref<GameObject>& object, Ref<AudioSource>& player, const char* name,
-                                     AudioMixerGroup* group) {
+AudioSource* AudioPlayer::MakePlayer(Ref<GameObject>& object, Ref<AudioSource>& player,
+                                     const char* objectName, AudioMixerGroup* group) {
     if (!player) {
         if (!object) {
-            auto* go = new GameObject(name);
+            auto* go = new GameObject(objectName);
             go->transform()->SetParent(transform(), false);
             object = go;
         }

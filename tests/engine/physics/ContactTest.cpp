@@ -214,20 +214,20 @@ TEST_F(ContactTest, SwitchingATriggerToSolidAtRunTime) {
     GameObject* lid = Make("Lid", {0, 1, 0});
     BoxCollider* box = AddBox(lid, {4, 0.2f, 4});
     box->SetIsTrigger(true);
-    EventLog* log = Log(lid);
+    EventLog* events = Log(lid);
     GameObject* ball = Make("Ball", {0, 3, 0});
     AddSphere(ball, 0.3f);
     AddBody(ball);
     Seconds(2.0f);
-    EXPECT_EQ(log->Count("TriggerEnter"), 1);
-    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_EQ(events->Count("TriggerEnter"), 1);
+    EXPECT_EQ(events->Count("TriggerExit"), 1);
     EXPECT_NEAR(ball->transform()->position().y, 0.3f, 0.03f);  // fell through to the ground
 
     box->SetIsTrigger(false);
     ball->GetComponent<Rigidbody>()->SetPosition({0, 3, 0});
     Seconds(2.0f);
     EXPECT_NEAR(ball->transform()->position().y, 1.1f + 0.3f, 0.03f);  // now it holds
-    EXPECT_GE(log->Count("CollisionEnter"), 1);
+    EXPECT_GE(events->Count("CollisionEnter"), 1);
 }
 
 TEST_F(ContactTest, TheLayerCollisionMatrixDecidesWhoTouches) {

@@ -239,7 +239,7 @@ TEST_P(SettingsStoreDurability, AWriteSurvivesTheProcessDyingRightAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(ChildEnds, SettingsStoreDurability,
                          ::testing::Values(ChildEnd::Exit, ChildEnd::Kill),
-                         [](const auto& info) { return info.param == ChildEnd::Exit ? "Exit" : "Kill"; });
+                         [](const auto& test) { return test.param == ChildEnd::Exit ? "Exit" : "Kill"; });
 
 // A write that fails (here: the file may not grow) keeps the value for the session, logs, and is written
 // by the next change once the disk takes writes again.
@@ -345,7 +345,7 @@ TEST_P(SettingsStoreDamage, TheFileIsSetAsideAndTheStoreStartsEmptyAndUsable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SettingsStoreDamage, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsStoreTest, AFileLockedByAnotherProgramIsSetAside) {
     sqlite3* other = nullptr;
@@ -405,6 +405,6 @@ TEST_P(SettingsStoreUnwritable, TheStoreRunsInMemoryAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unwritables, SettingsStoreUnwritable, ::testing::ValuesIn(kUnwritables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/packages/camera_rig/CameraRig.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/input/InputsHandler.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "tests/game/GameTest.h"
 
@@ -33,9 +33,9 @@ public:
         InputsHandler::OnInputEvent.RemoveListener(a_);
         InputsHandler::onDirectionInputEvent.RemoveListener(b_);
     }
-    int Count(const std::string& name, BUTTONSTATE s) const {
+    int Count(const std::string& button, BUTTONSTATE s) const {
         int n = 0;
-        for (auto& [b, st] : buttons) n += b == name && st == s;
+        for (auto& [b, st] : buttons) n += b == button && st == s;
         return n;
     }
     void Clear() {
