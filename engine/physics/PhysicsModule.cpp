@@ -204,6 +204,7 @@ void PhysicsModule::OnFixedStep(float dt) {
     SyncJoints(dt);
     UpdateWheels(dt);
     world_->stepSimulation(dt, 0, dt);
+    bodySet_.changed = true;  // bodies moved; their tree is rebuilt at the next ray
     CheckBrokenJoints();
     WriteBack();
     CollectContacts();
@@ -223,6 +224,7 @@ void PhysicsModule::SyncTransforms() {
         b->body->setInterpolationWorldTransform(pose);
         world_->updateSingleAabb(b->body.get());
         b->version = t->version();
+        bodySet_.changed = true;
     }
     SyncObjects();
 }
@@ -244,6 +246,7 @@ void PhysicsModule::Teleport(RigidbodyImpl& b, Vector3 position, Quaternion rota
         b.body->activate(true);
         world_->updateSingleAabb(b.body.get());
         b.version = t->version();
+        bodySet_.changed = true;
     }
 }
 
@@ -402,6 +405,7 @@ void PhysicsModule::SyncObject(ColliderImpl& c, bool force) {
     }
     o.setWorldTransform(ShapeTransform(c));
     world_->updateSingleAabb(&o);
+    NoteObjectChange(c, false);
     if (solid) {
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
         WakeBodiesIn(mn, mx);

@@ -293,6 +293,7 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
     o.forceActivationState(role == kRoleTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.objectIndex = static_cast<int>(objects_.size());
     objects_.push_back(&c);
+    NoteObjectChange(c, true);
     if (role == kRoleStatic) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -302,6 +303,7 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
 
 void PhysicsModule::RemoveObject(ColliderImpl& c) {
     btCollisionObject& o = *c.object;
+    NoteObjectChange(c, true);
     if (o.getUserIndex() == kRoleStatic && o.getBroadphaseHandle()) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -392,6 +394,7 @@ void PhysicsModule::AddBodyToWorld(RigidbodyImpl& b) {
     FilterOf(b.layer, b.detect, group, mask);
     b.body->setUserIndex2(b.detect ? static_cast<int>(b.queryLayers) : 0);
     world_->addRigidBody(b.body.get(), group, mask);
+    bodySet_.changed = true;
     if (b.kinematic || b.sleepThreshold <= 0.0f) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -404,6 +407,7 @@ void PhysicsModule::AddBodyToWorld(RigidbodyImpl& b) {
 void PhysicsModule::RemoveBodyFromWorld(RigidbodyImpl& b) {
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
+    bodySet_.changed = true;
 }
 
 void PhysicsModule::ReaddBody(RigidbodyImpl& b) {

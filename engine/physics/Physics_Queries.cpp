@@ -87,9 +87,12 @@ struct ShapeRayResult : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct RayWalker : btBroadphaseRayCallback {
+// One ray's walk: the exact tests, the nearest hit so far (or every hit) and how far the ray still
+// reaches, which shrinks as nearer hits are found.
+struct RayWalker {
     btVector3 from, to;
     btScalar length;
+    btScalar reachLeft;
     const QueryFilter& filter;
     bool all;
     std::vector<RayHit>& out;
@@ -98,20 +101,14 @@ struct RayWalker : btBroadphaseRayCallback {
     RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit,
               std::vector<RayHit>& hits)
         : from(f), to(t), filter(q), all(everyHit), out(hits) {
-        btVector3 dir = to - from;
-        length = dir.length();
-        dir /= length;
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = length;
+        length = (to - from).length();
+        reachLeft = length;
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (m_lambda_max == 0) return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.Accepts(o)) return true;
+    float reach() const { return reachLeft; }
+
+    void Visit(const btCollisionObject* o) {
+        if (!filter.Accepts(o)) return;
         const btCollisionShape* shape = o->getCollisionShape();
         if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
@@ -121,7 +118,6 @@ struct RayWalker : btBroadphaseRayCallback {
         } else {
             Test(o, shape, o->getWorldTransform(), -1);
         }
-        return true;
     }
 
     void Test(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& x, int part) {
@@ -158,7 +154,7 @@ struct RayWalker : btBroadphaseRayCallback {
             out.push_back({c, o, fraction, normal, part});
         } else if (!best.collider || fraction < best.fraction) {
             best = {c, o, fraction, normal, part};
-            m_lambda_max = fraction * length;
+            reachLeft = fraction * length;
         }
     }
 };
@@ -180,79 +176,29 @@ bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, co
 
 namespace {
 
-// Where a ray (origin o, inverse direction inv) enters a box, in distance along it; < 0 when it starts
-// inside; BT_LARGE_FLOAT when it misses or enters beyond `reach`.
-inline btScalar EntryOf(const btDbvtVolume& v, const btVector3& o, const btVector3& inv, btScalar reach) {
-    btScalar enter = 0, leave = reach;
-    for (int i = 0; i < 3; ++i) {
-        btScalar t1 = (v.Mins()[i] - o[i]) * inv[i], t2 = (v.Maxs()[i] - o[i]) * inv[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        leave = std::min(leave, t2);
-        if (enter > leave) return BT_LARGE_FLOAT;
-    }
-    return enter;
-}
-
-// Walks one tree depth first, the nearer child first, skipping boxes beyond the walker's reach,
-// which shrinks as nearer hits are found. (Bullet's own ray walk keeps the full ray length and any
-// child order; on a long ray through a city that is most of a query's cost.)
-void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const btVector3& inv) {
-    if (!tree.m_root) return;
-    struct Entry {
-        const btDbvtNode* node;
-        btScalar at;
-    };
-    constexpr int kDepth = 128;
-    Entry stack[kDepth];
-    std::vector<Entry> spill;  // only for degenerate trees deeper than the stack
-    int top = 0;
-    auto push = [&](const btDbvtNode* n, btScalar at) {
-        if (top < kDepth)
-            stack[top++] = {n, at};
-        else
-            spill.push_back({n, at});
-    };
-    const btScalar at = EntryOf(tree.m_root->volume, o, inv, walker.m_lambda_max);
-    if (at >= BT_LARGE_FLOAT) return;
-    push(tree.m_root, at);
-    while (top > 0 || !spill.empty()) {
-        Entry e;
-        if (!spill.empty()) {
-            e = spill.back();
-            spill.pop_back();
-        } else {
-            e = stack[--top];
-        }
-        if (e.at > walker.m_lambda_max) continue;
-        if (e.node->isleaf()) {
-            walker.process(static_cast<const btBroadphaseProxy*>(e.node->data));
-            continue;
-        }
-        const btDbvtNode* a = e.node->childs[0];
-        const btDbvtNode* b = e.node->childs[1];
-        btScalar ta = EntryOf(a->volume, o, inv, walker.m_lambda_max);
-        btScalar tb = EntryOf(b->volume, o, inv, walker.m_lambda_max);
-        if (ta > tb) {
-            std::swap(a, b);
-            std::swap(ta, tb);
-        }
-        if (tb < BT_LARGE_FLOAT) push(b, tb);
-        if (ta < BT_LARGE_FLOAT) push(a, ta);
-    }
-}
+struct TreeVisitor {
+    RayWalker& walker;
+    const PhysicsModule::RaySet& set;
+    float reach() const { return walker.reach(); }
+    void Visit(uint32_t item) { walker.Visit(set.objects[item]); }
+};
 
 }  // namespace
 
-void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+void CastRay(PhysicsModule& module, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              bool all, std::vector<RayHit>& out) {
     out.clear();
     if ((to - from).length2() <= 0) return;
     RayWalker walker(from, to, filter, all, out);
-    // Our worlds always run on a dbvt broadphase.
-    auto* dbvt = static_cast<btDbvtBroadphase*>(world.getBroadphase());
-    WalkTree(dbvt->m_sets[1], walker, from, walker.m_rayDirectionInverse);  // static and resting things
-    WalkTree(dbvt->m_sets[0], walker, from, walker.m_rayDirectionInverse);  // moving ones
+    const btVector3 dir = (to - from) / walker.length;
+    const float origin[3] = {from.x(), from.y(), from.z()}, unit[3] = {dir.x(), dir.y(), dir.z()};
+    auto walk = [&](PhysicsModule::RaySetKind kind) {
+        TreeVisitor visitor{walker, module.RaySetOf(kind)};
+        visitor.set.tree.Trace(origin, unit, visitor);
+    };
+    walk(PhysicsModule::RaySetKind::StaticSolids);
+    if (filter.hitTriggers) walk(PhysicsModule::RaySetKind::StaticTriggers);
+    walk(PhysicsModule::RaySetKind::Bodies);
     if (!all && walker.best.collider) out.push_back(walker.best);
 }
 
@@ -307,7 +253,7 @@ bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDis
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
     const float length = ReachOf(*m, origin, maxDistance);
     thread_local std::vector<RayHit> hits;
-    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
+    CastRay(*m, ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
     if (hits.empty()) return false;
     const RayHit& h = hits[0];
     if (hit)
@@ -323,7 +269,7 @@ std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDista
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return out;
     const float length = ReachOf(*m, origin, maxDistance);
     std::vector<RayHit> hits;
-    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
+    CastRay(*m, ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
     std::sort(hits.begin(), hits.end(),
               [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
     out.resize(hits.size());

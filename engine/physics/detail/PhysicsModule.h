@@ -10,6 +10,8 @@
 //   PhysicsModule_Joints.cpp   constraints for the joints
 //   Physics.cpp, Physics_Queries.cpp   the Physics facade: settings, filtering; rays, sweeps, overlaps
 //   PhysicsModule_Wheels.cpp   the raycast wheel model
+//   PhysicsModule_Rays.cpp     the ray trees over static solids, static triggers and bodies
+//   RayTree.cpp                building and refitting one ray tree
 //   ColliderShapes.cpp         shapes, bounds and triangles of each collider type
 //   <Component>.cpp            each component: registration and its own API
 #include <btBulletDynamicsCommon.h>
@@ -28,6 +30,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/RayTree.h"
 
 namespace engine::detail {
 
@@ -226,6 +229,21 @@ public:
     /// Bullet pose of a body from its transform (centre of mass applied).
     static btTransform BodyPoseFromTransform(const RigidbodyImpl& b);
 
+    // ---- ray trees (PhysicsModule_Rays.cpp) ----
+    /// Bullet objects under one ray tree, in the tree's item order.
+    struct RaySet {
+        RayTree tree;
+        std::vector<const btCollisionObject*> objects;
+        std::vector<ItemBox> boxes;
+        bool changed = true;  ///< members came or went: rebuild
+        bool moved = false;   ///< members moved: refit
+    };
+    enum class RaySetKind { StaticSolids, StaticTriggers, Bodies };
+    /// A ray tree brought up to date with the world: static solids and static triggers are rebuilt
+    /// when their members change and refitted when one moves; bodies (with the triggers riding them)
+    /// are rebuilt at the first query after anything moved.
+    const RaySet& RaySetOf(RaySetKind kind);
+
 private:
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -338,6 +356,10 @@ private:
     std::vector<RigidbodyImpl*> dirtyCompounds_;
     std::vector<RigidbodyImpl*> writtenScratch_;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> ignores_;
+    RaySet staticSolids_, staticTriggers_, bodySet_;
+    /// An object of its own (static solid or trigger) came, went or moved.
+    void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
+    void UpdateRaySet(RaySet& set, RaySetKind kind);
     bool bodyOrderDirty_ = false;
     bool flushing_ = false;
     uint32_t nextSerial_ = 1;

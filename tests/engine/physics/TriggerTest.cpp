@@ -25,6 +25,9 @@ protected:
         EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
         return ball;
     }
+    // Outlive the engine: its teardown sends the last exits.
+    int step = 0;
+    std::ostringstream out;
 };
 
 // Records "step mover Enter zone" / "... Exit ..." lines, the step counted by the test.
@@ -46,8 +49,6 @@ TEST_F(TriggerTest, MoversThroughZonesEnterAndLeaveAtPinnedSteps) {
     // A row of four zones along x and three movers crossing them: a fast and a slow dynamic ball on
     // the row's axis, and a kinematic box driven diagonally by MovePosition.
     for (int i = 0; i < 4; ++i) Zone("Z" + std::to_string(i), {i * 4.0f, 0, 0}, {2, 2, 2});
-    int step = 0;
-    std::ostringstream out;
     auto logOn = [&](GameObject* go) {
         auto* l = go->AddComponent<StepLog>();
         l->step = &step;
