@@ -52,7 +52,6 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
-
 }  // namespace
 
 int BodyDepthOf(const Transform* t) {
@@ -205,6 +204,7 @@ void PhysicsModule::OnFixedStep(float dt) {
     UpdateWheels(dt);
     world_->stepSimulation(dt, 0, dt);
     bodySet_.changed = true;  // bodies moved; their tree is rebuilt at the next ray
+    SettleTriggers();
     CheckBrokenJoints();
     WriteBack();
     CollectContacts();
@@ -406,6 +406,7 @@ void PhysicsModule::SyncObject(ColliderImpl& c, bool force) {
     o.setWorldTransform(ShapeTransform(c));
     world_->updateSingleAabb(&o);
     NoteObjectChange(c, false);
+    if (!solid) WakeTrigger(c);  // a moved trigger tests its pairs this step, sleeping bodies too
     if (solid) {
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
         WakeBodiesIn(mn, mx);

@@ -17,7 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-
 // Diagonal of R diag(i) R^T: a child's inertia seen in the body's axes.
 btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& i) {
     btVector3 out;
@@ -289,11 +288,13 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
     int group = 0, mask = 0;
     FilterOf(c.layer, true, group, mask);
     world_->addCollisionObject(&o, group, mask);
-    // Triggers stay awake so a body resting inside one still counts as inside.
-    o.forceActivationState(role == kRoleTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Static things sleep, so Bullet neither refreshes their bounds nor tests their pairs each step. A
+    // new trigger is awake for one step to find what is already inside it, sleeping bodies included.
+    o.forceActivationState(ISLAND_SLEEPING);
     c.objectIndex = static_cast<int>(objects_.size());
     objects_.push_back(&c);
     NoteObjectChange(c, true);
+    if (role == kRoleTrigger) WakeTrigger(c);
     if (role == kRoleStatic) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -304,6 +305,10 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
 void PhysicsModule::RemoveObject(ColliderImpl& c) {
     btCollisionObject& o = *c.object;
     NoteObjectChange(c, true);
+    if (c.triggerAwake) {
+        std::erase(wokenTriggers_, &c);
+        c.triggerAwake = false;
+    }
     if (o.getUserIndex() == kRoleStatic && o.getBroadphaseHandle()) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -329,6 +334,23 @@ void PhysicsModule::ReaddObject(ColliderImpl& c) {
     FilterOf(c.layer, true, group, mask);
     world_->addCollisionObject(&o, group, mask);
     o.forceActivationState(state);
+    // Its pairs went with it: a trigger looks for what is inside it again.
+    if (o.getUserIndex() == kRoleTrigger) WakeTrigger(c);
+}
+
+void PhysicsModule::WakeTrigger(ColliderImpl& c) {
+    c.object->forceActivationState(ACTIVE_TAG);
+    if (c.triggerAwake) return;
+    c.triggerAwake = true;
+    wokenTriggers_.push_back(&c);
+}
+
+void PhysicsModule::SettleTriggers() {
+    for (ColliderImpl* c : wokenTriggers_) {
+        c->object->forceActivationState(ISLAND_SLEEPING);
+        c->triggerAwake = false;
+    }
+    wokenTriggers_.clear();
 }
 
 void PhysicsModule::RefreshLayers(uint32_t layerBits) {

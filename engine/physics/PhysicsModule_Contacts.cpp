@@ -70,7 +70,9 @@ void PhysicsModule::CollectContacts() {
         const int r0 = o0->getUserIndex(), r1 = o1->getUserIndex();
         if (r0 == kRoleNone || r1 == kRoleNone) continue;
         const bool trigger = r0 == kRoleTrigger || r1 == kRoleTrigger;
-        const bool awake = o0->isActive() || o1->isActive();
+        // Triggers sleep when they do not move, yet a body resting inside one still counts: its pair
+        // stays in Bullet's cache with its last points and reports a stay every step.
+        const bool awake = trigger || o0->isActive() || o1->isActive();
         const float reach = trigger ? 0.0f : kContactOffset;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);

@@ -80,6 +80,7 @@ struct ColliderImpl {
     std::vector<int> meshIndices;
     std::unique_ptr<btCollisionObject> object;  ///< own object: a static solid or a trigger
     int objectIndex = -1;                       ///< in the module's objects_
+    bool triggerAwake = false;                  ///< in the module's wokenTriggers_ for this step
     ShapeFields fields;
     Vector3 scale = Vector3::one();
     uint32_t version = 0;  ///< transform version last pushed to Bullet
@@ -360,6 +361,10 @@ private:
     /// An object of its own (static solid or trigger) came, went or moved.
     void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
     void UpdateRaySet(RaySet& set, RaySetKind kind);
+    /// Triggers are awake only for the step after they appear or move.
+    std::vector<ColliderImpl*> wokenTriggers_;
+    void WakeTrigger(ColliderImpl& c);
+    void SettleTriggers();
     bool bodyOrderDirty_ = false;
     bool flushing_ = false;
     uint32_t nextSerial_ = 1;
