@@ -294,6 +294,8 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
     c.objectIndex = static_cast<int>(objects_.size());
     objects_.push_back(&c);
     NoteObjectChange(c, true);
+    c.watched = c.owner->transform();
+    c.watched->Watch(true);
     if (role == kRoleTrigger) WakeTrigger(c);
     if (role == kRoleStatic) {
         btVector3 mn, mx;
@@ -305,6 +307,10 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
 void PhysicsModule::RemoveObject(ColliderImpl& c) {
     btCollisionObject& o = *c.object;
     NoteObjectChange(c, true);
+    if (c.watched) {
+        c.watched->Watch(false);
+        c.watched = nullptr;
+    }
     if (c.triggerAwake) {
         std::erase(wokenTriggers_, &c);
         c.triggerAwake = false;

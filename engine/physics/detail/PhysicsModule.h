@@ -81,6 +81,7 @@ struct ColliderImpl {
     std::unique_ptr<btCollisionObject> object;  ///< own object: a static solid or a trigger
     int objectIndex = -1;                       ///< in the module's objects_
     bool triggerAwake = false;                  ///< in the module's wokenTriggers_ for this step
+    Transform* watched = nullptr;               ///< the transform that tells the module it moved
     ShapeFields fields;
     Vector3 scale = Vector3::one();
     uint32_t version = 0;  ///< transform version last pushed to Bullet
@@ -308,8 +309,11 @@ private:
 
     // ---- step phases ----
     void SyncBodies(float dt);
-    void SyncObjects();
+    /// Static solids and triggers whose transforms moved; a slice of the others for field changes;
+    /// `all`: every one of them.
+    void SyncObjects(bool all);
     void SyncObject(ColliderImpl& c, bool force);
+    static void OnTransformChanged(Transform& t);
     bool MembersChanged(RigidbodyImpl& b, bool moved);
     void WriteBack();
     void SortBodies();
@@ -361,6 +365,11 @@ private:
     /// An object of its own (static solid or trigger) came, went or moved.
     void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
     void UpdateRaySet(RaySet& set, RaySetKind kind);
+    /// Transforms of static solids and triggers that moved since the last sync.
+    std::vector<ObjectHandle> movedTransforms_;
+    /// Where the step's look for shape and layer changes (fields nobody reports) goes on from.
+    size_t fieldCursor_ = 0;
+    static constexpr size_t kFieldChecksPerStep = 64;
     /// Triggers are awake only for the step after they appear or move.
     std::vector<ColliderImpl*> wokenTriggers_;
     void WakeTrigger(ColliderImpl& c);
