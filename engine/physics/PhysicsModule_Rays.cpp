@@ -19,6 +19,17 @@ ItemBox BoxOf(const btCollisionObject* o) {
     return b;
 }
 
+PhysicsModule::RayBox RayBoxOf(const btCollisionObject* o) {
+    PhysicsModule::RayBox r;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return r;
+    r.x = o->getWorldTransform();
+    r.half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    r.collider = static_cast<ColliderImpl*>(o->getUserPointer());
+    r.layerBits = 1u << (r.collider->layer & 31);
+    return r;
+}
+
 }  // namespace
 
 void PhysicsModule::NoteObjectChange(const ColliderImpl& c, bool membersChanged) {
@@ -61,6 +72,10 @@ void PhysicsModule::UpdateRaySet(RaySet& set, RaySetKind kind) {
     } else if (set.moved) {
         for (size_t i = 0; i < set.objects.size(); ++i) set.boxes[i] = BoxOf(set.objects[i]);
         set.tree.Refit(set.boxes);
+    }
+    if (kind != RaySetKind::Bodies) {
+        set.exact.resize(set.objects.size());
+        for (size_t i = 0; i < set.objects.size(); ++i) set.exact[i] = RayBoxOf(set.objects[i]);
     }
     set.changed = set.moved = false;
 }

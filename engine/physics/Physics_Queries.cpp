@@ -19,41 +19,45 @@ namespace {
 
 enum class Exact { Hit, Miss, Unknown };
 
+// Slabs: the ray enters the box (half extents h, pose x) at the latest of the three entry times.
+Exact BoxRay(const btVector3& h, const btTransform& x, const btVector3& from, const btVector3& to,
+             btScalar& fraction, btVector3& normal) {
+    const btVector3 f = x.invXform(from), d = x.invXform(to) - f;
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (f[i] < -h[i] || f[i] > h[i]) return Exact::Miss;
+            continue;
+        }
+        const btScalar inv = 1 / d[i];
+        const btScalar tNear = ((d[i] > 0 ? -h[i] : h[i]) - f[i]) * inv;
+        const btScalar tFar = ((d[i] > 0 ? h[i] : -h[i]) - f[i]) * inv;
+        if (tNear > enter) {
+            enter = tNear;
+            axis = i;
+            side = d[i] > 0 ? -1 : 1;
+        }
+        leave = std::min(leave, tFar);
+        if (enter > leave) return Exact::Miss;
+    }
+    // Starting inside is no hit, as for every ray query.
+    if (axis < 0 || enter < 0 || enter > 1) return Exact::Miss;
+    btVector3 n(0, 0, 0);
+    n[axis] = side;
+    fraction = enter;
+    normal = x.getBasis() * n;
+    return Exact::Hit;
+}
+
 // Exact ray tests for the shapes that have one; Unknown leaves the shape to Bullet.
 Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const btVector3& from,
                     const btVector3& to, btScalar& fraction, btVector3& normal) {
     switch (shape->getShapeType()) {
-        case BOX_SHAPE_PROXYTYPE: {
-            // Slabs: the ray enters the box at the latest of the three entry times.
-            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-            const btVector3 f = x.invXform(from), d = x.invXform(to) - f;
-            btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
-            int axis = -1;
-            btScalar side = 0;
-            for (int i = 0; i < 3; ++i) {
-                if (btFabs(d[i]) < btScalar(1e-12)) {
-                    if (f[i] < -h[i] || f[i] > h[i]) return Exact::Miss;
-                    continue;
-                }
-                const btScalar inv = 1 / d[i];
-                const btScalar tNear = ((d[i] > 0 ? -h[i] : h[i]) - f[i]) * inv;
-                const btScalar tFar = ((d[i] > 0 ? h[i] : -h[i]) - f[i]) * inv;
-                if (tNear > enter) {
-                    enter = tNear;
-                    axis = i;
-                    side = d[i] > 0 ? -1 : 1;
-                }
-                leave = std::min(leave, tFar);
-                if (enter > leave) return Exact::Miss;
-            }
-            // Starting inside is no hit, as for every ray query.
-            if (axis < 0 || enter < 0 || enter > 1) return Exact::Miss;
-            btVector3 n(0, 0, 0);
-            n[axis] = side;
-            fraction = enter;
-            normal = x.getBasis() * n;
-            return Exact::Hit;
-        }
+        case BOX_SHAPE_PROXYTYPE:
+            return BoxRay(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), x, from, to,
+                          fraction, normal);
         case SPHERE_SHAPE_PROXYTYPE: {
             const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
             const btVector3 d = to - from, m = from - x.getOrigin();
@@ -120,6 +124,19 @@ struct RayWalker {
         }
     }
 
+    /// A static box from its ray record: the filter's layer test and the exact test, nothing else read.
+    void Visit(const btCollisionObject* o, const PhysicsModule::RayBox& box) {
+        if (!box.collider) {
+            Visit(o);
+            return;
+        }
+        if (!(box.layerBits & filter.layerMask)) return;
+        btScalar fraction = 1;
+        btVector3 normal;
+        if (BoxRay(box.half, box.x, from, to, fraction, normal) == Exact::Hit)
+            Record(box.collider, o, fraction, normal, -1);
+    }
+
     void Test(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& x, int part) {
         ColliderImpl* c = filter.Resolve(o, part);
         if (!c) return;
@@ -145,6 +162,11 @@ struct RayWalker {
                 break;
             }
         }
+        Record(c, o, fraction, normal, part);
+    }
+
+    void Record(ColliderImpl* c, const btCollisionObject* o, btScalar fraction, const btVector3& normal,
+                int part) {
         if (all) {
             for (RayHit& h : out)
                 if (h.collider == c) {
@@ -180,7 +202,12 @@ struct TreeVisitor {
     RayWalker& walker;
     const PhysicsModule::RaySet& set;
     float reach() const { return walker.reach(); }
-    void Visit(uint32_t item) { walker.Visit(set.objects[item]); }
+    void Visit(uint32_t item) {
+        if (set.exact.empty())
+            walker.Visit(set.objects[item]);
+        else
+            walker.Visit(set.objects[item], set.exact[item]);
+    }
 };
 
 }  // namespace

@@ -232,13 +232,22 @@ public:
     static btTransform BodyPoseFromTransform(const RigidbodyImpl& b);
 
     // ---- ray trees (PhysicsModule_Rays.cpp) ----
+    /// A static box as a ray tests it, kept beside the tree so the test reads one record instead of
+    /// the Bullet object, its shape and its collider.
+    struct RayBox {
+        btTransform x;
+        btVector3 half;                    ///< with Bullet's margin, as the shape reports it
+        ColliderImpl* collider = nullptr;  ///< null: not a box, the ray tests the Bullet object
+        uint32_t layerBits = 0;
+    };
     /// Bullet objects under one ray tree, in the tree's item order.
     struct RaySet {
         RayTree tree;
         std::vector<const btCollisionObject*> objects;
         std::vector<ItemBox> boxes;
-        bool changed = true;  ///< members came or went: rebuild
-        bool moved = false;   ///< members moved: refit
+        std::vector<RayBox> exact;  ///< static sets only
+        bool changed = true;        ///< members came or went: rebuild
+        bool moved = false;         ///< members moved: refit
     };
     enum class RaySetKind { StaticSolids, StaticTriggers, Bodies };
     /// A ray tree brought up to date with the world: static solids and static triggers are rebuilt
