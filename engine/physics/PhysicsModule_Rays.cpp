@@ -27,6 +27,7 @@ PhysicsModule::RayBox RayBoxOf(const btCollisionObject* o) {
     r.half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
     r.collider = static_cast<ColliderImpl*>(o->getUserPointer());
     r.layerBits = 1u << (r.collider->layer & 31);
+    r.aligned = r.x.getBasis() == btMatrix3x3::getIdentity();
     return r;
 }
 

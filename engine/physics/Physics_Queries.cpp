@@ -102,11 +102,51 @@ struct RayWalker {
     std::vector<RayHit>& out;
     RayHit best;
 
+    btVector3 segment, inverse;  ///< to - from, and its per-axis inverse (0 where it has no extent)
+    bool flat[3];
+
     RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit,
               std::vector<RayHit>& hits)
         : from(f), to(t), filter(q), all(everyHit), out(hits) {
         length = (to - from).length();
         reachLeft = length;
+        segment = to - from;
+        for (int i = 0; i < 3; ++i) {
+            flat[i] = btFabs(segment[i]) < btScalar(1e-12);
+            inverse[i] = flat[i] ? 0 : 1 / segment[i];
+        }
+    }
+
+    /// The slab test of an unrotated box, with the ray's inverse computed once per ray.
+    bool AlignedBoxRay(const PhysicsModule::RayBox& box, btScalar& fraction, btVector3& normal) const {
+        const btVector3& h = box.half;
+        const btVector3& c = box.x.getOrigin();
+        btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar f = from[i] - c[i];
+            if (flat[i]) {
+                if (f < -h[i] || f > h[i]) return false;
+                continue;
+            }
+            const bool ahead = segment[i] > 0;
+            const btScalar tNear = ((ahead ? -h[i] : h[i]) - f) * inverse[i];
+            const btScalar tFar = ((ahead ? h[i] : -h[i]) - f) * inverse[i];
+            if (tNear > enter) {
+                enter = tNear;
+                axis = i;
+                side = ahead ? -1 : 1;
+            }
+            leave = std::min(leave, tFar);
+            if (enter > leave) return false;
+        }
+        // Starting inside is no hit, as for every ray query.
+        if (axis < 0 || enter < 0 || enter > 1) return false;
+        normal.setValue(0, 0, 0);
+        normal[axis] = side;
+        fraction = enter;
+        return true;
     }
 
     float reach() const { return reachLeft; }
@@ -133,7 +173,8 @@ struct RayWalker {
         if (!(box.layerBits & filter.layerMask)) return;
         btScalar fraction = 1;
         btVector3 normal;
-        if (BoxRay(box.half, box.x, from, to, fraction, normal) == Exact::Hit)
+        if (box.aligned ? AlignedBoxRay(box, fraction, normal)
+                        : BoxRay(box.half, box.x, from, to, fraction, normal) == Exact::Hit)
             Record(box.collider, o, fraction, normal, -1);
     }
 

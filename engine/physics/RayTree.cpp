@@ -143,9 +143,26 @@ RayTree::Range RayTree::SplitRange(Range r, int level, bool& split) {
 
 int32_t RayTree::BuildNode(uint32_t begin, uint32_t end, int level) {
     depth_ = std::max(depth_, level + 1);
-    // Up to four parts: keep splitting the largest part that can still be split.
+    // An item nearly as large as the whole range (a city's floor) gets a lane of its own here: split
+    // by its centre, it would make every box above it as large as itself, and every ray walk down to it.
     Range parts[4] = {{begin, end}, {}, {}, {}};
     int count = 1;
+    if (end - begin > static_cast<uint32_t>(kLeafMax)) {
+        Box all;
+        for (uint32_t i = begin; i < end; ++i) all.Grow(scratch_[order_[i]]);
+        const float limit = 0.5f * all.HalfArea();
+        uint32_t big = begin;
+        for (uint32_t i = begin; i < end && big - begin < static_cast<uint32_t>(kLeafMax); ++i) {
+            Box item;
+            item.Grow(scratch_[order_[i]]);
+            if (item.HalfArea() > limit) std::swap(order_[i], order_[big++]);
+        }
+        if (big > begin) {
+            parts[0] = {begin, big};
+            parts[1] = {big, end};
+            count = 2;
+        }
+    }
     while (count < 4) {
         int largest = -1;
         for (int i = 0; i < count; ++i)

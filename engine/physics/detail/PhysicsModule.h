@@ -239,6 +239,7 @@ public:
         btVector3 half;                    ///< with Bullet's margin, as the shape reports it
         ColliderImpl* collider = nullptr;  ///< null: not a box, the ray tests the Bullet object
         uint32_t layerBits = 0;
+        bool aligned = false;  ///< unrotated: the ray's world slabs are the box's (most of a city)
     };
     /// Bullet objects under one ray tree, in the tree's item order.
     struct RaySet {
