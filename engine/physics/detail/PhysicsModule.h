@@ -275,8 +275,9 @@ private:
         bool announced = false;  ///< its Enter was delivered
         uint32_t seen = 0;       ///< last step that found it touching
         uint32_t generation = 0;
-        bool fresh = false;  ///< found this step for the first time
-        bool awake = false;  ///< one side was awake this step
+        bool fresh = false;   ///< found this step for the first time
+        bool awake = false;   ///< one side was awake this step
+        bool listens = true;  ///< a component of either side has a collision callback (triggers: always)
         std::vector<RawContact> contacts;
         Vector3 impulseOnA;
     };
