@@ -207,7 +207,7 @@ void PhysicsModule::OnFixedStep(float dt) {
     SyncJoints(dt);
     UpdateWheels(dt);
     world_->stepSimulation(dt, 0, dt);
-    bodySet_.changed = true;  // bodies moved; their tree is rebuilt at the next ray
+    bodySet_.moved = true;  // bodies moved; their tree is refitted at the next ray
     SettleTriggers();
     CheckBrokenJoints();
     WriteBack();
@@ -228,7 +228,7 @@ void PhysicsModule::SyncTransforms() {
         b->body->setInterpolationWorldTransform(pose);
         world_->updateSingleAabb(b->body.get());
         b->version = t->version();
-        bodySet_.changed = true;
+        bodySet_.moved = true;
     }
     SyncObjects(true);
 }
@@ -250,7 +250,7 @@ void PhysicsModule::Teleport(RigidbodyImpl& b, Vector3 position, Quaternion rota
         b.body->activate(true);
         world_->updateSingleAabb(b.body.get());
         b.version = t->version();
-        bodySet_.changed = true;
+        bodySet_.moved = true;
     }
 }
 

@@ -1,8 +1,8 @@
 // The ray trees behind Physics ray queries and the wheels' suspension rays. Three sets, so a ray walks
 // only what it may hit: static solids (the city: rebuilt when one comes or goes, refitted when one is
 // moved by code), static triggers (walked only by rays that hit triggers) and bodies with the
-// triggers riding them (rebuilt at the first ray after a step or a move). Item boxes are the
-// broadphase's, so rays see exactly what Bullet's own walk would.
+// triggers riding them (refitted at the first ray after a step or a move, rebuilt every few refits). Item
+// boxes are the broadphase's, so rays see exactly what Bullet's own walk would.
 #include "engine/physics/detail/PhysicsModule.h"
 
 namespace engine::detail {
@@ -41,7 +41,7 @@ void PhysicsModule::NoteObjectChange(const ColliderImpl& c, bool membersChanged)
     }
     // A trigger may just have lost or found its body: both trigger sets look again.
     if (c.body) {
-        bodySet_.changed = true;
+        (membersChanged ? bodySet_.changed : bodySet_.moved) = true;
         if (membersChanged) staticTriggers_.changed = true;
     } else {
         (membersChanged ? staticTriggers_.changed : staticTriggers_.moved) = true;
@@ -50,7 +50,11 @@ void PhysicsModule::NoteObjectChange(const ColliderImpl& c, bool membersChanged)
 }
 
 void PhysicsModule::UpdateRaySet(RaySet& set, RaySetKind kind) {
+    // Bodies move every step: refitting keeps the tree's shape, which grows worse as they spread, so it
+    // is rebuilt every few refits.
+    if (set.moved && kind == RaySetKind::Bodies && ++set.refits >= kBodyRefitsPerBuild) set.changed = true;
     if (set.changed) {
+        set.refits = 0;
         set.objects.clear();
         auto add = [&set](const btCollisionObject* o) {
             if (o->getBroadphaseHandle()) set.objects.push_back(o);

@@ -249,11 +249,12 @@ public:
         std::vector<RayBox> exact;  ///< static sets only
         bool changed = true;        ///< members came or went: rebuild
         bool moved = false;         ///< members moved: refit
+        int refits = 0;             ///< since the last build
     };
     enum class RaySetKind { StaticSolids, StaticTriggers, Bodies };
-    /// A ray tree brought up to date with the world: static solids and static triggers are rebuilt
-    /// when their members change and refitted when one moves; bodies (with the triggers riding them)
-    /// are rebuilt at the first query after anything moved.
+    /// A ray tree brought up to date with the world: rebuilt when its members change, refitted when
+    /// they moved (static solids and triggers moved by code; bodies, with the triggers riding them,
+    /// after every step, and rebuilt every few refits).
     const RaySet& RaySetOf(RaySetKind kind);
 
 private:
@@ -373,6 +374,7 @@ private:
     std::vector<RigidbodyImpl*> writtenScratch_;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> ignores_;
     RaySet staticSolids_, staticTriggers_, bodySet_;
+    static constexpr int kBodyRefitsPerBuild = 8;
     /// An object of its own (static solid or trigger) came, went or moved.
     void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
     void UpdateRaySet(RaySet& set, RaySetKind kind);
