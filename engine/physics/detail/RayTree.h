@@ -23,7 +23,7 @@ struct ItemBox {
 
 class RayTree {
 public:
-    /// Builds the tree over `boxes`; item i is reported to ray visitors as i.
+    /// Builds the tree over `boxes` (up to 2^24 of them); item i is reported to ray visitors as i.
     void Build(std::span<const ItemBox> boxes);
     /// New boxes for the same items (same count, same order): node boxes follow, topology stays.
     void Refit(std::span<const ItemBox> boxes);
@@ -42,7 +42,9 @@ public:
 
 private:
     static constexpr int kLeafMax = 2;
-    static constexpr int kMaxDepth = 60;  ///< SAH splits give way to median splits past this depth
+    /// SAH splits give way to median splits past this depth, so a tree of up to 2^24 items stays within
+    /// kMaxDepth + 24 levels and the walk's fixed stack.
+    static constexpr int kMaxDepth = 60;
     static constexpr int kStack = 3 * (kMaxDepth + 24) + 1 + 4;  ///< + 4: children are copied four at a time
 
     /// Four child boxes laid out by axis, so one instruction tests all four against a ray slab.
