@@ -428,6 +428,8 @@ BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
 // ---------------------------------------------------------------------------------------------
 // The city workload: 2,000 buildings, 200k falling bodies, 1,000k rays and one step a frame
 // ---------------------------------------------------------------------------------------------
+constexpr int kCityWorkloadWarmUp = 300;  // steps: six seconds, the first crates have landed
+
 void BM_CityWorkload(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     Engine engine(QuietEngine());
@@ -448,6 +450,8 @@ void BM_CityWorkload(benchmark::State& state) {
     const std::vector<CityRay>& rays = Rays();
     int hits = 0;
     RaycastHit hit;
+    // Every k measures the same stretch of the crates' life: landed, resting, dropped again.
+    for (int i = 0; i < kCityWorkloadWarmUp; ++i) physics->OnFixedStep(kStep);
     for (auto _ : state) {
         // A crate that came to rest falls again, so the bodies keep falling however long the run.
         for (Rigidbody* c : crates)
@@ -462,6 +466,12 @@ void BM_CityWorkload(benchmark::State& state) {
     }
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CityWorkload)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityWorkload)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -228,7 +228,7 @@ void PhysicsModule::SyncTransforms() {
         b->body->setInterpolationWorldTransform(pose);
         world_->updateSingleAabb(b->body.get());
         b->version = t->version();
-        bodySet_.moved = true;
+        bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the tree
     }
     SyncObjects(true);
 }
@@ -250,7 +250,7 @@ void PhysicsModule::Teleport(RigidbodyImpl& b, Vector3 position, Quaternion rota
         b.body->activate(true);
         world_->updateSingleAabb(b.body.get());
         b.version = t->version();
-        bodySet_.moved = true;
+        bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the tree
     }
 }
 
@@ -344,6 +344,7 @@ void PhysicsModule::SyncBodies(float dt) {
         Transform* t = b->owner->transform();
         const bool moved = t->version() != b->version;
         if (moved) {
+            bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the ray tree
             int depth = BodyDepthOf(t);
             if (depth != b->depth) {
                 b->depth = depth;
