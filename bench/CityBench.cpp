@@ -3,9 +3,10 @@
 //                            (activation, wake-up, colliders into the physics world, navigation meshes
 //                            into use). Goal: under 1 s.
 //   BM_LoadCity              the city template alone, placed in an empty engine, through its first frame.
-//   BM_EmptyCityFrame        one frame of the city with nothing moving in it. Goal: under 0.5 ms.
+//   BM_EmptyCityFrame        one frame of the city with nothing moving in it. Goal: under 60 µs.
 //   BM_GamePlayFrame         one frame of the gameplay scene once its level is in: the city, the HUD, the
 //                            game's managers and the player standing with every component of its hub.
+//                            Goal: under 100 µs.
 // Counters: heapMB, the heap the city's load keeps (its colliders, navigation meshes, render meshes and
 // the template it was cloned from: an upper bound of what the colliders and navigation meshes take;
 // goal for those: under 150 MB); navMeshMB, the two baked meshes' files, which load as they are;

@@ -374,6 +374,11 @@ public:
                 t_.callbacks |= kHasLateUpdate;
             if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>)
                 t_.callbacks |= kHasAnimatorMove;
+            using CollisionCallback = void (Component::*)(const Collision&);
+            if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback> ||
+                          !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback> ||
+                          !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>)
+                t_.callbacks |= kHasCollisionCallbacks;
         }
         detail::RegisterName(&t_);
     }

@@ -8,9 +8,27 @@
 
 namespace engine {
 
+namespace {
+Transform::ChangeWatch gChangeWatch = nullptr;
+}  // namespace
+
+void Transform::SetChangeWatch(ChangeWatch watch) { gChangeWatch = watch; }
+
+void Transform::Watch(bool on) {
+    if (on) {
+        if (watchers_++ == 0) watchReported_ = false;
+    } else if (watchers_ > 0) {
+        --watchers_;
+    }
+}
+
 void Transform::MarkChanged() {
     hasChanged = true;
     ++version_;
+    if (watchers_ && !watchReported_ && gChangeWatch) {
+        watchReported_ = true;
+        gChangeWatch(*this);
+    }
     for (Transform* c : children_) c->MarkChanged();
 }
 

@@ -83,6 +83,15 @@ public:
     /// Bumped on every change here or above; lets caches know the world pose moved.
     uint32_t version() const { return version_; }
 
+    // ---- watching, for the engine module that mirrors poses elsewhere (physics) ----
+    /// Told of a watched transform's first change (here or above) since it was last re-armed.
+    using ChangeWatch = void (*)(Transform& changed);
+    static void SetChangeWatch(ChangeWatch watch);
+    /// Watchers are counted; a transform without any reports nothing.
+    void Watch(bool on);
+    /// After the watcher has handled a report: the next change reports again.
+    void RearmWatch() { watchReported_ = false; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -94,6 +103,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    uint16_t watchers_ = 0;
+    bool watchReported_ = false;
     void MarkChanged();
 };
 

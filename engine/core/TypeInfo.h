@@ -46,6 +46,7 @@ enum CallbackFlags : uint32_t {
     kHasFixedUpdate = 1u << 1,
     kHasLateUpdate = 1u << 2,
     kHasAnimatorMove = 1u << 3,
+    kHasCollisionCallbacks = 1u << 4,  ///< OnCollisionEnter, Stay or Exit: physics builds contacts for it
 };
 
 struct TypeInfo {

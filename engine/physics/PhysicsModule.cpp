@@ -52,7 +52,6 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
-
 }  // namespace
 
 int BodyDepthOf(const Transform* t) {
@@ -83,6 +82,7 @@ PhysicsModule::PhysicsModule() {
     world_->getSolverInfo().m_restitutionVelocityThreshold = 2.0f;
     gContactAddedCallback = &CombineMaterials;
     gModule = this;
+    Transform::SetChangeWatch(&PhysicsModule::OnTransformChanged);
 }
 
 PhysicsModule::~PhysicsModule() {
@@ -91,7 +91,10 @@ PhysicsModule::~PhysicsModule() {
     for (RigidbodyImpl* b : bodies_)
         if (b->inWorld) RemoveBodyFromWorld(*b);
     for (ColliderImpl* c : objects_) world_->removeCollisionObject(c->object.get());
-    if (gModule == this) gModule = nullptr;
+    if (gModule == this) {
+        gModule = nullptr;
+        Transform::SetChangeWatch(nullptr);
+    }
     if (gContactAddedCallback == &CombineMaterials) gContactAddedCallback = nullptr;
 }
 
@@ -200,10 +203,12 @@ void PhysicsModule::OnFixedStep(float dt) {
     lastDt_ = dt;
     Flush();
     SyncBodies(dt);
-    SyncObjects();
+    SyncObjects(false);
     SyncJoints(dt);
     UpdateWheels(dt);
     world_->stepSimulation(dt, 0, dt);
+    bodySet_.moved = true;  // bodies moved; their tree is refitted at the next ray
+    SettleTriggers();
     CheckBrokenJoints();
     WriteBack();
     CollectContacts();
@@ -223,8 +228,9 @@ void PhysicsModule::SyncTransforms() {
         b->body->setInterpolationWorldTransform(pose);
         world_->updateSingleAabb(b->body.get());
         b->version = t->version();
+        bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the tree
     }
-    SyncObjects();
+    SyncObjects(true);
 }
 
 void PhysicsModule::PrepareBody(RigidbodyImpl& b) {
@@ -244,6 +250,7 @@ void PhysicsModule::Teleport(RigidbodyImpl& b, Vector3 position, Quaternion rota
         b.body->activate(true);
         world_->updateSingleAabb(b.body.get());
         b.version = t->version();
+        bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the tree
     }
 }
 
@@ -337,6 +344,7 @@ void PhysicsModule::SyncBodies(float dt) {
         Transform* t = b->owner->transform();
         const bool moved = t->version() != b->version;
         if (moved) {
+            bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the ray tree
             int depth = BodyDepthOf(t);
             if (depth != b->depth) {
                 b->depth = depth;
@@ -377,9 +385,41 @@ void PhysicsModule::SyncBodies(float dt) {
     }
 }
 
-void PhysicsModule::SyncObjects() {
+void PhysicsModule::OnTransformChanged(Transform& t) {
+    if (gModule) gModule->movedTransforms_.push_back(t.handle());
+}
+
+void PhysicsModule::SyncObjects(bool all) {
     // Indexing, not iterators: a rebuild may re-add the collider (and reorder the list).
-    for (size_t i = 0; i < objects_.size(); ++i) SyncObject(*objects_[i], false);
+    if (all) {
+        for (size_t i = 0; i < objects_.size(); ++i) SyncObject(*objects_[i], false);
+    } else if (!objects_.empty()) {
+        // Shape fields and layers are plain fields that tell nobody: a slice of the colliders is
+        // looked at each step, all of them in a small scene.
+        const size_t n = std::min(objects_.size(), kFieldChecksPerStep);
+        for (size_t k = 0; k < n && !objects_.empty(); ++k) {
+            ColliderImpl& c = *objects_[fieldCursor_++ % objects_.size()];
+            if (ReadShapeFields(c) != c.fields || c.owner->gameObject()->layer != c.layer) BuildCollider(c);
+        }
+        fieldCursor_ %= std::max<size_t>(1, objects_.size());
+    }
+    // Moved ones told us; their transforms report again from now on.
+    std::vector<ObjectHandle> moved;
+    moved.swap(movedTransforms_);
+    for (ObjectHandle h : moved) {
+        auto* t = static_cast<Transform*>(Object::FromHandle(h));
+        if (!t) continue;
+        t->RearmWatch();
+        for (Component* component : t->gameObject()->components())
+            if (auto* collider = dynamic_cast<Collider*>(component)) {
+                ColliderImpl& c = PhysicsAccess::Impl(*collider);
+                if (c.objectIndex >= 0) SyncObject(c, false);
+            }
+    }
+    if (movedTransforms_.empty()) {  // keep the list's room for the next step
+        moved.clear();
+        movedTransforms_.swap(moved);
+    }
 }
 
 void PhysicsModule::SyncObject(ColliderImpl& c, bool force) {
@@ -402,6 +442,8 @@ void PhysicsModule::SyncObject(ColliderImpl& c, bool force) {
     }
     o.setWorldTransform(ShapeTransform(c));
     world_->updateSingleAabb(&o);
+    NoteObjectChange(c, false);
+    if (!solid) WakeTrigger(c);  // a moved trigger tests its pairs this step, sleeping bodies too
     if (solid) {
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
         WakeBodiesIn(mn, mx);

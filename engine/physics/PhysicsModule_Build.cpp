@@ -17,7 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-
 // Diagonal of R diag(i) R^T: a child's inertia seen in the body's axes.
 btVector3 RotatedDiagonal(const btMatrix3x3& r, const btVector3& i) {
     btVector3 out;
@@ -289,10 +288,15 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
     int group = 0, mask = 0;
     FilterOf(c.layer, true, group, mask);
     world_->addCollisionObject(&o, group, mask);
-    // Triggers stay awake so a body resting inside one still counts as inside.
-    o.forceActivationState(role == kRoleTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Static things sleep, so Bullet neither refreshes their bounds nor tests their pairs each step. A
+    // new trigger is awake for one step to find what is already inside it, sleeping bodies included.
+    o.forceActivationState(ISLAND_SLEEPING);
     c.objectIndex = static_cast<int>(objects_.size());
     objects_.push_back(&c);
+    NoteObjectChange(c, true);
+    c.watched = c.owner->transform();
+    c.watched->Watch(true);
+    if (role == kRoleTrigger) WakeTrigger(c);
     if (role == kRoleStatic) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -302,6 +306,15 @@ void PhysicsModule::AddObject(ColliderImpl& c, ObjectRole role) {
 
 void PhysicsModule::RemoveObject(ColliderImpl& c) {
     btCollisionObject& o = *c.object;
+    NoteObjectChange(c, true);
+    if (c.watched) {
+        c.watched->Watch(false);
+        c.watched = nullptr;
+    }
+    if (c.triggerAwake) {
+        std::erase(wokenTriggers_, &c);
+        c.triggerAwake = false;
+    }
     if (o.getUserIndex() == kRoleStatic && o.getBroadphaseHandle()) {
         btVector3 mn, mx;
         world_->getBroadphase()->getAabb(o.getBroadphaseHandle(), mn, mx);
@@ -327,6 +340,23 @@ void PhysicsModule::ReaddObject(ColliderImpl& c) {
     FilterOf(c.layer, true, group, mask);
     world_->addCollisionObject(&o, group, mask);
     o.forceActivationState(state);
+    // Its pairs went with it: a trigger looks for what is inside it again.
+    if (o.getUserIndex() == kRoleTrigger) WakeTrigger(c);
+}
+
+void PhysicsModule::WakeTrigger(ColliderImpl& c) {
+    c.object->forceActivationState(ACTIVE_TAG);
+    if (c.triggerAwake) return;
+    c.triggerAwake = true;
+    wokenTriggers_.push_back(&c);
+}
+
+void PhysicsModule::SettleTriggers() {
+    for (ColliderImpl* c : wokenTriggers_) {
+        c->object->forceActivationState(ISLAND_SLEEPING);
+        c->triggerAwake = false;
+    }
+    wokenTriggers_.clear();
 }
 
 void PhysicsModule::RefreshLayers(uint32_t layerBits) {
@@ -392,6 +422,7 @@ void PhysicsModule::AddBodyToWorld(RigidbodyImpl& b) {
     FilterOf(b.layer, b.detect, group, mask);
     b.body->setUserIndex2(b.detect ? static_cast<int>(b.queryLayers) : 0);
     world_->addRigidBody(b.body.get(), group, mask);
+    bodySet_.changed = true;
     if (b.kinematic || b.sleepThreshold <= 0.0f) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -404,6 +435,7 @@ void PhysicsModule::AddBodyToWorld(RigidbodyImpl& b) {
 void PhysicsModule::RemoveBodyFromWorld(RigidbodyImpl& b) {
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
+    bodySet_.changed = true;
 }
 
 void PhysicsModule::ReaddBody(RigidbodyImpl& b) {

@@ -33,6 +33,21 @@ ObjectHandle BodyObjectOf(const ColliderImpl* c) {
     return go == c->owner->gameObject() ? ObjectHandle{} : go->handle();
 }
 
+bool HasCollisionCallbacks(const GameObject* go) {
+    for (const Component* c : go->components())
+        if (c->type() && (c->type()->callbacks & kHasCollisionCallbacks)) return true;
+    return false;
+}
+
+// Whether a component that receives this collider's collision callbacks (its object's, and its body's
+// object's when that is another) has one; without one no contact records are built for it.
+bool ListensForCollisions(const ColliderImpl* c) {
+    const GameObject* go = c->owner->gameObject();
+    if (HasCollisionCallbacks(go)) return true;
+    return c->body && c->body->owner->gameObject() != go &&
+           HasCollisionCallbacks(c->body->owner->gameObject());
+}
+
 }  // namespace
 
 uint64_t PhysicsModule::PairKey(const ColliderImpl& a, const ColliderImpl& b) {
@@ -71,7 +86,9 @@ void PhysicsModule::CollectContacts() {
         const int r0 = o0->getUserIndex(), r1 = o1->getUserIndex();
         if (r0 == kRoleNone || r1 == kRoleNone) continue;
         const bool trigger = r0 == kRoleTrigger || r1 == kRoleTrigger;
-        const bool awake = o0->isActive() || o1->isActive();
+        // Triggers sleep when they do not move, yet a body resting inside one still counts: its pair
+        // stays in Bullet's cache with its last points and reports a stay every step.
+        const bool awake = trigger || o0->isActive() || o1->isActive();
         const float reach = trigger ? 0.0f : kContactOffset;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
@@ -102,10 +119,11 @@ void PhysicsModule::CollectContacts() {
                 p.awake = false;
                 p.contacts.clear();
                 p.impulseOnA = Vector3();
+                p.listens = trigger || ListensForCollisions(c0) || ListensForCollisions(c1);
                 touched_.push_back(&p);
             }
             p.awake = p.awake || awake;
-            if (trigger) continue;
+            if (trigger || !p.listens) continue;
             Vector3 point = FromBt((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * 0.5f);
             p.contacts.push_back({point, normal, pt.getDistance()});
             p.impulseOnA += normal * pt.getAppliedImpulse();
@@ -118,6 +136,8 @@ void PhysicsModule::CollectContacts() {
     contacts.clear();
     for (Pair* p : touched_) {
         if (!p->fresh && !p->awake) continue;  // both asleep: still touching, nothing to say
+        // Nobody to tell: no event. It enters (is fresh) at the first step someone listens.
+        if (!p->listens) continue;
         Event e = EventOf(*p, p->fresh ? EventKind::Enter : EventKind::Stay);
         e.contactBegin = static_cast<uint32_t>(contacts.size());
         e.contactCount = static_cast<uint32_t>(p->contacts.size());
@@ -170,6 +190,10 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
                                 Collider* other, ObjectHandle selfBody, bool flip) {
     Collision collision;
     if (!e.trigger) {
+        auto* selfBodyObject = static_cast<const GameObject*>(Object::FromHandle(selfBody));
+        if (!HasCollisionCallbacks(self->gameObject()) &&
+            !(selfBodyObject && HasCollisionCallbacks(selfBodyObject)))
+            return;  // this side has no collision callback: no record to build
         const ColliderImpl& oi = PhysicsAccess::Impl(*other);
         collision.collider = other;
         collision.rigidbody = oi.body ? oi.body->owner : nullptr;

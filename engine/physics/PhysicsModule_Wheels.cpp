@@ -130,7 +130,7 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
     filter.layerMask = ProjectSettings::Get().collisionMatrix[b.layer & 31];
     filter.hitTriggers = false;
     filter.skipBody = &b;
-    CastRay(*world_, ToBt(top), ToBt(bottom), filter, false, rayScratch_);
+    CastRay(*this, ToBt(top), ToBt(bottom), filter, false, rayScratch_);
 
     if (rayScratch_.empty()) {
         // A free wheel: the motor spins it, brakes and damping slow it.

@@ -19,41 +19,45 @@ namespace {
 
 enum class Exact { Hit, Miss, Unknown };
 
+// Slabs: the ray enters the box (half extents h, pose x) at the latest of the three entry times.
+Exact BoxRay(const btVector3& h, const btTransform& x, const btVector3& from, const btVector3& to,
+             btScalar& fraction, btVector3& normal) {
+    const btVector3 f = x.invXform(from), d = x.invXform(to) - f;
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (f[i] < -h[i] || f[i] > h[i]) return Exact::Miss;
+            continue;
+        }
+        const btScalar inv = 1 / d[i];
+        const btScalar tNear = ((d[i] > 0 ? -h[i] : h[i]) - f[i]) * inv;
+        const btScalar tFar = ((d[i] > 0 ? h[i] : -h[i]) - f[i]) * inv;
+        if (tNear > enter) {
+            enter = tNear;
+            axis = i;
+            side = d[i] > 0 ? -1 : 1;
+        }
+        leave = std::min(leave, tFar);
+        if (enter > leave) return Exact::Miss;
+    }
+    // Starting inside is no hit, as for every ray query.
+    if (axis < 0 || enter < 0 || enter > 1) return Exact::Miss;
+    btVector3 n(0, 0, 0);
+    n[axis] = side;
+    fraction = enter;
+    normal = x.getBasis() * n;
+    return Exact::Hit;
+}
+
 // Exact ray tests for the shapes that have one; Unknown leaves the shape to Bullet.
 Exact ExactShapeRay(const btCollisionShape* shape, const btTransform& x, const btVector3& from,
                     const btVector3& to, btScalar& fraction, btVector3& normal) {
     switch (shape->getShapeType()) {
-        case BOX_SHAPE_PROXYTYPE: {
-            // Slabs: the ray enters the box at the latest of the three entry times.
-            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-            const btVector3 f = x.invXform(from), d = x.invXform(to) - f;
-            btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
-            int axis = -1;
-            btScalar side = 0;
-            for (int i = 0; i < 3; ++i) {
-                if (btFabs(d[i]) < btScalar(1e-12)) {
-                    if (f[i] < -h[i] || f[i] > h[i]) return Exact::Miss;
-                    continue;
-                }
-                const btScalar inv = 1 / d[i];
-                const btScalar tNear = ((d[i] > 0 ? -h[i] : h[i]) - f[i]) * inv;
-                const btScalar tFar = ((d[i] > 0 ? h[i] : -h[i]) - f[i]) * inv;
-                if (tNear > enter) {
-                    enter = tNear;
-                    axis = i;
-                    side = d[i] > 0 ? -1 : 1;
-                }
-                leave = std::min(leave, tFar);
-                if (enter > leave) return Exact::Miss;
-            }
-            // Starting inside is no hit, as for every ray query.
-            if (axis < 0 || enter < 0 || enter > 1) return Exact::Miss;
-            btVector3 n(0, 0, 0);
-            n[axis] = side;
-            fraction = enter;
-            normal = x.getBasis() * n;
-            return Exact::Hit;
-        }
+        case BOX_SHAPE_PROXYTYPE:
+            return BoxRay(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), x, from, to,
+                          fraction, normal);
         case SPHERE_SHAPE_PROXYTYPE: {
             const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
             const btVector3 d = to - from, m = from - x.getOrigin();
@@ -87,31 +91,68 @@ struct ShapeRayResult : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct RayWalker : btBroadphaseRayCallback {
+// One ray's walk: the exact tests, the nearest hit so far (or every hit) and how far the ray still
+// reaches, which shrinks as nearer hits are found.
+struct RayWalker {
     btVector3 from, to;
     btScalar length;
+    btScalar reachLeft;
     const QueryFilter& filter;
     bool all;
     std::vector<RayHit>& out;
     RayHit best;
 
+    btVector3 segment, inverse;  ///< to - from, and its per-axis inverse (0 where it has no extent)
+    bool flat[3];
+
     RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q, bool everyHit,
               std::vector<RayHit>& hits)
         : from(f), to(t), filter(q), all(everyHit), out(hits) {
-        btVector3 dir = to - from;
-        length = dir.length();
-        dir /= length;
+        length = (to - from).length();
+        reachLeft = length;
+        segment = to - from;
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
+            flat[i] = btFabs(segment[i]) < btScalar(1e-12);
+            inverse[i] = flat[i] ? 0 : 1 / segment[i];
         }
-        m_lambda_max = length;
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (m_lambda_max == 0) return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.Accepts(o)) return true;
+    /// The slab test of an unrotated box, with the ray's inverse computed once per ray.
+    bool AlignedBoxRay(const PhysicsModule::RayBox& box, btScalar& fraction, btVector3& normal) const {
+        const btVector3& h = box.half;
+        const btVector3& c = box.x.getOrigin();
+        btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar f = from[i] - c[i];
+            if (flat[i]) {
+                if (f < -h[i] || f > h[i]) return false;
+                continue;
+            }
+            const bool ahead = segment[i] > 0;
+            const btScalar tNear = ((ahead ? -h[i] : h[i]) - f) * inverse[i];
+            const btScalar tFar = ((ahead ? h[i] : -h[i]) - f) * inverse[i];
+            if (tNear > enter) {
+                enter = tNear;
+                axis = i;
+                side = ahead ? -1 : 1;
+            }
+            leave = std::min(leave, tFar);
+            if (enter > leave) return false;
+        }
+        // Starting inside is no hit, as for every ray query.
+        if (axis < 0 || enter < 0 || enter > 1) return false;
+        normal.setValue(0, 0, 0);
+        normal[axis] = side;
+        fraction = enter;
+        return true;
+    }
+
+    float reach() const { return reachLeft; }
+
+    void Visit(const btCollisionObject* o) {
+        if (!filter.Accepts(o)) return;
         const btCollisionShape* shape = o->getCollisionShape();
         if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
@@ -121,7 +162,20 @@ struct RayWalker : btBroadphaseRayCallback {
         } else {
             Test(o, shape, o->getWorldTransform(), -1);
         }
-        return true;
+    }
+
+    /// A static box from its ray record: the filter's layer test and the exact test, nothing else read.
+    void Visit(const btCollisionObject* o, const PhysicsModule::RayBox& box) {
+        if (!box.collider) {
+            Visit(o);
+            return;
+        }
+        if (!(box.layerBits & filter.layerMask)) return;
+        btScalar fraction = 1;
+        btVector3 normal;
+        if (box.aligned ? AlignedBoxRay(box, fraction, normal)
+                        : BoxRay(box.half, box.x, from, to, fraction, normal) == Exact::Hit)
+            Record(box.collider, o, fraction, normal, -1);
     }
 
     void Test(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& x, int part) {
@@ -149,6 +203,11 @@ struct RayWalker : btBroadphaseRayCallback {
                 break;
             }
         }
+        Record(c, o, fraction, normal, part);
+    }
+
+    void Record(ColliderImpl* c, const btCollisionObject* o, btScalar fraction, const btVector3& normal,
+                int part) {
         if (all) {
             for (RayHit& h : out)
                 if (h.collider == c) {
@@ -158,7 +217,7 @@ struct RayWalker : btBroadphaseRayCallback {
             out.push_back({c, o, fraction, normal, part});
         } else if (!best.collider || fraction < best.fraction) {
             best = {c, o, fraction, normal, part};
-            m_lambda_max = fraction * length;
+            reachLeft = fraction * length;
         }
     }
 };
@@ -180,79 +239,34 @@ bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, co
 
 namespace {
 
-// Where a ray (origin o, inverse direction inv) enters a box, in distance along it; < 0 when it starts
-// inside; BT_LARGE_FLOAT when it misses or enters beyond `reach`.
-inline btScalar EntryOf(const btDbvtVolume& v, const btVector3& o, const btVector3& inv, btScalar reach) {
-    btScalar enter = 0, leave = reach;
-    for (int i = 0; i < 3; ++i) {
-        btScalar t1 = (v.Mins()[i] - o[i]) * inv[i], t2 = (v.Maxs()[i] - o[i]) * inv[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        leave = std::min(leave, t2);
-        if (enter > leave) return BT_LARGE_FLOAT;
-    }
-    return enter;
-}
-
-// Walks one tree depth first, the nearer child first, skipping boxes beyond the walker's reach,
-// which shrinks as nearer hits are found. (Bullet's own ray walk keeps the full ray length and any
-// child order; on a long ray through a city that is most of a query's cost.)
-void WalkTree(const btDbvt& tree, RayWalker& walker, const btVector3& o, const btVector3& inv) {
-    if (!tree.m_root) return;
-    struct Entry {
-        const btDbvtNode* node;
-        btScalar at;
-    };
-    constexpr int kDepth = 128;
-    Entry stack[kDepth];
-    std::vector<Entry> spill;  // only for degenerate trees deeper than the stack
-    int top = 0;
-    auto push = [&](const btDbvtNode* n, btScalar at) {
-        if (top < kDepth)
-            stack[top++] = {n, at};
+struct TreeVisitor {
+    RayWalker& walker;
+    const PhysicsModule::RaySet& set;
+    float reach() const { return walker.reach(); }
+    void Visit(uint32_t item) {
+        if (set.exact.empty())
+            walker.Visit(set.objects[item]);
         else
-            spill.push_back({n, at});
-    };
-    const btScalar at = EntryOf(tree.m_root->volume, o, inv, walker.m_lambda_max);
-    if (at >= BT_LARGE_FLOAT) return;
-    push(tree.m_root, at);
-    while (top > 0 || !spill.empty()) {
-        Entry e;
-        if (!spill.empty()) {
-            e = spill.back();
-            spill.pop_back();
-        } else {
-            e = stack[--top];
-        }
-        if (e.at > walker.m_lambda_max) continue;
-        if (e.node->isleaf()) {
-            walker.process(static_cast<const btBroadphaseProxy*>(e.node->data));
-            continue;
-        }
-        const btDbvtNode* a = e.node->childs[0];
-        const btDbvtNode* b = e.node->childs[1];
-        btScalar ta = EntryOf(a->volume, o, inv, walker.m_lambda_max);
-        btScalar tb = EntryOf(b->volume, o, inv, walker.m_lambda_max);
-        if (ta > tb) {
-            std::swap(a, b);
-            std::swap(ta, tb);
-        }
-        if (tb < BT_LARGE_FLOAT) push(b, tb);
-        if (ta < BT_LARGE_FLOAT) push(a, ta);
+            walker.Visit(set.objects[item], set.exact[item]);
     }
-}
+};
 
 }  // namespace
 
-void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+void CastRay(PhysicsModule& module, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              bool all, std::vector<RayHit>& out) {
     out.clear();
     if ((to - from).length2() <= 0) return;
     RayWalker walker(from, to, filter, all, out);
-    // Our worlds always run on a dbvt broadphase.
-    auto* dbvt = static_cast<btDbvtBroadphase*>(world.getBroadphase());
-    WalkTree(dbvt->m_sets[1], walker, from, walker.m_rayDirectionInverse);  // static and resting things
-    WalkTree(dbvt->m_sets[0], walker, from, walker.m_rayDirectionInverse);  // moving ones
+    const btVector3 dir = (to - from) / walker.length;
+    const float origin[3] = {from.x(), from.y(), from.z()}, unit[3] = {dir.x(), dir.y(), dir.z()};
+    auto walk = [&](PhysicsModule::RaySetKind kind) {
+        TreeVisitor visitor{walker, module.RaySetOf(kind)};
+        visitor.set.tree.Trace(origin, unit, visitor);
+    };
+    walk(PhysicsModule::RaySetKind::StaticSolids);
+    if (filter.hitTriggers) walk(PhysicsModule::RaySetKind::StaticTriggers);
+    walk(PhysicsModule::RaySetKind::Bodies);
     if (!all && walker.best.collider) out.push_back(walker.best);
 }
 
@@ -307,7 +321,7 @@ bool RayClosest(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDis
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return false;
     const float length = ReachOf(*m, origin, maxDistance);
     thread_local std::vector<RayHit> hits;
-    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
+    CastRay(*m, ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), false, hits);
     if (hits.empty()) return false;
     const RayHit& h = hits[0];
     if (hit)
@@ -323,7 +337,7 @@ std::vector<RaycastHit> RayAll(Vector3 origin, Vector3 direction, float maxDista
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return out;
     const float length = ReachOf(*m, origin, maxDistance);
     std::vector<RayHit> hits;
-    CastRay(m->world(), ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
+    CastRay(*m, ToBt(origin), ToBt(origin + dir * length), FilterFor(layerMask, q), true, hits);
     std::sort(hits.begin(), hits.end(),
               [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
     out.resize(hits.size());

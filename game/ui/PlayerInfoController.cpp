@@ -30,13 +30,13 @@ void PlayerInfoController::OnEnable() {
 }
 
 void PlayerInfoController::SavePlayerUserName() {
-    const std::string name = CleanUserName(inputField ? inputField->text() : std::string());
-    if (name.empty()) {
+    const std::string userName = CleanUserName(inputField ? inputField->text() : std::string());
+    if (userName.empty()) {
         if (warningText) warningText->SetActive(true);
         if (inputField) inputField->SetText("");
         return;
     }
-    PlayerPrefsHandler::SetPlayerUserName(name);
+    PlayerPrefsHandler::SetPlayerUserName(userName);
     if (auto* display = FindObjectOfType<ExperienceSystemUI>()) display->UpdateUserNameUI();
     EnablePlayerInfoPanel(false);
 }

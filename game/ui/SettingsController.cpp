@@ -162,8 +162,8 @@ void SettingsController::Start() {
 
 void SettingsController::OnEnable() {
     FillResolutionEntries();
-    using Update = void (SettingsController::*)(int);
-    const std::pair<Ref<Dropdown>, Update> all[] = {
+    using Setter = void (SettingsController::*)(int);
+    const std::pair<Ref<Dropdown>, Setter> all[] = {
         {textureQualityDropDown, &SettingsController::UpdateTextureQualityOverrideValue},
         {qualitySettingsDropDown, &SettingsController::UpdateMasterQualitySettingsOverrideValue},
         {postProcessingDropDown, &SettingsController::UpdateMasterPostProcessingSettingsOverrideValue},

@@ -10,6 +10,8 @@
 //   PhysicsModule_Joints.cpp   constraints for the joints
 //   Physics.cpp, Physics_Queries.cpp   the Physics facade: settings, filtering; rays, sweeps, overlaps
 //   PhysicsModule_Wheels.cpp   the raycast wheel model
+//   PhysicsModule_Rays.cpp     the ray trees over static solids, static triggers and bodies
+//   RayTree.cpp                building and refitting one ray tree
 //   ColliderShapes.cpp         shapes, bounds and triangles of each collider type
 //   <Component>.cpp            each component: registration and its own API
 #include <btBulletDynamicsCommon.h>
@@ -28,6 +30,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/RayTree.h"
 
 namespace engine::detail {
 
@@ -77,6 +80,8 @@ struct ColliderImpl {
     std::vector<int> meshIndices;
     std::unique_ptr<btCollisionObject> object;  ///< own object: a static solid or a trigger
     int objectIndex = -1;                       ///< in the module's objects_
+    bool triggerAwake = false;                  ///< in the module's wokenTriggers_ for this step
+    Transform* watched = nullptr;               ///< the transform that tells the module it moved
     ShapeFields fields;
     Vector3 scale = Vector3::one();
     uint32_t version = 0;  ///< transform version last pushed to Bullet
@@ -226,6 +231,32 @@ public:
     /// Bullet pose of a body from its transform (centre of mass applied).
     static btTransform BodyPoseFromTransform(const RigidbodyImpl& b);
 
+    // ---- ray trees (PhysicsModule_Rays.cpp) ----
+    /// A static box as a ray tests it, kept beside the tree so the test reads one record instead of
+    /// the Bullet object, its shape and its collider.
+    struct RayBox {
+        btTransform x;
+        btVector3 half;                    ///< with Bullet's margin, as the shape reports it
+        ColliderImpl* collider = nullptr;  ///< null: not a box, the ray tests the Bullet object
+        uint32_t layerBits = 0;
+        bool aligned = false;  ///< unrotated: the ray's world slabs are the box's (most of a city)
+    };
+    /// Bullet objects under one ray tree, in the tree's item order.
+    struct RaySet {
+        RayTree tree;
+        std::vector<const btCollisionObject*> objects;
+        std::vector<ItemBox> boxes;
+        std::vector<RayBox> exact;  ///< static sets only
+        bool changed = true;        ///< members came or went: rebuild
+        bool moved = false;         ///< members moved: refit
+        int refits = 0;             ///< since the last build
+    };
+    enum class RaySetKind { StaticSolids, StaticTriggers, Bodies };
+    /// A ray tree brought up to date with the world: rebuilt when its members change, refitted when
+    /// they moved (static solids and triggers moved by code; bodies, with the triggers riding them,
+    /// after every step, and rebuilt every few refits).
+    const RaySet& RaySetOf(RaySetKind kind);
+
 private:
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -245,8 +276,9 @@ private:
         bool announced = false;  ///< its Enter was delivered
         uint32_t seen = 0;       ///< last step that found it touching
         uint32_t generation = 0;
-        bool fresh = false;  ///< found this step for the first time
-        bool awake = false;  ///< one side was awake this step
+        bool fresh = false;   ///< found this step for the first time
+        bool awake = false;   ///< one side was awake this step
+        bool listens = true;  ///< a component of either side has a collision callback (triggers: always)
         std::vector<RawContact> contacts;
         Vector3 impulseOnA;
     };
@@ -289,8 +321,11 @@ private:
 
     // ---- step phases ----
     void SyncBodies(float dt);
-    void SyncObjects();
+    /// Static solids and triggers whose transforms moved; a slice of the others for field changes;
+    /// `all`: every one of them.
+    void SyncObjects(bool all);
     void SyncObject(ColliderImpl& c, bool force);
+    static void OnTransformChanged(Transform& t);
     bool MembersChanged(RigidbodyImpl& b, bool moved);
     void WriteBack();
     void SortBodies();
@@ -338,6 +373,20 @@ private:
     std::vector<RigidbodyImpl*> dirtyCompounds_;
     std::vector<RigidbodyImpl*> writtenScratch_;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> ignores_;
+    RaySet staticSolids_, staticTriggers_, bodySet_;
+    static constexpr int kBodyRefitsPerBuild = 8;
+    /// An object of its own (static solid or trigger) came, went or moved.
+    void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
+    void UpdateRaySet(RaySet& set, RaySetKind kind);
+    /// Transforms of static solids and triggers that moved since the last sync.
+    std::vector<ObjectHandle> movedTransforms_;
+    /// Where the step's look for shape and layer changes (fields nobody reports) goes on from.
+    size_t fieldCursor_ = 0;
+    static constexpr size_t kFieldChecksPerStep = 64;
+    /// Triggers are awake only for the step after they appear or move.
+    std::vector<ColliderImpl*> wokenTriggers_;
+    void WakeTrigger(ColliderImpl& c);
+    void SettleTriggers();
     bool bodyOrderDirty_ = false;
     bool flushing_ = false;
     uint32_t nextSerial_ = 1;

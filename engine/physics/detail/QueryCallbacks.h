@@ -37,10 +37,11 @@ inline int PartOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? 
 bool ExactRayHit(const btCollisionObject* o, int part, const btVector3& from, const btVector3& to,
                  btScalar& fraction, btVector3& normal);
 
-/// Casts a ray through the world. Walks the broadphase itself so boxes and spheres get the exact
-/// test (cheaper and truer than Bullet's GJK cast); other shapes go through Bullet's per-shape test.
-/// `all`: every accepted collider (nearest hit each); otherwise only the nearest one.
-void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+/// Casts a ray through the module's ray trees (static triggers only when the filter takes triggers) so
+/// boxes and spheres get the exact test (cheaper and truer than Bullet's GJK cast); other shapes go
+/// through Bullet's per-shape test. `all`: every accepted collider (nearest hit each); otherwise only
+/// the nearest one.
+void CastRay(PhysicsModule& module, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              bool all, std::vector<RayHit>& out);
 
 }  // namespace engine::detail

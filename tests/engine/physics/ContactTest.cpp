@@ -272,6 +272,24 @@ TEST_F(ContactTest, TheLayerCollisionMatrixDecidesWhoTouches) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kEnemy, kPlayer));
 }
 
+TEST_F(ContactTest, AListenerAddedDuringAContactStillGetsItsEnterThenStays) {
+    // Nobody on either side has a collision callback: no contact records are built for the pair...
+    Ground();
+    GameObject* box = Make("Box", {0, 0.5f, 0});
+    AddBox(box, {1, 1, 1});
+    AddBody(box)->sleepThreshold = 0.0f;
+    Seconds(0.5f);
+    // ...yet a listener that arrives while it rests on the floor hears about the contact at once.
+    EventLog* late = Log(box);
+    Steps(3);
+    EXPECT_EQ(late->Folded(), (std::vector<std::string>{"CollisionEnter Ground", "CollisionStay Ground"}));
+    ASSERT_FALSE(late->seen.empty());
+    EXPECT_FALSE(late->seen.front().collision.contacts.empty());
+    box->GetComponent<Rigidbody>()->SetPosition({0, 5, 0});
+    Steps(2);
+    EXPECT_EQ(late->Count("CollisionExit"), 1);
+}
+
 TEST_F(ContactTest, IgnoreCollisionLetsTwoCollidersPass) {
     Ground();
     GameObject* shelf = Make("Shelf", {0, 1, 0});
