@@ -1,6 +1,7 @@
 #include "game/ai/EnemyActions.h"
 
 #include "engine/core/Reflect.h"
+#include "game/ai/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
 
@@ -16,8 +17,20 @@ bool EnemyActions::isDead() const {
     return health && health->isDead();
 }
 
+Event<GameObject*>& EnemyActions::OnUnitDestroy() {
+    static Event<GameObject*> event;
+    return event;
+}
+
+void EnemyActions::DestroyUnit() {
+    EnemyManager::CountKill();
+    OnUnitDestroy().Invoke(gameObject());
+}
+
 static Registrar reg([] {
-    Class<EnemyActions, Behaviour>("EnemyActions").Field("NoTacticsStates", &EnemyActions::NoTacticsStates);
+    Class<EnemyActions, Behaviour>("EnemyActions")
+        .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
+        .Field("enemyTactic", &EnemyActions::enemyTactic);
 });
 
 }  // namespace game

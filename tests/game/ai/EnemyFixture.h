@@ -1,0 +1,41 @@
+#pragma once
+// Enemies around a player at the origin, with the enemy lists and the run's figures emptied before and
+// after each test (they are static and outlive scenes).
+#include <string>
+
+#include "game/ai/EnemyAI.h"
+#include "game/ai/EnemyManager.h"
+#include "game/ai/EnemyWaveSystem.h"
+#include "tests/game/GameTest.h"
+
+namespace game_testing {
+
+class EnemyTest : public GameTest {
+protected:
+    void SetUp() override {
+        ResetEnemies();
+        GameTest::SetUp();
+        player = new engine::GameObject("Player");
+        player->tag = "Player";
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        ResetEnemies();
+    }
+    static void ResetEnemies() {
+        game::EnemyManager::ResetRun();
+        game::EnemyWaveSystem::ResetRun();
+    }
+    /// A fighting unit at `at`, registered with the enemy manager unless `init` is false.
+    static game::EnemyAI* Unit(const std::string& name, engine::Vector3 at, bool init = true) {
+        auto* go = new engine::GameObject(name);
+        go->transform()->SetPosition(at);
+        auto* unit = go->AddComponent<game::EnemyAI>();
+        if (init) unit->Init();
+        return unit;
+    }
+
+    engine::GameObject* player = nullptr;
+};
+
+}  // namespace game_testing
