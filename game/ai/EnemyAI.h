@@ -11,6 +11,8 @@ class EnemyAI : public EnemyActions {
 public:
     bool enableAI = true;  ///< decisions are taken; cleared on death and when the player dies
 
+    /// Until the AI character hub takes the unit up, it registers itself when it starts.
+    void Start() override { Init(); }
     /// Takes up fighting: marks the unit alive and registers it with the enemy manager (once).
     virtual void Init();
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call

@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/ai/AIAdvanceController.h"
 #include "game/ai/EnemyAI.h"
+#include "game/ai/EnemyManager.h"
 #include "game/ai/GlobalAudioPlayer.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/TargetsController.h"
@@ -552,20 +553,20 @@ void PlayerCombat::Kick(const std::string& action) {
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {
-    // The active brawler enemies: every live EnemyAI.
-    const EnemyAI* nearest = nullptr;
+    // The active enemies the enemy manager knows of.
+    const GameObject* nearest = nullptr;
     float best = GroundAttackDistance;
     const Vector3 p = transform()->position();
-    for (EnemyAI* enemy : FindObjectsOfType<EnemyAI>()) {
-        if (!enemy || !isFacingTarget(enemy->gameObject())) continue;
+    for (const Ref<GameObject>& enemy : EnemyManager::getActiveEnemies()) {
+        if (!enemy || !isFacingTarget(enemy.get())) continue;
         const float d = Vector3::Distance(p, enemy->transform()->position());
         if (d < best) {
             best = d;
-            nearest = enemy;
+            nearest = enemy.get();
         }
     }
     if (!nearest) return false;
-    const UNITSTATE s = StateOf(nearest->gameObject());
+    const UNITSTATE s = StateOf(nearest);
     return s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT;
 }
 

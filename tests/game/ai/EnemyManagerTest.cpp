@@ -10,6 +10,7 @@
 #include "game/ai/EnemyManager.h"
 #include "game/ai/EnemyManagerController.h"
 #include "game/ai/EnemyWaveSystem.h"
+#include "game/player/PlayerAdvanceController.h"
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;
@@ -208,4 +209,20 @@ TEST_F(EnemyTest, TheReportShowsTheListsTheCapAndTheKills) {
     EXPECT_EQ(r["enemies"], 2);
     EXPECT_EQ(r["attackers"], 0);
     EXPECT_EQ(r["kills"], 1);
+}
+
+TEST_F(EnemyTest, ThePlayersDeathStopsTheEnemies) {
+    EnemyAI* a = Unit("A", {0, 0, 2});
+    EnemyManager::SetEnemyTactics(a->gameObject());
+    player->AddComponent<PlayerAdvanceController>()->Death(false);
+    EXPECT_FALSE(a->enableAI);
+    EXPECT_TRUE(EnemyManager::enemyList.empty());
+}
+
+TEST_F(EnemyTest, AUnitRegistersItselfWhenItStarts) {
+    EnemyAI* a = Unit("A", {0, 0, 2}, /*init=*/false);
+    EXPECT_TRUE(EnemyManager::enemyList.empty());
+    Step(1);
+    ASSERT_EQ(EnemyManager::enemyList.size(), 1u);
+    EXPECT_EQ(EnemyManager::enemyList[0].get(), a->gameObject());
 }
