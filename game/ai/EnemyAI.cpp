@@ -2,8 +2,26 @@
 
 #include "engine/core/Reflect.h"
 #include "game/ai/EnemyManager.h"
+#include "game/combat/damage/HealthSystem.h"
 
 namespace game {
+
+void EnemyAI::Start() {
+    EnemyActions::Start();
+    Init();
+}
+
+void EnemyAI::OnEnable() {
+    auto* health = gameObject()->GetComponent<HealthSystem>();
+    if (health && _deathListener == 0)
+        _deathListener = health->onDeath.AddListener(this, [this](bool) { Death(); });
+}
+
+void EnemyAI::OnDisable() {
+    if (auto* health = gameObject()->GetComponent<HealthSystem>())
+        health->onDeath.RemoveListener(_deathListener);
+    _deathListener = 0;
+}
 
 void EnemyAI::Init() {
     _isDead = false;

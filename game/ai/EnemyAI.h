@@ -12,7 +12,10 @@ public:
     bool enableAI = true;  ///< decisions are taken; cleared on death and when the player dies
 
     /// Until the AI character hub takes the unit up, it registers itself when it starts.
-    void Start() override { Init(); }
+    void Start() override;
+    /// Until the hub listens to the health store's death for the unit, the unit does.
+    void OnEnable() override;
+    void OnDisable() override;
     /// Takes up fighting: marks the unit alive and registers it with the enemy manager (once).
     virtual void Init();
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call
@@ -23,6 +26,7 @@ public:
 
 private:
     bool _isDead = false;
+    ListenerId _deathListener = 0;
 };
 
 }  // namespace game

@@ -1,20 +1,227 @@
 #include "game/ai/EnemyActions.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflect.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ai/CamShake.h"
 #include "game/ai/EnemyManager.h"
+#include "game/ai/GlobalAudioPlayer.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/core/helpers/MathExtentions.h"
+#include "game/player/PlayerMovement.h"
 
 namespace game {
+
+namespace {
+
+bool In(const std::vector<UNITSTATE>& list, UNITSTATE s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+bool OnTheGround(UNITSTATE s) { return s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT; }
+
+/// The component of an object that takes melee blows, or null.
+IDamagable<DamageObject>* DamageReceiverOn(GameObject* go) {
+    if (!go) return nullptr;
+    for (Component* c : go->components())
+        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
+    return nullptr;
+}
+
+/// The game's one camera shake. Its length is the authored curves' (a shake has no length of its own), so
+/// only the amount is passed on, as the intensity.
+void ShakeCamera(float amount) {
+    if (auto* shake = FindObjectOfType<CamShake>()) shake->Shake(amount);
+}
+
+}  // namespace
 
 UNITSTATE EnemyActions::enemyState() const {
     const auto* state = gameObject()->GetComponent<UnitState>();
     return state ? state->currentState : UNITSTATE::IDLE;
 }
 
+void EnemyActions::SetEnemyState(UNITSTATE state) {
+    auto* unitState = gameObject()->GetComponent<UnitState>();
+    if (!unitState) unitState = gameObject()->AddComponent<UnitState>();
+    unitState->currentState = state;
+}
+
 bool EnemyActions::isDead() const {
     const auto* health = gameObject()->GetComponent<HealthSystem>();
     return health && health->isDead();
+}
+
+UnitAnimator* EnemyActions::unitAnimator() const { return gameObject()->GetComponent<UnitAnimator>(); }
+
+void EnemyActions::Trigger(const std::string& name) {
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorTrigger(name);
+}
+
+void EnemyActions::Float(const std::string& name, float value) {
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorFloat(name, value);
+}
+
+void EnemyActions::Start() {
+    if (canDefendDuringAttack && !In(defendableStates, UNITSTATE::ATTACK))
+        defendableStates.push_back(UNITSTATE::ATTACK);
+}
+
+Combo* EnemyActions::currentCombo() {
+    std::vector<Combo>& list = combatWeaponAttackFlag ? WeaponCombos : PunchCombos;
+    if (currentCombatComboListIndex < 0 || currentCombatComboListIndex >= static_cast<int>(list.size()))
+        return nullptr;
+    return &list[static_cast<size_t>(currentCombatComboListIndex)];
+}
+
+void EnemyActions::ATTACK() {
+    if (UnitAnimator* a = unitAnimator()) {
+        a->SetAnimatorInt("CurrentComboIndex", currentCombatComboListIndex);
+        a->SetAnimatorFloat("CurrentComboIndexFloat", static_cast<float>(currentCombatComboListIndex));
+    }
+    if (!AttackPlayerAirborne && target)
+        if (const auto* movement = target->GetComponent<PlayerMovement>();
+            movement && movement->jumpInProgress)
+            return;
+    Combo* combo = currentCombo();
+    // A combo index from another list, or a combo without blows, attacks nothing.
+    if (!combo || combo->hitsList.empty()) return;
+    const int count = static_cast<int>(combo->hitsList.size());
+    SetEnemyState(UNITSTATE::ATTACK);
+    StandStill();
+    if (target) TurnToTargetDirection(target->transform()->position() - transform()->position());
+    if (PickRandomAttack) combo->currentHitIndex = Random::Range(0, count);
+    if (combo->currentHitIndex < 0 || combo->currentHitIndex >= count) combo->currentHitIndex = 0;
+    const DamageObject& played = combo->hitsList[static_cast<size_t>(combo->currentHitIndex)];
+    Float("PunchIndex", played.animTriggerIndex());
+    Trigger(played.animTrigger());
+    // In order, the hit check and the ready delay use the entry after the one whose animation started.
+    if (!PickRandomAttack) combo->currentHitIndex = (combo->currentHitIndex + 1) % count;
+    lastAttackTime = Time::time();
+    lastAttack = combo->hitsList[static_cast<size_t>(combo->currentHitIndex)];
+    lastAttack.inflictor = gameObject();
+    Invoke("Ready", lastAttack.duration());
+}
+
+void EnemyActions::Ready() {
+    SetEnemyState(UNITSTATE::IDLE);
+    Trigger("Idle");
+    Float("MovementSpeed", 0.0f);
+    Float("Vertical", 0.0f);
+    Float("Horizontal", 0.0f);
+    StandStill();
+}
+
+void EnemyActions::CheckForHit() {
+    const Transform* t = transform();
+    const Vector3 centre =
+        t->position() + Vector3::up() * lastAttack.collHeight() + t->forward() * lastAttack.collDistance();
+    const Vector3 half(lastAttack.CollSize() / 2.0f, lastAttack.CollSize() / 2.0f, hitZRange / 2.0f);
+    // Turned with the unit, so the blow lands in front of it whichever way it faces.
+    const std::vector<Collider*> found =
+        Physics::OverlapBox(centre, half, MathExtentions::YawOnly(t->rotation(), Quaternion::identity()),
+                            HitLayerMask, QueryTriggerInteraction::Ignore);
+    // One swing hits each receiver once, however many of its colliders the box reaches.
+    std::vector<Ref<GameObject>> receivers;
+    for (Collider* c : found) {
+        if (!c) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        GameObject* owner = body ? body->gameObject() : c->gameObject();
+        if (!DamageReceiverOn(owner)) owner = c->gameObject();
+        if (owner == gameObject() || !DamageReceiverOn(owner)) continue;
+        if (std::none_of(receivers.begin(), receivers.end(),
+                         [owner](const Ref<GameObject>& g) { return g.get() == owner; }))
+            receivers.emplace_back(owner);
+    }
+    for (const Ref<GameObject>& r : receivers)
+        if (IDamagable<DamageObject>* receiver = DamageReceiverOn(r.get())) receiver->Hit(lastAttack, false);
+}
+
+void EnemyActions::ApplyDamage(const DamageObject& d, bool isDamageByPlayer) {
+    if (auto* health = gameObject()->GetComponent<HealthSystem>())
+        // A negative override is no healing blow.
+        health->SubstractHealth(std::max(d.damage(), 0), isDamageByPlayer);
+}
+
+void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
+    const UNITSTATE s = enemyState();
+    const bool ground = d.isGroundAttack();
+    if (!In(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return;
+    if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return;
+    CancelInvoke();
+    StopAllCoroutines();
+    if (UnitAnimator* a = unitAnimator()) a->StopAllCoroutines();
+    StandStill();
+    lastAttackTime = Time::time();
+    if (OnTheGround(s) && !ground) return;
+    if (!d.DefenceOverride() && In(defendableStates, s) &&
+        static_cast<float>(Random::Range(0, 100)) < defendChance) {
+        Evade();
+        return;
+    }
+    GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX(), transform()->position());
+    if (UnitAnimator* a = unitAnimator()) a->ShowHitEffect();
+    ShakeCamera(0.05f);
+    ApplyDamage(d, isDamageByPlayer);
+    // A lethal blow gets no reaction: the death takes over.
+    if (isDead()) return;
+    GameObject* inflictor = d.inflictor;
+    if (OnTheGround(s)) {
+        SetEnemyState(UNITSTATE::GROUNDHIT);
+        StartCoroutine(GroundHit(d.hitRecoveryTime()));
+        return;
+    }
+    if (inflictor) TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
+    Trigger("Hit");
+    Float("HitIndex", static_cast<float>(d.hitType()));
+    SetEnemyState(UNITSTATE::HIT);
+    if (UnitAnimator* a = unitAnimator()) a->AddForce(-KnockbackForce);
+    if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(gameObject());
+    Invoke("Ready", d.hitRecoveryTime());
+}
+
+Coroutine EnemyActions::GroundHit(float hitRecoveryTime) {
+    CancelInvoke();
+    GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform()->position());
+    Trigger("GroundHit");
+    co_await WaitForSeconds(hitRecoveryTime);
+    if (!isDead()) Trigger("StandUp");
+    Invoke("Ready", standUpTime);
+}
+
+void EnemyActions::Evade() {
+    SetEnemyState(UNITSTATE::DEFEND);
+    if (UnitAnimator* a = unitAnimator()) a->ShowDefendEffect();
+    Float("EvadeIndex", static_cast<float>(Random::Range(1, 3)));
+    Trigger("Evade");
+    GlobalAudioPlayer::PlaySFX("DefendHit");
+}
+
+void EnemyActions::Defend() {
+    SetEnemyState(UNITSTATE::DEFEND);
+    if (UnitAnimator* a = unitAnimator()) a->ShowDefendEffect();
+    Trigger("Defend");
+    GlobalAudioPlayer::PlaySFX("DefendHit");
+}
+
+void EnemyActions::TurnToTargetDirection(Vector3 direction) {
+    direction.y = 0.0f;
+    // A zero direction has no heading: the unit keeps facing where it faces.
+    if (direction.sqrMagnitude() < 1e-10f) return;
+    Transform* t = transform();
+    t->SetRotation(MathExtentions::YawOnly(Quaternion::LookRotation(direction), t->rotation()));
+}
+
+void EnemyActions::StandStill() {
+    if (auto* body = gameObject()->GetComponent<Rigidbody>(); body && !body->isKinematic())
+        body->SetVelocity(Vector3(0.0f, body->velocity().y, 0.0f));
+    Float("MovementSpeed", 0.0f);
 }
 
 Event<GameObject*>& EnemyActions::OnUnitDestroy() {
@@ -29,8 +236,26 @@ void EnemyActions::DestroyUnit() {
 
 static Registrar reg([] {
     Class<EnemyActions, Behaviour>("EnemyActions")
+        .Field("target", &EnemyActions::target)
+        .Field("currentCombatComboListIndex", &EnemyActions::currentCombatComboListIndex)
+        .Field("PunchCombos", &EnemyActions::PunchCombos)
+        .Field("WeaponCombos", &EnemyActions::WeaponCombos)
+        .Field("combatWeaponAttackFlag", &EnemyActions::combatWeaponAttackFlag)
+        .Field("PickRandomAttack", &EnemyActions::PickRandomAttack)
+        .Field("hitZRange", &EnemyActions::hitZRange)
+        .Field("defendChance", &EnemyActions::defendChance)
+        .Field("standUpTime", &EnemyActions::standUpTime)
+        .Field("canDefendDuringAttack", &EnemyActions::canDefendDuringAttack)
+        .Field("AttackPlayerAirborne", &EnemyActions::AttackPlayerAirborne)
+        .Field("KnockbackForce", &EnemyActions::KnockbackForce)
+        .Field("HitLayerMask", &EnemyActions::HitLayerMask)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
-        .Field("enemyTactic", &EnemyActions::enemyTactic);
+        .Field("enemyTactic", &EnemyActions::enemyTactic)
+        .Method("ATTACK", &EnemyActions::ATTACK)
+        .Method("Ready", &EnemyActions::Ready)
+        .Method("CheckForHit", &EnemyActions::CheckForHit)
+        .Method("Defend", &EnemyActions::Defend)
+        .Method("StealthDeathCallBack", &EnemyActions::StealthDeathCallBack);
 });
 
 }  // namespace game

@@ -1,41 +1,102 @@
 #pragma once
-// What a brawler enemy does: its attacks, hits and reactions.
-// For now the operations the unit animator hands on to it, what the player's targeting reads of an
-// enemy (its state, the states in which it is not fought, death), the role the enemy manager gives it
-// and the death announcement the wave system listens to; combos, hit reactions and movement are still
-// to come. Virtual so a stand-in can take their place.
+// What a fighting enemy does: its combo attacks, the hit-box check of each blow, and its reactions to
+// blows (evade, hit reaction, ground hit). The unit keeps no state of its own: its state is the UnitState
+// on its object, so the player's targeting reads the same value. Animation events reach it through the
+// unit animator bridge (hit check, ready). Melee blows reach it through the AI hub's Hit.
+// Not yet here: knock-downs, the stealth kill, gun hits and shots, movement with its wall and pit checks,
+// and the wander routines. Virtual so a stand-in can take their place.
 #include <vector>
 
 #include "game/ai/ENEMYTACTIC.h"
+#include "game/combat/damage/DamageObject.h"
 #include "game/combat/melee/UNITSTATE.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
 
+class UnitAnimator;
+
 class EnemyActions : public Behaviour {
 public:
+    Ref<GameObject> target;               ///< whom the unit fights (the player as a rule)
+    int currentCombatComboListIndex = 0;  ///< which combo of the combo lists is in use
+    std::vector<Combo> PunchCombos;       ///< unarmed combos
+    std::vector<Combo> WeaponCombos;      ///< hand-weapon combos
+    bool combatWeaponAttackFlag = false;  ///< attacks come from WeaponCombos instead of PunchCombos
+    bool PickRandomAttack = false;        ///< pick a random entry of the combo instead of going in order
+    float hitZRange = 2.0f;               ///< depth of the hit box, metres; default 2
+    float defendChance = 0.0f;            ///< percent chance of evading a blow; default 0
+    float standUpTime = 1.1f;             ///< seconds to stand up after a ground hit; default 1.1
+    bool canDefendDuringAttack = false;   ///< the unit may also evade while attacking
+    bool AttackPlayerAirborne = false;    ///< the unit may attack a jumping player
+    float KnockbackForce = 4.0f;          ///< backward push of a hit reaction; default 4
+    int HitLayerMask = ~0;                ///< layers the hit box can reach; default all
+    DamageObject lastAttack;              ///< record the next hit check uses; runtime
+    float lastAttackTime = 0.0f;          ///< time of the last attack or blow taken; runtime
+
     /// States in which the player neither locks on to nor goes for this enemy.
     std::vector<UNITSTATE> NoTacticsStates{UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::KNOCKDOWN};
+    /// States in which a blow is taken.
+    std::vector<UNITSTATE> HitableStates{UNITSTATE::ATTACK,
+                                         UNITSTATE::HIT,
+                                         UNITSTATE::IDLE,
+                                         UNITSTATE::KICK,
+                                         UNITSTATE::PUNCH,
+                                         UNITSTATE::STANDUP,
+                                         UNITSTATE::WALK,
+                                         UNITSTATE::RUN,
+                                         UNITSTATE::KNOCKDOWNGROUNDED,
+                                         UNITSTATE::BumpedIntoCharacter};
+    /// States in which a blow may be evaded (ATTACK too with canDefendDuringAttack).
+    std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
     /// The role the enemy manager gave this unit (attack, or keep a distance); runtime.
     ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
 
     /// Raised with the unit's object when a unit dies; the wave system listens to it.
     static Event<GameObject*>& OnUnitDestroy();
 
-    /// The enemy's unit state: the UnitState on its object (the AI writes it there); IDLE without one.
+    /// The enemy's unit state: the UnitState on its object; IDLE without one.
     UNITSTATE enemyState() const;
+    /// Writes the state to the UnitState on its object (added when missing).
+    void SetEnemyState(UNITSTATE state);
     /// Its health store on the same object is empty (false without one).
     bool isDead() const;
 
-    /// The current action's animation is over.
-    virtual void Ready() {}
-    /// The hit frame of the enemy's attack: look for what the blow reaches.
-    virtual void CheckForHit() {}
+    /// The combo in use: `currentCombatComboListIndex` of the weapon or punch combos; null when the index
+    /// is outside the list.
+    Combo* currentCombo();
+
+    /// Starts the next blow of the combo in use. Nothing when the player is in a jump (unless
+    /// AttackPlayerAirborne), or the combo in use does not exist or has no blows.
+    virtual void ATTACK();
+    /// The current action's animation is over: back to idle.
+    virtual void Ready();
+    /// The hit frame of the unit's attack: every damage receiver in the hit box, once each, takes the blow.
+    virtual void CheckForHit();
+    /// A melee blow, handed on by the AI hub.
+    virtual void Hit(DamageObject d, bool isDamageByPlayer);
+    /// Evades a blow: state DEFEND, "Evade" with a random EvadeIndex of 1 or 2.
+    void Evade();
+    /// Blocks: state DEFEND, "Defend".
+    virtual void Defend();
     /// The stealth-kill animation reached its end: the enemy dies.
     virtual void StealthDeathCallBack() {}
 
     /// Announces this unit's death (`OnUnitDestroy`) and counts the kill for the run.
     void DestroyUnit();
+    /// Turns about the vertical axis to face `direction` (a zero direction keeps the rotation).
+    void TurnToTargetDirection(Vector3 direction);
+    /// Stops the unit's body (what a pending move would have applied).
+    void StandStill();
+
+    void Start() override;
+
+protected:
+    UnitAnimator* unitAnimator() const;
+    void Trigger(const std::string& name);
+    void Float(const std::string& name, float value);
+    void ApplyDamage(const DamageObject& d, bool isDamageByPlayer);
+    Coroutine GroundHit(float hitRecoveryTime);
 };
 
 }  // namespace game
