@@ -8,10 +8,13 @@ namespace game {
 
 void EnemyAI::Start() {
     EnemyActions::Start();
+    ListenToDeath();  // a health store added after the unit woke
     Init();
 }
 
-void EnemyAI::OnEnable() {
+void EnemyAI::OnEnable() { ListenToDeath(); }
+
+void EnemyAI::ListenToDeath() {
     auto* health = gameObject()->GetComponent<HealthSystem>();
     if (health && _deathListener == 0)
         _deathListener = health->onDeath.AddListener(this, [this](bool) { Death(); });

@@ -25,6 +25,7 @@ public:
     bool unitDead() const { return _isDead; }
 
 private:
+    void ListenToDeath();
     bool _isDead = false;
     ListenerId _deathListener = 0;
 };
