@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -178,6 +179,10 @@ void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
         return;
     }
     if (inflictor) TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
+    if (d.knockDown() && isActiveAndEnabled()) {
+        StartCoroutine(KnockDownSequence(d));
+        return;
+    }
     Trigger("Hit");
     Float("HitIndex", static_cast<float>(d.hitType()));
     SetEnemyState(UNITSTATE::HIT);
@@ -192,6 +197,66 @@ Coroutine EnemyActions::GroundHit(float hitRecoveryTime) {
     Trigger("GroundHit");
     co_await WaitForSeconds(hitRecoveryTime);
     if (!isDead()) Trigger("StandUp");
+    Invoke("Ready", standUpTime);
+}
+
+bool EnemyActions::IsGrounded() {
+    const auto* capsule = gameObject()->GetComponent<CapsuleCollider>();
+    if (!capsule) return isGrounded = true;
+    const Bounds b = capsule->bounds();
+    const Vector3 bottom = b.center - Vector3::up() * (b.extents.y - 0.1f);
+    const Rigidbody* own = capsule->attachedRigidbody();
+    isGrounded = false;
+    for (Collider* c : Physics::OverlapCapsule(b.center, bottom, capsule->radius, CollisionLayer,
+                                               QueryTriggerInteraction::Ignore))
+        if (c && c != capsule && (!own || c->attachedRigidbody() != own)) isGrounded = true;
+    return isGrounded;
+}
+
+Coroutine EnemyActions::KnockDownSequence(DamageObject d) {
+    // Each phase waits at most this long, so a unit that cannot land (no ground below it) still gets up.
+    constexpr float kPhaseLimit = 3.0f;
+    Ref<GameObject> inflictor = d.inflictor;
+    SetEnemyState(UNITSTATE::KNOCKDOWN);
+    co_await WaitForFixedUpdate();
+    Vector3 dir =
+        inflictor ? inflictor->transform()->position() - transform()->position() : transform()->forward();
+    dir.y = 0.0f;
+    dir = dir.sqrMagnitude() > 1e-10f ? dir.normalized() : Vector3::zero();
+    TurnToTargetDirection(dir);
+    Trigger("KnockDown_Up");
+    auto* body = gameObject()->GetComponent<Rigidbody>();
+    for (int counter = 0; counter < 10 && IsGrounded(); ++counter) {
+        if (body && !body->isKinematic())
+            body->SetVelocity(Vector3::up() * KnockdownUpForce - dir * d.knockBackForce());
+        co_await WaitForFixedUpdate();
+    }
+    for (float t = 0.0f; body && body->velocity().y >= 0.0f && t < kPhaseLimit; t += Time::fixedDeltaTime())
+        co_await WaitForFixedUpdate();
+    Trigger("KnockDown_Down");
+    for (float t = 0.0f; !IsGrounded() && t < kPhaseLimit; t += Time::fixedDeltaTime())
+        co_await WaitForFixedUpdate();
+    Trigger("KnockDown_End");
+    GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform()->position());
+    Float("MovementSpeed", 0.0f);
+    if (UnitAnimator* a = unitAnimator()) a->ShowDustEffectLand();
+    SetEnemyState(UNITSTATE::KNOCKDOWNGROUNDED);
+    ShakeCamera(0.05f);
+    // The landing slide eases out over about half a second.
+    const Vector3 landing = body ? body->velocity() : Vector3::zero();
+    for (float t = 0.0f; body && t < 1.0f; t += Time::deltaTime() * 2.0f) {
+        if (!body->isKinematic()) {
+            const float vert = body->velocity().y;
+            body->SetVelocity(
+                Vector3::Lerp(Vector3(landing.x, vert, landing.z), Vector3(0.0f, vert, 0.0f), t));
+        }
+        co_await WaitForFixedUpdate();
+    }
+    StandStill();
+    co_await WaitForSeconds(KnockdownTimeout);
+    SetEnemyState(UNITSTATE::STANDUP);
+    Trigger("StandUp");
+    EnemyManager::ResetEnemyTactics(gameObject());
     Invoke("Ready", standUpTime);
 }
 
@@ -248,6 +313,9 @@ static Registrar reg([] {
         .Field("canDefendDuringAttack", &EnemyActions::canDefendDuringAttack)
         .Field("AttackPlayerAirborne", &EnemyActions::AttackPlayerAirborne)
         .Field("KnockbackForce", &EnemyActions::KnockbackForce)
+        .Field("KnockdownTimeout", &EnemyActions::KnockdownTimeout)
+        .Field("KnockdownUpForce", &EnemyActions::KnockdownUpForce)
+        .Field("CollisionLayer", &EnemyActions::CollisionLayer)
         .Field("HitLayerMask", &EnemyActions::HitLayerMask)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)

@@ -3,7 +3,7 @@
 // blows (evade, hit reaction, ground hit). The unit keeps no state of its own: its state is the UnitState
 // on its object, so the player's targeting reads the same value. Animation events reach it through the
 // unit animator bridge (hit check, ready). Melee blows reach it through the AI hub's Hit.
-// Not yet here: knock-downs, the stealth kill, gun hits and shots, movement with its wall and pit checks,
+// Not yet here: the stealth kill, gun hits and shots, movement with its wall and pit checks,
 // and the wander routines. Virtual so a stand-in can take their place.
 #include <vector>
 
@@ -30,6 +30,9 @@ public:
     bool canDefendDuringAttack = false;   ///< the unit may also evade while attacking
     bool AttackPlayerAirborne = false;    ///< the unit may attack a jumping player
     float KnockbackForce = 4.0f;          ///< backward push of a hit reaction; default 4
+    float KnockdownTimeout = 0.0f;        ///< seconds lying on the ground after a knock-down; default 0
+    float KnockdownUpForce = 5.0f;        ///< upward speed of a knock-down, m/s; default 5
+    int CollisionLayer = ~0;              ///< ground and walls for the grounded check; default all
     int HitLayerMask = ~0;                ///< layers the hit box can reach; default all
     DamageObject lastAttack;              ///< record the next hit check uses; runtime
     float lastAttackTime = 0.0f;          ///< time of the last attack or blow taken; runtime
@@ -86,6 +89,9 @@ public:
     void DestroyUnit();
     /// Turns about the vertical axis to face `direction` (a zero direction keeps the rotation).
     void TurnToTargetDirection(Vector3 direction);
+    /// The unit stands on something of CollisionLayer (true without a capsule: nothing to fall with).
+    bool IsGrounded();
+    bool isGrounded = false;  ///< result of the last grounded check; runtime
     /// Stops the unit's body (what a pending move would have applied).
     void StandStill();
 
@@ -97,6 +103,8 @@ protected:
     void Float(const std::string& name, float value);
     void ApplyDamage(const DamageObject& d, bool isDamageByPlayer);
     Coroutine GroundHit(float hitRecoveryTime);
+    /// Thrown up and back, falls, lies for KnockdownTimeout, stands up and is re-sorted by the enemy manager.
+    Coroutine KnockDownSequence(DamageObject d);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // roles a blow reshuffles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +20,14 @@
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;
+
+namespace {
+
+bool In(const EnemyManager::List& list, const GameObject* g) {
+    return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& e) { return e.get() == g; });
+}
+
+}  // namespace
 
 class EnemyActionsTest : public game_testing::EnemyTest {
 protected:
@@ -222,4 +231,51 @@ TEST_F(EnemyActionsTest, ABlowOnADistanceKeeperMakesItEngage) {
     keeper->Hit(Blow("P1", 1), true);
     EXPECT_EQ(keeper->enemyTactic, ENEMYTACTIC::ENGAGE);
     EXPECT_EQ(other->enemyTactic, ENEMYTACTIC::KEEPMEDIUMDISTANCE);
+}
+
+TEST_F(EnemyActionsTest, AKnockDownThrowsLandsLiesThenStandsAndWaitsItsTurn) {
+    auto* ground = new GameObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = Vector3(40, 1, 40);
+    EnemyAI* u = Fighter({0, 0, 2}, 100);
+    auto* body = u->gameObject()->AddComponent<Rigidbody>();
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    u->gameObject()->AddComponent<CapsuleCollider>()->center = Vector3(0, 1, 0);
+    u->KnockdownTimeout = 0.5f;
+    u->standUpTime = 0.4f;
+    // Attackers full and one unit waiting: the unit that stands up gives its place.
+    EnemyAI* others[3] = {Fighter({3, 0, 3}), Fighter({-3, 0, 3}), Fighter({0, 0, 6})};
+    EnemyManager::AddEnemyToAttackingList(u->gameObject());
+    EnemyManager::AddEnemyToAttackingList(others[0]->gameObject());
+    EnemyManager::AddEnemyToAttackingList(others[1]->gameObject());
+    EnemyManager::AddEnemyToWaitingList(others[2]->gameObject());
+    Step(10);
+
+    DamageObject kick = Blow("Kick", 1);
+    descriptions.back()->knockDown = true;
+    descriptions.back()->knockBackForce = 2.0f;
+    u->Hit(kick, true);
+    EXPECT_EQ(State(u), UNITSTATE::KNOCKDOWN);
+    u->Hit(Blow("P1", 1), true);  // in the air no blow lands
+    EXPECT_EQ(Hp(u), 99);
+
+    float highest = 0.0f;
+    int groundedAt = -1, standingAt = -1, idleAt = -1;
+    for (int frame = 0; frame < 300 && idleAt < 0; ++frame) {
+        Step(1);
+        highest = std::max(highest, u->transform()->position().y);
+        const UNITSTATE s = State(u);
+        if (s == UNITSTATE::KNOCKDOWNGROUNDED && groundedAt < 0) groundedAt = frame;
+        if (s == UNITSTATE::STANDUP && standingAt < 0) standingAt = frame;
+        if (s == UNITSTATE::IDLE && standingAt >= 0) idleAt = frame;
+    }
+    EXPECT_GT(highest, 0.2f);
+    ASSERT_GE(groundedAt, 0);
+    // Lying: about half a second of slide, then the timeout; standing up takes standUpTime.
+    EXPECT_GE(standingAt - groundedAt, 50);
+    EXPECT_GE(idleAt - standingAt, 20);
+    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, u->gameObject()));
+    EXPECT_TRUE(In(EnemyManager::enemiesWaitingToAttackPlayer, u->gameObject()));
+    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, others[2]->gameObject()));
+    EXPECT_GT(u->transform()->position().z, 2.1f);  // thrown away from the player at the origin
 }
