@@ -1,8 +1,11 @@
 #pragma once
-// A fighting enemy's decisions; the enemy's actions are its base.
-// For now its registration with the enemy manager (`Init`), its death (`Death`: off the enemy lists,
-// the death announced) and the switch the manager turns off when the player dies; the distance bands,
-// tactics, waypoint patrol and pulling the player out of a vehicle are still to come.
+// A fighting enemy's decisions; the enemy's actions are its base. Each frame it measures the distance band
+// to its target and, by the tactic the enemy manager gave it, closes in and attacks or keeps its distance.
+// Until the AI character hub wakes it, the unit registers itself when it starts, asks the manager for a
+// role when it spots its target, and hears its health store's death itself. Not yet here: shooting, the
+// waypoint patrol and pulling the player out of a vehicle.
+#include <vector>
+
 #include "game/ai/EnemyActions.h"
 
 namespace game {
@@ -10,13 +13,12 @@ namespace game {
 class EnemyAI : public EnemyActions {
 public:
     bool enableAI = true;  ///< decisions are taken; cleared on death and when the player dies
+    std::vector<UNITSTATE> ActiveAIStates{UNITSTATE::IDLE,
+                                          UNITSTATE::WALK};  ///< states a decision may be taken in
+    bool targetSpotted = false;                              ///< the target came within sight; runtime
 
-    /// Until the AI character hub takes the unit up, it registers itself when it starts.
-    void Start() override;
-    /// Until the hub listens to the health store's death for the unit, the unit does.
-    void OnEnable() override;
-    void OnDisable() override;
-    /// Takes up fighting: marks the unit alive and registers it with the enemy manager (once).
+    /// Takes up fighting: marks the unit alive, registers it with the enemy manager (once) and varies its
+    /// values from the authored ones.
     virtual void Init();
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call
     /// for the same death does nothing.
@@ -24,8 +26,22 @@ public:
     /// Dead since its last `Init`.
     bool unitDead() const { return _isDead; }
 
+    /// The band of the ground distance to `other` (FARRANGE without one); stores distance and offset.
+    RANGE GetDistanceToTarget(const GameObject* other);
+    /// The ground distance to `other` (stored as `distance`).
+    float GetDistanceToObject(const GameObject* other);
+
+    void Start() override;
+    /// The decision step.
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void ListenToDeath();
+    void AICombat();
+    /// Walks to the distance the tactic asks for (STANDSTILL: stays ready).
+    void KeepTacticDistance();
     bool _isDead = false;
     ListenerId _deathListener = 0;
 };

@@ -69,9 +69,87 @@ void EnemyActions::Float(const std::string& name, float value) {
     if (UnitAnimator* a = unitAnimator()) a->SetAnimatorFloat(name, value);
 }
 
-void EnemyActions::Start() {
+void EnemyActions::Start() { TakeAuthoredValues(); }
+
+void EnemyActions::TakeAuthoredValues() {
+    if (_authoredTaken) return;
+    _authoredTaken = true;
+    _authored = {attackRangeDistance, closeRangeDistance, midRangeDistance, farRangeDistance, walkSpeed,
+                 walkBackwardSpeed,   KnockdownTimeout,   KnockdownUpForce, KnockbackForce};
+}
+
+void EnemyActions::OnStart(bool canShoot) {
+    TakeAuthoredValues();
+    EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack && !In(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
+    // Shooters spread their attack range too; fighters only the distances they keep.
+    const float r = canShoot ? Random::Range(-0.5f, 3.0f) : Random::Range(0.0f, 1.3f);
+    attackRangeDistance = _authored.attack + (canShoot ? r : 0.0f);
+    closeRangeDistance = _authored.close + r;
+    midRangeDistance = _authored.mid + r;
+    farRangeDistance = _authored.far + r;
+}
+
+void EnemyActions::SetRandomValues() {
+    TakeAuthoredValues();
+    walkSpeed = _authored.walk * Random::Range(0.8f, 1.2f);
+    walkBackwardSpeed = _authored.walkBack * Random::Range(0.8f, 1.2f);
+    KnockdownTimeout = _authored.knockdownTimeout * Random::Range(0.7f, 1.5f);
+    KnockdownUpForce = _authored.knockdownUp * Random::Range(0.8f, 1.2f);
+    KnockbackForce = _authored.knockback * Random::Range(0.7f, 1.5f);
+}
+
+void EnemyActions::Move(Vector3 direction, float speed) {
+    const UNITSTATE s = enemyState();
+    if (s == UNITSTATE::DEATH || s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED) return;
+    static const std::vector<UNITSTATE> kNoMovement{UNITSTATE::DEATH,
+                                                    UNITSTATE::ATTACK,
+                                                    UNITSTATE::DEFEND,
+                                                    UNITSTATE::GROUNDHIT,
+                                                    UNITSTATE::HIT,
+                                                    UNITSTATE::IDLE,
+                                                    UNITSTATE::KNOCKDOWNGROUNDED,
+                                                    UNITSTATE::STANDUP,
+                                                    UNITSTATE::BumpedIntoCharacter};
+    const auto* body = gameObject()->GetComponent<Rigidbody>();
+    const float vertical = body ? body->velocity().y + Physics::gravity().y * Time::fixedDeltaTime() : 0.0f;
+    _pendingVelocity =
+        In(kNoMovement, s) ? Vector3::zero() : Vector3(direction.x * speed, vertical, direction.z * speed);
+    _updateVelocity = true;
+}
+
+void EnemyActions::FixedUpdate() {
+    if (!_updateVelocity) return;
+    _updateVelocity = false;
+    if (auto* body = gameObject()->GetComponent<Rigidbody>(); body && !body->isKinematic())
+        body->SetVelocity(_pendingVelocity);
+}
+
+void EnemyActions::MoveForward(float speed) {
+    Vector3 f = transform()->forward();
+    f.y = 0.0f;
+    Move(f, speed < 0.0f ? walkSpeed : speed);
+    Float("MovementSpeed", (speed < 0.0f ? walkSpeed : speed) * (speed < 0.0f ? walkSpeed : speed));
+}
+
+void EnemyActions::MoveBack() {
+    Vector3 f = transform()->forward();
+    f.y = 0.0f;
+    Move(-f, walkBackwardSpeed);
+    Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
+}
+
+void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
+    if (target) TurnToTargetDirection(target->transform()->position() - transform()->position());
+    SetEnemyState(UNITSTATE::WALK);
+    if (distance >= proximityRange && isGrounded) {
+        MoveForward(-1.0f);
+    } else if (distance <= proximityRange - movementMargin && isGrounded) {
+        MoveBack();
+    } else {
+        StandStill();
+    }
 }
 
 Combo* EnemyActions::currentCombo() {
@@ -102,6 +180,7 @@ void EnemyActions::ATTACK() {
     const DamageObject& played = combo->hitsList[static_cast<size_t>(combo->currentHitIndex)];
     Float("PunchIndex", played.animTriggerIndex());
     Trigger(played.animTrigger());
+    canHitNow = false;
     // In order, the hit check and the ready delay use the entry after the one whose animation started.
     if (!PickRandomAttack) combo->currentHitIndex = (combo->currentHitIndex + 1) % count;
     lastAttackTime = Time::time();
@@ -284,8 +363,7 @@ void EnemyActions::TurnToTargetDirection(Vector3 direction) {
 }
 
 void EnemyActions::StandStill() {
-    if (auto* body = gameObject()->GetComponent<Rigidbody>(); body && !body->isKinematic())
-        body->SetVelocity(Vector3(0.0f, body->velocity().y, 0.0f));
+    Move(Vector3::zero(), 0.0f);
     Float("MovementSpeed", 0.0f);
 }
 
@@ -316,6 +394,16 @@ static Registrar reg([] {
         .Field("KnockdownTimeout", &EnemyActions::KnockdownTimeout)
         .Field("KnockdownUpForce", &EnemyActions::KnockdownUpForce)
         .Field("CollisionLayer", &EnemyActions::CollisionLayer)
+        .Field("attackRangeDistance", &EnemyActions::attackRangeDistance)
+        .Field("closeRangeDistance", &EnemyActions::closeRangeDistance)
+        .Field("midRangeDistance", &EnemyActions::midRangeDistance)
+        .Field("farRangeDistance", &EnemyActions::farRangeDistance)
+        .Field("RangeMarging", &EnemyActions::RangeMarging)
+        .Field("walkSpeed", &EnemyActions::walkSpeed)
+        .Field("walkBackwardSpeed", &EnemyActions::walkBackwardSpeed)
+        .Field("sightDistance", &EnemyActions::sightDistance)
+        .Field("comboAttackInterval", &EnemyActions::comboAttackInterval)
+        .Field("randomizeValues", &EnemyActions::randomizeValues)
         .Field("HitLayerMask", &EnemyActions::HitLayerMask)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)

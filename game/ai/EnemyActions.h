@@ -3,11 +3,12 @@
 // blows (evade, hit reaction, ground hit). The unit keeps no state of its own: its state is the UnitState
 // on its object, so the player's targeting reads the same value. Animation events reach it through the
 // unit animator bridge (hit check, ready). Melee blows reach it through the AI hub's Hit.
-// Not yet here: the stealth kill, gun hits and shots, movement with its wall and pit checks,
-// and the wander routines. Virtual so a stand-in can take their place.
+// Moves are stored and applied at the next physics step. Not yet here: the stealth kill, gun hits and
+// shots, the wall and pit checks, and the wander routines. Virtual so a stand-in can take their place.
 #include <vector>
 
 #include "game/ai/ENEMYTACTIC.h"
+#include "game/ai/RANGE.h"
 #include "game/combat/damage/DamageObject.h"
 #include "game/combat/melee/UNITSTATE.h"
 #include "game/core/helpers/Prelude.h"
@@ -33,6 +34,20 @@ public:
     float KnockdownTimeout = 0.0f;        ///< seconds lying on the ground after a knock-down; default 0
     float KnockdownUpForce = 5.0f;        ///< upward speed of a knock-down, m/s; default 5
     int CollisionLayer = ~0;              ///< ground and walls for the grounded check; default all
+    float attackRangeDistance = 1.4f;     ///< attack range, metres; default 1.4
+    float closeRangeDistance = 2.0f;      ///< close distance; default 2
+    float midRangeDistance = 3.0f;        ///< medium distance; default 3
+    float farRangeDistance = 4.5f;        ///< far distance; default 4.5
+    float RangeMarging = 1.0f;            ///< margin before the unit steps back; default 1
+    float walkSpeed = 1.95f;              ///< forward speed, m/s; default 1.95
+    float walkBackwardSpeed = 1.2f;       ///< backward speed, m/s; default 1.2
+    float sightDistance = 10.0f;          ///< distance at which the target is spotted; default 10
+    float comboAttackInterval = 6.0f;     ///< seconds between combos; default 6
+    bool randomizeValues = true;          ///< vary speeds and forces at each initialisation; default true
+    bool canHitNow = true;                ///< the next attack may start; runtime
+    RANGE range = RANGE::FARRANGE;        ///< band of the distance to the target; runtime
+    float distance = 0.0f;                ///< ground distance to the target; runtime
+    Vector3 distanceToTarget;             ///< full offset to the target; runtime
     int HitLayerMask = ~0;                ///< layers the hit box can reach; default all
     DamageObject lastAttack;              ///< record the next hit check uses; runtime
     float lastAttackTime = 0.0f;          ///< time of the last attack or blow taken; runtime
@@ -96,8 +111,31 @@ public:
     void StandStill();
 
     void Start() override;
+    void FixedUpdate() override;
+
+    /// Initialisation for a (re)start: the ranges get their spread, always from the authored values, so a
+    /// unit reused from the pool does not drift.
+    void OnStart(bool canShoot);
+    /// Speeds and forces varied from the authored values (each its own draw).
+    void SetRandomValues();
+    /// Stores the velocity to apply at the next physics step (none in the no-move states).
+    void Move(Vector3 direction, float speed);
+    /// Walks forward (`speed` < 0: walkSpeed).
+    void MoveForward(float speed = -1.0f);
+    void MoveBack();
+    /// Walks to `proximityRange` of the target, stepping back when nearer than proximityRange - margin.
+    void WalkTo(float proximityRange, float movementMargin);
 
 protected:
+    /// The authored values the spreads start from, taken once.
+    struct Authored {
+        float attack, close, mid, far, walk, walkBack, knockdownTimeout, knockdownUp, knockback;
+    };
+    void TakeAuthoredValues();
+    bool _authoredTaken = false;
+    Authored _authored{};
+    Vector3 _pendingVelocity;
+    bool _updateVelocity = false;
     UnitAnimator* unitAnimator() const;
     void Trigger(const std::string& name);
     void Float(const std::string& name, float value);

@@ -1,0 +1,127 @@
+// The enemy's decisions: distance bands, the walk each tactic asks for (out of attack range; a target
+// that comes within it is attacked whatever the tactic), attacking in range, spotting the
+// target (which asks the enemy manager for a role), and values varied from the authored ones at each
+// initialisation so a reused unit does not drift.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ai/EnemyAI.h"
+#include "game/ai/EnemyManager.h"
+#include "game/combat/melee/UnitState.h"
+#include "tests/game/ai/EnemyFixture.h"
+
+using namespace game;
+
+class EnemyAITest : public game_testing::EnemyTest {
+protected:
+    /// A walking fighter on a floor, its target the player at the origin.
+    EnemyAI* Walker(Vector3 at) {
+        if (!floor) {
+            floor = new GameObject("Floor");
+            floor->transform()->SetPosition({0, -0.5f, 0});
+            floor->AddComponent<BoxCollider>()->size = Vector3(60, 1, 60);
+        }
+        auto* go = new GameObject("Walker");
+        go->SetActive(false);
+        go->transform()->SetPosition(at);
+        go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+        go->AddComponent<CapsuleCollider>()->center = Vector3(0, 1, 0);
+        go->AddComponent<UnitState>();
+        auto* u = go->AddComponent<EnemyAI>();
+        u->randomizeValues = false;
+        u->target = player;
+        auto& dc = descriptions.emplace_back(std::make_unique<DamageObject_DC>());
+        dc->animTrigger = "Punch";
+        dc->duration = 0.4f;
+        DamageObject blow;
+        blow.damageObject_DC = dc.get();
+        u->PunchCombos.push_back({"Punches", 0, {blow, blow}});
+        go->SetActive(true);
+        return u;
+    }
+    float GroundDistance(const EnemyAI* u) const {
+        Vector3 d = u->transform()->position();
+        return Vector2(d.x, d.z).magnitude();
+    }
+    GameObject* floor = nullptr;
+    std::vector<std::unique_ptr<DamageObject_DC>> descriptions;
+};
+
+TEST_F(EnemyAITest, DistanceBandsFollowTheRanges) {
+    EnemyAI* u = Unit("U", {0, 0, 0});
+    u->attackRangeDistance = 1.4f;
+    u->closeRangeDistance = 2.0f;
+    u->midRangeDistance = 3.0f;
+    u->farRangeDistance = 4.5f;
+    auto* t = new GameObject("T");
+    struct Case {
+        float at;
+        RANGE band;
+    };
+    for (Case c :
+         {Case{1.0f, RANGE::ATTACKRANGE}, Case{1.4f, RANGE::ATTACKRANGE}, Case{2.5f, RANGE::CLOSERANGE},
+          Case{3.0f, RANGE::MIDRANGE}, Case{4.4f, RANGE::MIDRANGE}, Case{4.5f, RANGE::FARRANGE}}) {
+        SCOPED_TRACE(c.at);
+        t->transform()->SetPosition({0, 7, c.at});  // height does not count
+        EXPECT_EQ(u->GetDistanceToTarget(t), c.band);
+        EXPECT_NEAR(u->distance, c.at, 1e-4f);
+    }
+    EXPECT_EQ(u->GetDistanceToTarget(nullptr), RANGE::FARRANGE);
+}
+
+TEST_F(EnemyAITest, SpottingTheTargetAsksForARoleAndAnEngagedUnitClosesInAndAttacks) {
+    EnemyAI* u = Walker({0, 0, 6});
+    Step(2);
+    EXPECT_TRUE(u->targetSpotted);
+    EXPECT_EQ(u->enemyTactic, ENEMYTACTIC::ENGAGE);
+    ASSERT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 1u);
+    bool attacked = false;
+    for (int i = 0; i < 600 && !attacked; ++i) {
+        Step(1);
+        attacked = u->enemyState() == UNITSTATE::ATTACK;
+    }
+    EXPECT_TRUE(attacked);
+    EXPECT_LE(GroundDistance(u), u->attackRangeDistance + 0.1f);
+}
+
+TEST_F(EnemyAITest, DistanceKeepersHoldTheirBandAndNeverCloseIn) {
+    struct Case {
+        ENEMYTACTIC tactic;
+        float from;
+    };
+    for (Case c : {Case{ENEMYTACTIC::KEEPMEDIUMDISTANCE, 8.0f}, Case{ENEMYTACTIC::KEEPCLOSEDISTANCE, 8.0f},
+                   Case{ENEMYTACTIC::KEEPFARDISTANCE, 2.5f}}) {
+        SCOPED_TRACE(static_cast<int>(c.tactic) * 100 + static_cast<int>(c.from));
+        EnemyManager::ResetRun();
+        EnemyAI* u = Walker({0, 0, c.from});
+        Step(2);
+        u->enemyTactic = c.tactic;
+        const float keep = c.tactic == ENEMYTACTIC::KEEPMEDIUMDISTANCE  ? u->midRangeDistance
+                           : c.tactic == ENEMYTACTIC::KEEPCLOSEDISTANCE ? u->closeRangeDistance
+                                                                        : u->farRangeDistance;
+        for (int i = 0; i < 600; ++i) {
+            Step(1);
+            ASSERT_NE(u->enemyState(), UNITSTATE::ATTACK);
+        }
+        EXPECT_GE(GroundDistance(u), keep - u->RangeMarging - 0.1f);
+        EXPECT_LE(GroundDistance(u), keep + 0.3f);
+        Object::DestroyImmediate(u->gameObject());
+    }
+}
+
+TEST_F(EnemyAITest, ReinitialisingAPooledUnitDoesNotDriftItsValues) {
+    EnemyAI* u = Unit("U", {0, 0, 0}, /*init=*/false);
+    u->randomizeValues = true;
+    for (int i = 0; i < 50; ++i) {
+        u->Init();
+        EXPECT_GE(u->walkSpeed, 1.95f * 0.8f - 1e-4f);
+        EXPECT_LE(u->walkSpeed, 1.95f * 1.2f + 1e-4f);
+        EXPECT_LE(u->farRangeDistance, 4.5f + 1.3f + 1e-4f);
+        EXPECT_GE(u->closeRangeDistance, 2.0f - 1e-4f);
+        EXPECT_NEAR(u->attackRangeDistance, 1.4f, 1e-4f);  // a fighter does not spread its attack range
+    }
+}
