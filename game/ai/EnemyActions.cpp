@@ -14,6 +14,7 @@
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/MathExtentions.h"
 #include "game/player/PlayerMovement.h"
 
@@ -61,12 +62,12 @@ bool EnemyActions::isDead() const {
 
 UnitAnimator* EnemyActions::unitAnimator() const { return gameObject()->GetComponent<UnitAnimator>(); }
 
-void EnemyActions::Trigger(const std::string& name) {
-    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorTrigger(name);
+void EnemyActions::Trigger(const std::string& trigger) {
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorTrigger(trigger);
 }
 
-void EnemyActions::Float(const std::string& name, float value) {
-    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorFloat(name, value);
+void EnemyActions::Float(const std::string& parameter, float value) {
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorFloat(parameter, value);
 }
 
 void EnemyActions::Start() { TakeAuthoredValues(); }
@@ -270,11 +271,43 @@ void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
     Invoke("Ready", d.hitRecoveryTime());
 }
 
-Coroutine EnemyActions::GroundHit(float hitRecoveryTime) {
+void EnemyActions::Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, const std::string& hitSFX,
+                       int hitTypeReaction, Vector3 /*pointOfHit*/, bool doKnockBack) {
+    CancelInvoke();
+    StopAllCoroutines();
+    if (UnitAnimator* a = unitAnimator()) a->StopAllCoroutines();
+    if (auto* body = gameObject()->GetComponent<Rigidbody>(); body && !body->isKinematic())
+        body->SetVelocity(Vector3::zero());
+    GlobalAudioPlayer::PlaySFXAtPosition(hitSFX, transform()->position());
+    if (auto* health = gameObject()->GetComponent<HealthSystem>())
+        health->SubstractHealth(std::max(static_cast<int>(damage), 0), isDamageByPlayer);
+    lastAttackTime = Time::time();
+    if (isDead()) return;
+    const UNITSTATE s = enemyState();
+    if (OnTheGround(s)) {
+        LumenDebugExtensions::LogDebug("a gun hit on a unit on the ground plays the ground hit", this);
+        SetEnemyState(UNITSTATE::GROUNDHIT);
+        StartCoroutine(GroundHit(0.8f));
+        return;
+    }
+    if (!In(HitableStates, s)) return;
+    if (inflictor) TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
+    if (doKnockBack && isActiveAndEnabled()) {
+        LumenDebugExtensions::LogDebug("a gun knock-back has no reaction of its own", this);
+        return;
+    }
+    Trigger("Hit");
+    Float("HitIndex", static_cast<float>(hitTypeReaction));
+    SetEnemyState(UNITSTATE::HIT);
+    if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(gameObject());
+    Invoke("Ready", hitRecoveryTime);
+}
+
+Coroutine EnemyActions::GroundHit(float recoveryTime) {
     CancelInvoke();
     GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform()->position());
     Trigger("GroundHit");
-    co_await WaitForSeconds(hitRecoveryTime);
+    co_await WaitForSeconds(recoveryTime);
     if (!isDead()) Trigger("StandUp");
     Invoke("Ready", standUpTime);
 }
@@ -394,6 +427,7 @@ static Registrar reg([] {
         .Field("KnockdownTimeout", &EnemyActions::KnockdownTimeout)
         .Field("KnockdownUpForce", &EnemyActions::KnockdownUpForce)
         .Field("CollisionLayer", &EnemyActions::CollisionLayer)
+        .Field("hitRecoveryTime", &EnemyActions::hitRecoveryTime)
         .Field("attackRangeDistance", &EnemyActions::attackRangeDistance)
         .Field("closeRangeDistance", &EnemyActions::closeRangeDistance)
         .Field("midRangeDistance", &EnemyActions::midRangeDistance)

@@ -3,8 +3,8 @@
 // blows (evade, hit reaction, ground hit). The unit keeps no state of its own: its state is the UnitState
 // on its object, so the player's targeting reads the same value. Animation events reach it through the
 // unit animator bridge (hit check, ready). Melee blows reach it through the AI hub's Hit.
-// Moves are stored and applied at the next physics step. Not yet here: the stealth kill, gun hits and
-// shots, the wall and pit checks, and the wander routines. Virtual so a stand-in can take their place.
+// Moves are stored and applied at the next physics step. Not yet here: the stealth kill, shots, the wall and
+// pit checks, and the wander routines. Virtual so a stand-in can take their place.
 #include <vector>
 
 #include "game/ai/ENEMYTACTIC.h"
@@ -93,6 +93,12 @@ public:
     virtual void CheckForHit();
     /// A melee blow, handed on by the AI hub.
     virtual void Hit(DamageObject d, bool isDamageByPlayer);
+    /// A bullet or blast: the damage always lands (no evading); a unit on the ground takes a ground hit;
+    /// otherwise, in a state that takes blows, a hit reaction of kind `hitTypeReaction`. Gun knock-backs
+    /// get no reaction of their own yet.
+    virtual void Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, const std::string& hitSFX,
+                     int hitTypeReaction, Vector3 pointOfHit, bool doKnockBack);
+    float hitRecoveryTime = 0.4f;  ///< seconds of the reaction to a gun hit; default 0.4
     /// Evades a blow: state DEFEND, "Evade" with a random EvadeIndex of 1 or 2.
     void Evade();
     /// Blocks: state DEFEND, "Defend".
@@ -137,10 +143,10 @@ protected:
     Vector3 _pendingVelocity;
     bool _updateVelocity = false;
     UnitAnimator* unitAnimator() const;
-    void Trigger(const std::string& name);
-    void Float(const std::string& name, float value);
+    void Trigger(const std::string& trigger);
+    void Float(const std::string& parameter, float value);
     void ApplyDamage(const DamageObject& d, bool isDamageByPlayer);
-    Coroutine GroundHit(float hitRecoveryTime);
+    Coroutine GroundHit(float recoveryTime);
     /// Thrown up and back, falls, lies for KnockdownTimeout, stands up and is re-sorted by the enemy manager.
     Coroutine KnockDownSequence(DamageObject d);
 };

@@ -279,3 +279,25 @@ TEST_F(EnemyActionsTest, AKnockDownThrowsLandsLiesThenStandsAndWaitsItsTurn) {
     EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, others[2]->gameObject()));
     EXPECT_GT(u->transform()->position().z, 2.1f);  // thrown away from the player at the origin
 }
+
+TEST_F(EnemyActionsTest, GunHitsAlwaysLandAndReactByState) {
+    struct Case {
+        UNITSTATE before;
+        bool knockBack;
+        UNITSTATE after;
+    };
+    for (Case c :
+         {Case{UNITSTATE::IDLE, false, UNITSTATE::HIT}, Case{UNITSTATE::DEFEND, false, UNITSTATE::DEFEND},
+          Case{UNITSTATE::KNOCKDOWNGROUNDED, false, UNITSTATE::GROUNDHIT},
+          Case{UNITSTATE::IDLE, true, UNITSTATE::IDLE}}) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        EnemyAI* u = Fighter({0, 0, 2});
+        u->defendChance = 100;  // bullets are never evaded
+        u->SetEnemyState(c.before);
+        u->Hit(3.9f, true, player, "", 2, Vector3(), c.knockBack);
+        EXPECT_EQ(Hp(u), 17);
+        EXPECT_EQ(State(u), c.after);
+        u->Hit(-5.0f, true, player, "", 2, Vector3(), false);
+        EXPECT_EQ(Hp(u), 17);  // no healing bullet
+    }
+}
