@@ -5,7 +5,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
 #include "game/ai/EnemyManager.h"
-#include "game/combat/damage/HealthSystem.h"
 
 namespace game {
 
@@ -19,22 +18,7 @@ bool In(const std::vector<UNITSTATE>& list, UNITSTATE s) {
 
 void EnemyAI::Start() {
     EnemyActions::Start();
-    ListenToDeath();  // a health store added after the unit woke
     Init();
-}
-
-void EnemyAI::OnEnable() { ListenToDeath(); }
-
-void EnemyAI::ListenToDeath() {
-    auto* health = gameObject()->GetComponent<HealthSystem>();
-    if (health && _deathListener == 0)
-        _deathListener = health->onDeath.AddListener(this, [this](bool) { Death(); });
-}
-
-void EnemyAI::OnDisable() {
-    if (auto* health = gameObject()->GetComponent<HealthSystem>())
-        health->onDeath.RemoveListener(_deathListener);
-    _deathListener = 0;
 }
 
 void EnemyAI::Init() {

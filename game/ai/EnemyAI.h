@@ -1,9 +1,9 @@
 #pragma once
 // A fighting enemy's decisions; the enemy's actions are its base. Each frame it measures the distance band
 // to its target and, by the tactic the enemy manager gave it, closes in and attacks or keeps its distance.
-// Until the AI character hub wakes it, the unit registers itself when it starts, asks the manager for a
-// role when it spots its target, and hears its health store's death itself. Not yet here: shooting, the
-// waypoint patrol and pulling the player out of a vehicle.
+// Until the AI character hub wakes it, the unit registers itself when it starts and asks the manager for
+// a role when it spots its target. Not yet here: shooting, the waypoint patrol and pulling the player out
+// of a vehicle.
 #include <vector>
 
 #include "game/ai/EnemyActions.h"
@@ -34,16 +34,12 @@ public:
     void Start() override;
     /// The decision step.
     void Update() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void ListenToDeath();
     void AICombat();
     /// Walks to the distance the tactic asks for (STANDSTILL: stays ready).
     void KeepTacticDistance();
     bool _isDead = false;
-    ListenerId _deathListener = 0;
 };
 
 }  // namespace game

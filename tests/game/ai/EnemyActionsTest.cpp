@@ -221,6 +221,12 @@ TEST_F(EnemyActionsTest, ALethalBlowKillsWithoutAReactionAndANegativeOverrideDoe
     EXPECT_TRUE(u->unitDead());
     EXPECT_EQ(EnemyManager::kills(), 1);
     EXPECT_TRUE(EnemyManager::enemyList.empty());
+    // The body is removed after ten seconds.
+    Ref<GameObject> body = u->gameObject();
+    Step(590);
+    EXPECT_TRUE(body);
+    Step(20);
+    EXPECT_FALSE(body);
 }
 
 TEST_F(EnemyActionsTest, ABlowOnADistanceKeeperMakesItEngage) {
