@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-
-bool In(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-}  // namespace
-
 void EnemyAI::Start() {
     EnemyActions::Start();
     Init();
@@ -76,11 +68,11 @@ void EnemyAI::Update() {
     }
     if (!target || !enableAI || _isDead) {
         // Nothing to fight: stand ready (once, not a fresh "Idle" every frame).
-        if (!_isDead && In(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
+        if (!_isDead && InStates(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
         return;
     }
     range = GetDistanceToTarget(target);
-    if (!In(ActiveAIStates, enemyState()) || !targetSpotted) {
+    if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
             // The AI hub's waking does this once it exists; until then the unit asks for its role itself.

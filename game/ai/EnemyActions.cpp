@@ -22,19 +22,7 @@ namespace game {
 
 namespace {
 
-bool In(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
-
 bool OnTheGround(UNITSTATE s) { return s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT; }
-
-/// The component of an object that takes melee blows, or null.
-IDamagable<DamageObject>* DamageReceiverOn(GameObject* go) {
-    if (!go) return nullptr;
-    for (Component* c : go->components())
-        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
-    return nullptr;
-}
 
 /// The game's one camera shake. Its length is the authored curves' (a shake has no length of its own), so
 /// only the amount is passed on, as the intensity.
@@ -43,6 +31,10 @@ void ShakeCamera(float amount) {
 }
 
 }  // namespace
+
+bool EnemyActions::InStates(const std::vector<UNITSTATE>& list, UNITSTATE s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
 
 UNITSTATE EnemyActions::enemyState() const {
     const auto* state = gameObject()->GetComponent<UnitState>();
@@ -82,7 +74,7 @@ void EnemyActions::TakeAuthoredValues() {
 void EnemyActions::OnStart(bool canShoot) {
     TakeAuthoredValues();
     EnemyManager::getActiveEnemies();
-    if (canDefendDuringAttack && !In(defendableStates, UNITSTATE::ATTACK))
+    if (canDefendDuringAttack && !InStates(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
     // Shooters spread their attack range too; fighters only the distances they keep.
     const float r = canShoot ? Random::Range(-0.5f, 3.0f) : Random::Range(0.0f, 1.3f);
@@ -115,8 +107,8 @@ void EnemyActions::Move(Vector3 direction, float speed) {
                                                     UNITSTATE::BumpedIntoCharacter};
     const auto* body = gameObject()->GetComponent<Rigidbody>();
     const float vertical = body ? body->velocity().y + Physics::gravity().y * Time::fixedDeltaTime() : 0.0f;
-    _pendingVelocity =
-        In(kNoMovement, s) ? Vector3::zero() : Vector3(direction.x * speed, vertical, direction.z * speed);
+    _pendingVelocity = InStates(kNoMovement, s) ? Vector3::zero()
+                                                : Vector3(direction.x * speed, vertical, direction.z * speed);
     _updateVelocity = true;
 }
 
@@ -233,7 +225,7 @@ void EnemyActions::ApplyDamage(const DamageObject& d, bool isDamageByPlayer) {
 void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
     const UNITSTATE s = enemyState();
     const bool ground = d.isGroundAttack();
-    if (!In(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return;
+    if (!InStates(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return;
     if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return;
     CancelInvoke();
     StopAllCoroutines();
@@ -241,7 +233,7 @@ void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
     StandStill();
     lastAttackTime = Time::time();
     if (OnTheGround(s) && !ground) return;
-    if (!d.DefenceOverride() && In(defendableStates, s) &&
+    if (!d.DefenceOverride() && InStates(defendableStates, s) &&
         static_cast<float>(Random::Range(0, 100)) < defendChance) {
         Evade();
         return;
@@ -290,7 +282,7 @@ void EnemyActions::Hit(float damage, bool isDamageByPlayer, GameObject* inflicto
         StartCoroutine(GroundHit(0.8f));
         return;
     }
-    if (!In(HitableStates, s)) return;
+    if (!InStates(HitableStates, s)) return;
     if (inflictor) TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
     if (doKnockBack && isActiveAndEnabled()) {
         LumenDebugExtensions::LogDebug("a gun knock-back has no reaction of its own", this);

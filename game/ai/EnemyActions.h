@@ -133,6 +133,8 @@ public:
     void WalkTo(float proximityRange, float movementMargin);
 
 protected:
+    /// `s` is one of `list`.
+    static bool InStates(const std::vector<UNITSTATE>& list, UNITSTATE s);
     /// The authored values the spreads start from, taken once.
     struct Authored {
         float attack, close, mid, far, walk, walkBack, knockdownTimeout, knockdownUp, knockback;

@@ -17,6 +17,13 @@ std::string DamageObject::hitSFX() const {
     return damageObject_DC->hitSFX;
 }
 
+IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go) {
+    if (!go) return nullptr;
+    for (Component* c : go->components())
+        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
+    return nullptr;
+}
+
 static Registrar reg([] {
     Struct<DamageObject>("DamageObject")
         .Field("damageObject_DC", &DamageObject::damageObject_DC)

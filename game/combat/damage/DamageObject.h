@@ -85,4 +85,7 @@ public:
     virtual void Hit(DO record, bool isDamageByPlayer) = 0;
 };
 
+/// The component of `go` that takes melee blows through the damage interface, or null.
+IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go);
+
 }  // namespace game

@@ -41,14 +41,6 @@ UNITSTATE StateOf(const GameObject* go) {
     return state ? state->currentState : UNITSTATE::IDLE;
 }
 
-/// The object's component that takes melee hits through the damage interface, or null.
-IDamagable<DamageObject>* DamageReceiverOf(const GameObject* go) {
-    if (!go) return nullptr;
-    for (Component* c : go->components())
-        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
-    return nullptr;
-}
-
 /// AI characters take melee hits through their controller once it offers Hit(DamageObject, bool); until
 /// it does, they take them through their damage interface like everything else.
 template <class Controller>
@@ -629,7 +621,7 @@ std::vector<GameObject*> PlayerCombat::HitBoxTargets() {
 }
 
 bool PlayerCombat::DeliverHit(GameObject* target) {
-    IDamagable<DamageObject>* receiver = DamageReceiverOf(target);
+    IDamagable<DamageObject>* receiver = DamageReceiverOn(target);
     if (!receiver) return false;
     if (target->CompareTag("Enemy") &&
         HitThroughAIController(target->GetComponent<AIAdvanceController>(), lastAttack))

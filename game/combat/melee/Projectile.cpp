@@ -6,16 +6,6 @@
 
 namespace game {
 
-namespace {
-
-IDamagable<DamageObject>* DamageReceiverOn(const GameObject* go) {
-    for (Component* c : go->components())
-        if (auto* receiver = dynamic_cast<IDamagable<DamageObject>*>(c)) return receiver;
-    return nullptr;
-}
-
-}  // namespace
-
 void Projectile::Start() {
     if (auto* body = GetComponent<Rigidbody>()) {
         const Vector3 forward = transform()->forward();

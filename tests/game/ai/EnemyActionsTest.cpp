@@ -21,14 +21,6 @@
 
 using namespace game;
 
-namespace {
-
-bool In(const EnemyManager::List& list, const GameObject* g) {
-    return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& e) { return e.get() == g; });
-}
-
-}  // namespace
-
 class EnemyActionsTest : public game_testing::EnemyTest {
 protected:
     /// An attack description; kept alive by the test.
@@ -280,9 +272,9 @@ TEST_F(EnemyActionsTest, AKnockDownThrowsLandsLiesThenStandsAndWaitsItsTurn) {
     // Lying: about half a second of slide, then the timeout; standing up takes standUpTime.
     EXPECT_GE(standingAt - groundedAt, 50);
     EXPECT_GE(idleAt - standingAt, 20);
-    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, u->gameObject()));
-    EXPECT_TRUE(In(EnemyManager::enemiesWaitingToAttackPlayer, u->gameObject()));
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, others[2]->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesAttackingPlayer, u->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesWaitingToAttackPlayer, u->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, others[2]->gameObject()));
     EXPECT_GT(u->transform()->position().z, 2.1f);  // thrown away from the player at the origin
 }
 

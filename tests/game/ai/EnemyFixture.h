@@ -1,6 +1,7 @@
 #pragma once
 // Enemies around a player at the origin, with the enemy lists and the run's figures emptied before and
 // after each test (they are static and outlive scenes).
+#include <algorithm>
 #include <string>
 
 #include "game/ai/EnemyAI.h"
@@ -9,6 +10,12 @@
 #include "tests/game/GameTest.h"
 
 namespace game_testing {
+
+/// `g` is an entry of the enemy list.
+inline bool In(const game::EnemyManager::List& list, const engine::GameObject* g) {
+    return std::any_of(list.begin(), list.end(),
+                       [g](const engine::Ref<engine::GameObject>& e) { return e.get() == g; });
+}
 
 class EnemyTest : public GameTest {
 protected:

@@ -18,10 +18,6 @@ using game_testing::EnemyTest;
 
 namespace {
 
-bool In(const EnemyManager::List& list, const GameObject* g) {
-    return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& e) { return e.get() == g; });
-}
-
 bool KeepsDistance(const EnemyAI* u) {
     return u->enemyTactic == ENEMYTACTIC::KEEPCLOSEDISTANCE ||
            u->enemyTactic == ENEMYTACTIC::KEEPMEDIUMDISTANCE;
@@ -39,18 +35,18 @@ TEST_F(EnemyTest, FourthFighterTakesTheFarthestAttackersPlace) {
     EXPECT_TRUE(EnemyManager::enemiesWaitingToAttackPlayer.empty());
 
     EnemyManager::SetEnemyTactics(d->gameObject());
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, d->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, d->gameObject()));
     EXPECT_EQ(d->enemyTactic, ENEMYTACTIC::ENGAGE);
     // B is the attacker farthest from the player: it waits, keeping a close or medium distance.
-    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, b->gameObject()));
-    EXPECT_TRUE(In(EnemyManager::enemiesWaitingToAttackPlayer, b->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesAttackingPlayer, b->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesWaitingToAttackPlayer, b->gameObject()));
     EXPECT_TRUE(KeepsDistance(b));
     EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 3u);
 
     // Asking again for a unit that already attacks pushes nobody out.
     EnemyManager::SetEnemyTactics(a->gameObject());
     EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 3u);
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, d->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, d->gameObject()));
     EXPECT_EQ(EnemyManager::maxAttackersSeen(), 3);
 }
 
@@ -75,11 +71,11 @@ TEST_F(EnemyTest, ControllerPromotesTheNearestWaitingUnitOnePerFrameUpToTheCap) 
     EnemyManager::AddEnemyToWaitingList(units[3]->gameObject());
     Step(1);
     EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 2u);
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, units[2]->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, units[2]->gameObject()));
     EXPECT_EQ(units[2]->enemyTactic, ENEMYTACTIC::ENGAGE);
     Step(1);
     EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 3u);
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, units[3]->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, units[3]->gameObject()));
     Step(5);
     EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 3u);
     EXPECT_EQ(EnemyManager::enemiesWaitingToAttackPlayer.size(), 1u);
@@ -126,28 +122,28 @@ TEST_F(EnemyTest, AUnitThatStoodUpWaitsWhenOthersWaitAndNeverCountsAsBoth) {
 
     // Attackers full: the one that stood up gives its place to the nearest waiting unit.
     EnemyManager::ResetEnemyTactics(a->gameObject());
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, w->gameObject()));
-    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, a->gameObject()));
-    EXPECT_TRUE(In(EnemyManager::enemiesWaitingToAttackPlayer, a->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, w->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesAttackingPlayer, a->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesWaitingToAttackPlayer, a->gameObject()));
     EXPECT_TRUE(KeepsDistance(a));
 
     // Fewer than the cap attack: it still goes to the waiting list, and off the attackers.
     EnemyManager::RemoveEnemyFromAttackingList(b->gameObject());
     EnemyManager::ResetEnemyTactics(c->gameObject());
-    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
-    EXPECT_TRUE(In(EnemyManager::enemiesWaitingToAttackPlayer, c->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesWaitingToAttackPlayer, c->gameObject()));
 
     // Nobody waiting: it attacks again.
     EnemyManager::enemiesWaitingToAttackPlayer.clear();
     EnemyManager::ResetEnemyTactics(c->gameObject());
-    EXPECT_TRUE(In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
 
     // A unit that went inactive leaves both lists.
     EnemyManager::AddEnemyToWaitingList(b->gameObject());
     c->gameObject()->SetActive(false);
     EnemyManager::ResetEnemyTactics(c->gameObject());
-    EXPECT_FALSE(In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
-    EXPECT_FALSE(In(EnemyManager::enemiesWaitingToAttackPlayer, c->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesAttackingPlayer, c->gameObject()));
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemiesWaitingToAttackPlayer, c->gameObject()));
 }
 
 TEST_F(EnemyTest, NearestAndFarthestSkipDestroyedAndExcludedEntriesAndKeepTheFirstOfEquals) {

@@ -8,8 +8,9 @@ using namespace game_testing;
 namespace {
 
 TEST_F(GameRun, EnemyArenaTheFirstWaveFallsTheSecondIsReleasedAndEnemiesTakeTurns) {
-    const Json r = Run("arena", 40, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/arena-fight.json",
-                       "--scene EnemyArena");
+    const Json r =
+        Run("arena", 40, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/arena-fight.json",
+            "--scene EnemyArena");
     ASSERT_TRUE(r.is_object());
     ASSERT_TRUE(r.contains("ai")) << r.dump(1);
     const Json& ai = r["ai"];
