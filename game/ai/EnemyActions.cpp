@@ -119,16 +119,62 @@ void EnemyActions::FixedUpdate() {
         body->SetVelocity(_pendingVelocity);
 }
 
+bool EnemyActions::WallSpotted() {
+    wallspotted = false;
+    if (stopWallSpotting) return false;
+    const auto* capsule = gameObject()->GetComponent<CapsuleCollider>();
+    if (!capsule) return false;
+    const Vector3 ahead =
+        moveDirection.sqrMagnitude() > 1e-10f ? moveDirection.normalized() * lookaheadDistance : Vector3();
+    const Vector3 centre = transform()->TransformPoint(capsule->center) + ahead;
+    const Rigidbody* own = capsule->attachedRigidbody();
+    Collider* found[10] = {};
+    const int n = Physics::OverlapSphereNonAlloc(centre, capsule->radius, found, CollisionLayer,
+                                                 QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < n; ++i)
+        if (found[i] && found[i] != capsule && (!own || found[i]->attachedRigidbody() != own))
+            wallspotted = true;
+    return wallspotted;
+}
+
+bool EnemyActions::PitfallSpotted() {
+    cliffSpotted = false;
+    if (ignoreCliffs) return false;
+    const auto* capsule = gameObject()->GetComponent<CapsuleCollider>();
+    const float radius = capsule ? capsule->radius : 0.0f;
+    Vector3 along(moveDirection.x, 0.0f, moveDirection.z);
+    // Probed along the way the unit is going on the ground, whichever way that is.
+    along = along.sqrMagnitude() > 1e-10f ? along.normalized() : Vector3();
+    const Vector3 probe =
+        transform()->position() + Vector3::up() * 0.3f + along * (radius + lookaheadDistance);
+    cliffSpotted =
+        !Physics::Raycast(probe, Vector3::down(), 1.0f, CollisionLayer, QueryTriggerInteraction::Ignore);
+    return cliffSpotted;
+}
+
 void EnemyActions::MoveForward(float speed) {
     Vector3 f = transform()->forward();
     f.y = 0.0f;
-    Move(f, speed < 0.0f ? walkSpeed : speed);
-    Float("MovementSpeed", (speed < 0.0f ? walkSpeed : speed) * (speed < 0.0f ? walkSpeed : speed));
+    moveDirection = f;
+    const bool wall = WallSpotted();
+    if (wall || PitfallSpotted()) {
+        StandStill();
+        return;
+    }
+    const float s = speed < 0.0f ? walkSpeed : speed;
+    Move(f, s);
+    Float("MovementSpeed", s * s);
 }
 
 void EnemyActions::MoveBack() {
     Vector3 f = transform()->forward();
     f.y = 0.0f;
+    moveDirection = -f;
+    const bool wall = WallSpotted();
+    if (wall || PitfallSpotted()) {
+        StandStill();
+        return;
+    }
     Move(-f, walkBackwardSpeed);
     Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
 }
@@ -420,6 +466,9 @@ static Registrar reg([] {
         .Field("KnockdownUpForce", &EnemyActions::KnockdownUpForce)
         .Field("CollisionLayer", &EnemyActions::CollisionLayer)
         .Field("hitRecoveryTime", &EnemyActions::hitRecoveryTime)
+        .Field("lookaheadDistance", &EnemyActions::lookaheadDistance)
+        .Field("ignoreCliffs", &EnemyActions::ignoreCliffs)
+        .Field("stopWallSpotting", &EnemyActions::stopWallSpotting)
         .Field("attackRangeDistance", &EnemyActions::attackRangeDistance)
         .Field("closeRangeDistance", &EnemyActions::closeRangeDistance)
         .Field("midRangeDistance", &EnemyActions::midRangeDistance)

@@ -110,6 +110,16 @@ public:
     void DestroyUnit();
     /// Turns about the vertical axis to face `direction` (a zero direction keeps the rotation).
     void TurnToTargetDirection(Vector3 direction);
+    float lookaheadDistance = 0.0f;  ///< how far ahead walls and drops are probed, metres; default 0
+    bool ignoreCliffs = false;       ///< skip the drop check
+    bool stopWallSpotting = false;   ///< skip the wall check
+    Vector3 moveDirection;           ///< direction of the last move; runtime
+    bool wallspotted = false, cliffSpotted = false;  ///< results of the last checks; runtime
+    /// Something of CollisionLayer ahead along the move direction, within the capsule's radius.
+    bool WallSpotted();
+    /// No ground within a metre below the point one capsule radius (plus lookaheadDistance) ahead along
+    /// the horizontal move direction.
+    bool PitfallSpotted();
     /// The unit stands on something of CollisionLayer (true without a capsule: nothing to fall with).
     bool IsGrounded();
     bool isGrounded = false;  ///< result of the last grounded check; runtime

@@ -125,3 +125,30 @@ TEST_F(EnemyAITest, ReinitialisingAPooledUnitDoesNotDriftItsValues) {
         EXPECT_NEAR(u->attackRangeDistance, 1.4f, 1e-4f);  // a fighter does not spread its attack range
     }
 }
+
+TEST_F(EnemyAITest, AWalkStopsAtADropAheadWhicheverWayTheUnitGoes) {
+    // A platform 6 m long along z ends at z = 3; the target stands beyond the drop.
+    struct Case {
+        Vector3 start, edgeAxis;
+    };
+    for (Case c : {Case{{0, 0, 0}, {0, 0, 1}}, Case{{0, 0, 0}, {1, 0, 0}}}) {
+        SCOPED_TRACE(c.edgeAxis.x);
+        EnemyManager::ResetRun();
+        auto* platform = new GameObject("Platform");
+        platform->transform()->SetPosition({0, -0.5f, 0});
+        platform->AddComponent<BoxCollider>()->size =
+            c.edgeAxis.x > 0 ? Vector3(6, 1, 40) : Vector3(40, 1, 6);
+        floor = platform;  // no wide floor for this case
+        EnemyAI* u = Walker(c.start);
+        player->transform()->SetPosition(c.edgeAxis * 8.0f + Vector3(0, -3, 0));
+        u->sightDistance = 20;
+        for (int i = 0; i < 400; ++i) Step(1);
+        const float along = Vector3::Dot(u->transform()->position(), c.edgeAxis);
+        EXPECT_GT(along, 1.5f) << "it walked towards the target";
+        EXPECT_LT(along, 3.0f) << "it stopped at the drop";
+        EXPECT_GT(u->transform()->position().y, -0.2f) << "it did not fall";
+        Object::DestroyImmediate(u->gameObject());
+        Object::DestroyImmediate(platform);
+        floor = nullptr;
+    }
+}
