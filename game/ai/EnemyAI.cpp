@@ -62,6 +62,8 @@ RANGE EnemyAI::GetDistanceToTarget(const GameObject* other) {
 
 void EnemyAI::Update() {
     IsGrounded();
+    if (isWanderingBeforeNextAttack && Time::time() - lastWanderActionTimeInAttack > 0.3f)
+        isWanderingBeforeNextAttack = false;
     if (target && !target->activeInHierarchy()) {
         GameObject* player = GameObject::FindWithTag("Player");
         target = target->CompareTag("Player") && player && player != target.get() ? player : nullptr;
@@ -72,6 +74,7 @@ void EnemyAI::Update() {
         return;
     }
     range = GetDistanceToTarget(target);
+    if (isWanderingBeforeNextAttack) return;
     if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
@@ -124,8 +127,8 @@ void EnemyAI::AICombat() {
             ATTACK();
         else
             Ready();
-    } else {
-        StandStill();
+    } else if (!isWanderingBeforeNextAttack) {
+        StartCoroutine(WanderingBeforeNextAttack());
     }
 }
 

@@ -159,6 +159,7 @@ void EnemyActions::MoveForward(float speed) {
     const bool wall = WallSpotted();
     if (wall || PitfallSpotted()) {
         StandStill();
+        if (!isWanderingBeforeNextAttack && isActiveAndEnabled()) StartCoroutine(WanderingBeforeNextAttack());
         return;
     }
     const float s = speed < 0.0f ? walkSpeed : speed;
@@ -179,7 +180,43 @@ void EnemyActions::MoveBack() {
     Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
 }
 
+void EnemyActions::MoveSideways(float x) {
+    Vector3 right = transform()->right();
+    right.y = 0.0f;
+    moveDirection = right * x;
+    const bool wall = WallSpotted();
+    if (wall || PitfallSpotted()) return;  // a blocked side step just does not happen
+    Move(moveDirection, walkSpeed / 3.0f);
+    Float("MovementSpeed", walkSpeed * walkSpeed / 9.0f);
+}
+
+Coroutine EnemyActions::WanderingBeforeNextAttack() {
+    isWanderingBeforeNextAttack = true;
+    const auto step = [this] {
+        lastWanderActionTimeInAttack = Time::time();
+        if (target) TurnToTargetDirection(target->transform()->position() - transform()->position());
+        SetEnemyState(UNITSTATE::WALK);
+    };
+    for (float t = 0.0f; t < 3.0f && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
+        step();
+        if (isGrounded) MoveBack();
+        co_await WaitForEndOfFrame();
+    }
+    const float side = Random::Range(0, 10) % 2 == 0 ? 1.0f : -1.0f;
+    for (float t = 0.0f; t < 2.0f && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
+        step();
+        if (isGrounded) MoveSideways(side);
+        co_await WaitForEndOfFrame();
+    }
+    isWanderingBeforeNextAttack = false;
+}
+
 void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
+    // A wander in progress carries on; once its steps stop for 0.3 s it counts as over.
+    if (isWanderingBeforeNextAttack) {
+        if (Time::time() - lastWanderActionTimeInAttack > 0.3f) isWanderingBeforeNextAttack = false;
+        return;
+    }
     if (target) TurnToTargetDirection(target->transform()->position() - transform()->position());
     SetEnemyState(UNITSTATE::WALK);
     if (distance >= proximityRange && isGrounded) {

@@ -115,6 +115,12 @@ public:
     bool stopWallSpotting = false;   ///< skip the wall check
     Vector3 moveDirection;           ///< direction of the last move; runtime
     bool wallspotted = false, cliffSpotted = false;  ///< results of the last checks; runtime
+    bool isWanderingBeforeNextAttack = false;        ///< a wander routine is running; runtime
+    float lastWanderActionTimeInAttack = 0.0f;       ///< time of the last wander step; runtime
+    /// Steps back for 3 s, then sideways (a random side) for 2 s, facing the target; one step a frame.
+    Coroutine WanderingBeforeNextAttack();
+    /// Sideways `x` (+1 right, -1 left) at a third of walkSpeed, unless a wall or a drop is there.
+    void MoveSideways(float x);
     /// Something of CollisionLayer ahead along the move direction, within the capsule's radius.
     bool WallSpotted();
     /// No ground within a metre below the point one capsule radius (plus lookaheadDistance) ahead along

@@ -4,6 +4,7 @@
 // initialisation so a reused unit does not drift.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
@@ -142,8 +143,12 @@ TEST_F(EnemyAITest, AWalkStopsAtADropAheadWhicheverWayTheUnitGoes) {
         EnemyAI* u = Walker(c.start);
         player->transform()->SetPosition(c.edgeAxis * 8.0f + Vector3(0, -3, 0));
         u->sightDistance = 20;
-        for (int i = 0; i < 400; ++i) Step(1);
-        const float along = Vector3::Dot(u->transform()->position(), c.edgeAxis);
+        // Blocked at the edge it wanders back and comes again; it never goes over.
+        float along = 0.0f;
+        for (int i = 0; i < 600; ++i) {
+            Step(1);
+            along = std::max(along, Vector3::Dot(u->transform()->position(), c.edgeAxis));
+        }
         EXPECT_GT(along, 1.5f) << "it walked towards the target";
         EXPECT_LT(along, 3.0f) << "it stopped at the drop";
         EXPECT_GT(u->transform()->position().y, -0.2f) << "it did not fall";
@@ -151,4 +156,26 @@ TEST_F(EnemyAITest, AWalkStopsAtADropAheadWhicheverWayTheUnitGoes) {
         Object::DestroyImmediate(platform);
         floor = nullptr;
     }
+}
+
+TEST_F(EnemyAITest, BetweenCombosAnAttackerStepsBackAndSidewaysThenComesAgain) {
+    EnemyAI* u = Walker({0, 0, 1.2f});
+    u->comboAttackInterval = 6.0f;
+    u->PunchCombos[0].hitsList.resize(1);  // one-blow combos: every attack ends the combo
+    Step(2);
+    int attacks = 0;
+    bool wandered = false;
+    float farthest = 0.0f;
+    UNITSTATE last = u->enemyState();
+    for (int i = 0; i < 60 * 14; ++i) {
+        Step(1);
+        const UNITSTATE s = u->enemyState();
+        if (s == UNITSTATE::ATTACK && last != UNITSTATE::ATTACK) ++attacks;
+        last = s;
+        wandered = wandered || u->isWanderingBeforeNextAttack;
+        if (attacks == 1) farthest = std::max(farthest, GroundDistance(u));
+    }
+    EXPECT_TRUE(wandered);
+    EXPECT_GT(farthest, u->attackRangeDistance + 1.0f) << "it stepped back between combos";
+    EXPECT_GE(attacks, 2) << "and came back to attack again";
 }
