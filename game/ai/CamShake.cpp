@@ -24,8 +24,7 @@ Coroutine CamShake::ShakeRoutine(float intensity) {
     const float scale = intensity * multiplier;
     float t = 0.0f;
     while (t < time) {
-        Vector3 offset(camShakeX.Evaluate(t) * scale, camShakeY.Evaluate(t) * scale,
-                       camShakeZ.Evaluate(t) * scale);
+        Vector3 offset(camShakeX.Evaluate(t) * scale, camShakeY.Evaluate(t) * scale, camShakeZ.Evaluate(t) * scale);
         if (randomize) offset = Vector3(offset.x * sx, offset.y * sy, offset.z * sz);
         SetOffset(offset);
         // The step is a share of `time`, so the curves run from 0 to `time` in time × time seconds.

@@ -1,7 +1,7 @@
 #include "game/ai/GlobalAudioPlayer.h"
 
-#include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/time_audio/AudioPlayer.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
 
 namespace game {
 
