@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ai/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/WeaponSelector.h"
@@ -474,6 +475,8 @@ void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
     if (auto* level = FindObjectOfType<LevelController>(); level && !level->isGenericLevel)
         if (auto* analytics = GameAnalyticsController::Instance())
             analytics->LevelFailEvent(PlayerPrefsHandler::CurrentLevel(), 0, level->currentTaskIndex);
+    // Every way of dying (on foot, flying, swimming) ends here: the enemies stop fighting a dead player.
+    EnemyManager::PlayerHasDied();
     if (auto* time = TimeManager::Instance()) time->targetFrameRateAfterSlowMotion = 0.25f;
     if (auto* ui = UIObjectsContainer::Instance())
         if (ui->playerDeathWastedPanel) ui->playerDeathWastedPanel->SetActive(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/ai/AIAdvanceController.h"
 #include "game/ai/EnemyAI.h"
+#include "game/ai/EnemyManager.h"
 #include "game/ai/GlobalAudioPlayer.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/TargetsController.h"
@@ -39,9 +40,6 @@ UNITSTATE StateOf(const GameObject* go) {
     const auto* state = go ? go->GetComponent<UnitState>() : nullptr;
     return state ? state->currentState : UNITSTATE::IDLE;
 }
-
-/// The object's component that takes melee hits through the damage interface, or null.
-IDamagable<DamageObject>* DamageReceiverOf(const GameObject* go) { return DamageReceiverOn(go); }
 
 /// AI characters take melee hits through their controller once it offers Hit(DamageObject, bool); until
 /// it does, they take them through their damage interface like everything else.
@@ -596,20 +594,20 @@ void PlayerCombat::Kick(const std::string& action) {
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {
-    // The active brawler enemies: every live EnemyAI.
-    const EnemyAI* nearest = nullptr;
+    // The active enemies the enemy manager knows of.
+    const GameObject* nearest = nullptr;
     float best = GroundAttackDistance;
     const Vector3 p = transform()->position();
-    for (EnemyAI* enemy : FindObjectsOfType<EnemyAI>()) {
-        if (!enemy || !isFacingTarget(enemy->gameObject())) continue;
+    for (const Ref<GameObject>& enemy : EnemyManager::getActiveEnemies()) {
+        if (!enemy || !isFacingTarget(enemy.get())) continue;
         const float d = Vector3::Distance(p, enemy->transform()->position());
         if (d < best) {
             best = d;
-            nearest = enemy;
+            nearest = enemy.get();
         }
     }
     if (!nearest) return false;
-    const UNITSTATE s = StateOf(nearest->gameObject());
+    const UNITSTATE s = StateOf(nearest);
     return s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT;
 }
 
@@ -672,7 +670,7 @@ std::vector<GameObject*> PlayerCombat::HitBoxTargets() {
 }
 
 bool PlayerCombat::DeliverHit(GameObject* target) {
-    IDamagable<DamageObject>* receiver = DamageReceiverOf(target);
+    IDamagable<DamageObject>* receiver = DamageReceiverOn(target);
     if (!receiver) return false;
     if (target->CompareTag("Enemy") &&
         HitThroughAIController(target->GetComponent<AIAdvanceController>(), lastAttack))

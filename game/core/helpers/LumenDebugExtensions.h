@@ -24,6 +24,9 @@ public:
     /// The same, linked to a scene object in the log.
     template <class M>
     static void Log(const M& message, const Object* context, bool showForcefully = false) { Write(engine::LogLevel::Info, ToText(message), context, showForcefully); }
+    /// A debug-level line (diagnostics a maintainer turns on; shown only at log level debug).
+    template <class M>
+    static void LogDebug(const M& message, const Object* context = nullptr, bool showForcefully = false) { Write(engine::LogLevel::Debug, ToText(message), context, showForcefully); }
     template <class M>
     static void LogWarning(const M& message, bool showForcefully = false) { Write(engine::LogLevel::Warning, ToText(message), nullptr, showForcefully); }
     template <class M>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Mathf.h"
+
 namespace game {
 
 float MathExtentions::Clamp(float value, float minValue, float maxValue) {
@@ -57,6 +59,12 @@ int MathExtentions::ToInt(float value) {
     if (r >= 2147483648.0f) return INT_MAX;
     if (r < -2147483648.0f) return INT_MIN;
     return static_cast<int>(r);
+}
+
+engine::Quaternion MathExtentions::YawOnly(engine::Quaternion rotation, engine::Quaternion fallback) {
+    const engine::Vector3 f = rotation * engine::Vector3::forward();
+    if (f.x * f.x + f.z * f.z < 1e-12f) return fallback;
+    return engine::Quaternion::Euler(0.0f, std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg, 0.0f);
 }
 
 }  // namespace game

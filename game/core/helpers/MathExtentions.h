@@ -1,6 +1,8 @@
 #pragma once
 // Number helpers. None divides by zero or loops: a degenerate range gives the input or the range's
 // first value, as each line says.
+#include "engine/math/Quaternion.h"
+
 namespace game {
 
 class MathExtentions {
@@ -27,6 +29,9 @@ public:
     /// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); saturates at the int range, 0
     /// for NaN.
     static int ToInt(float value);
+    /// The turn of `rotation` about the vertical axis alone, rebuilt from its heading (pitch and roll
+    /// dropped); a rotation looking straight up or down keeps `fallback`.
+    static engine::Quaternion YawOnly(engine::Quaternion rotation, engine::Quaternion fallback);
 };
 
 }  // namespace game
