@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ai/EnemyManager.h"
+#include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/WeaponSelector.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/AIVehicleAdvanceController.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/input/InputsHandler.h"

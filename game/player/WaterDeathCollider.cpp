@@ -5,7 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/AIVehicleAdvanceController.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/camera/CM_CameraController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"

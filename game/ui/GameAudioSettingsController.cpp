@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Slider.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/time_audio/AudioPlayer.h"
 

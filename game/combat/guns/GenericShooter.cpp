@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/guns/GrenadeThrower.h"
 #include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/RaycastFireController.h"

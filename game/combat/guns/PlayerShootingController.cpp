@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/guns/PlayerGunsBaseInformation.h"
 #include "game/combat/guns/WeaponSelector.h"
 #include "game/combat/melee/UnitAnimator.h"

@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/guns/FadeOutDecals.h"
 #include "game/core/helpers/ObjectPool.h"
 

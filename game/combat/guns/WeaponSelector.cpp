@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/guns/BulletCountController.h"
 #include "game/combat/guns/PlayerGunInterface.h"
 #include "game/combat/guns/PlayerGunsBaseInformation.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
-#include "game/ai/EnemyAI.h"
+#include "game/ai/enemies/EnemyAI.h"
 #include "game/combat/pickups/BreakableObject.h"
 #include "game/core/camera/CM_CameraController.h"
 

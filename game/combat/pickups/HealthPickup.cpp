@@ -1,7 +1,7 @@
 #include "game/combat/pickups/HealthPickup.h"
 
 #include "engine/core/Reflect.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/pickups/PickupZone.h"
 

@@ -3,7 +3,7 @@
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/damage/DamageTextController.h"
 #include "game/combat/pickups/PickupZone.h"
 

@@ -1,7 +1,7 @@
 #include "game/combat/pickups/ShootingWeaponPickup.h"
 
 #include "engine/core/Reflect.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/pickups/PickupZone.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/core/flow/GameController.h"

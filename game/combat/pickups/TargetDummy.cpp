@@ -4,7 +4,7 @@
 
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/damage/DamageTextController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/damage/ParticleEffectsController.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/pickups/PickupZone.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/core/saves/Data_Container.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collision.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 
 namespace game {
 

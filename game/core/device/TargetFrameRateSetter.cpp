@@ -3,7 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
-#include "game/ai/AIContoller.h"
+#include "game/ai/population/AIContoller.h"
 #include "game/core/device/HardCoreSystemSettingsController.h"
 #include "game/core/saves/PlayerPrefsHandlerExtensions.h"
 

@@ -5,7 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/core/helpers/CoroutineExtensions.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"

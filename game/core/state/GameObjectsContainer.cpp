@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/PostProcessVolume.h"
-#include "game/ai/CreateAI.h"
+#include "game/ai/population/CreateAI.h"
 #include "game/combat/guns/NPCTracerCollisionController.h"
 #include "game/combat/guns/RaycastFireController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/combat/damage/GameSettings.h"
 #include "game/core/behaviours/TimeToLive.h"
 #include "game/core/saves/PlayerPrefsHandler.h"

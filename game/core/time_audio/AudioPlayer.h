@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "game/ai/AudioItem.h"
+#include "game/ai/audio/AudioItem.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game::Brondo {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/WheelCollider.h"
-#include "game/ai/BikeControl.h"
+#include "game/ai/vehicles/BikeControl.h"
 #include "tests/engine/packages/vehicle_physics/VehicleTestSupport.h"
 
 using namespace engine;

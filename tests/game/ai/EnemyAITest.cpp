@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/EnemyAI.h"
-#include "game/ai/EnemyManager.h"
+#include "game/ai/enemies/EnemyAI.h"
+#include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/melee/UnitState.h"
 #include "tests/game/ai/EnemyFixture.h"
 

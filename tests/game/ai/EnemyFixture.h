@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ai/EnemyAI.h"
-#include "game/ai/EnemyManager.h"
-#include "game/ai/EnemyWaveSystem.h"
+#include "game/ai/enemies/EnemyAI.h"
+#include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/enemies/EnemyWaveSystem.h"
 #include "tests/game/GameTest.h"
 
 namespace game_testing {

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/ReportHooks.h"
-#include "game/ai/EnemyAI.h"
-#include "game/ai/EnemyManager.h"
-#include "game/ai/EnemyManagerController.h"
-#include "game/ai/EnemyWaveSystem.h"
+#include "game/ai/enemies/EnemyAI.h"
+#include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/enemies/EnemyManagerController.h"
+#include "game/ai/enemies/EnemyWaveSystem.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "tests/game/ai/EnemyFixture.h"
 

@@ -6,9 +6,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/AreaColliderTrigger.h"
-#include "game/ai/EnemyManager.h"
-#include "game/ai/EnemyWaveSystem.h"
+#include "game/ai/enemies/AreaColliderTrigger.h"
+#include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/enemies/EnemyWaveSystem.h"
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/ai/VehicleControl.h"
+#include "game/ai/vehicles/VehicleControl.h"
 #include "tests/engine/packages/vehicle_physics/VehicleTestSupport.h"
 
 using namespace engine;

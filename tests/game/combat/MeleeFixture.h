@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/ai/EnemyAI.h"
+#include "game/ai/enemies/EnemyAI.h"
 #include "game/combat/damage/DamageObject.h"
 #include "game/combat/damage/DamageObject_DC.h"
 #include "game/combat/damage/HealthSystem.h"

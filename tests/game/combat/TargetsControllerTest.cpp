@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "game/ai/EnemyAI.h"
+#include "game/ai/enemies/EnemyAI.h"
 #include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/TargetsController.h"

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/packages/camera_rig/CameraBrain.h"
-#include "game/ai/CamShake.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/CamShake.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/core/time_audio/AudioPlayer.h"
 #include "game/core/flow/FadeInOutController.h"
 #include "game/core/state/GameStateController.h"

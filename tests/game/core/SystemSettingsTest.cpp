@@ -4,7 +4,7 @@
 
 #include "engine/device/QualitySettings.h"
 #include "engine/render/Screen.h"
-#include "game/ai/AIContoller.h"
+#include "game/ai/population/AIContoller.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
 #include "game/core/device/HardCoreSystemSettingsController.h"
 #include "game/core/saves/PlayerPrefsHandlerExtensions.h"

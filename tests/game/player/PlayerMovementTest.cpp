@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/ai/EnemyAI.h"
+#include "game/ai/enemies/EnemyAI.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/PlayerCombat.h"
 #include "game/combat/melee/UnitState.h"

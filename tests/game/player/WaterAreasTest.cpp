@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/ai/AIVehicleAdvanceController.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/camera/CM_CameraController.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
-#include "game/ai/GlobalAudioPlayer.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/time_audio/AudioPlayer.h"
 #include "game/ui/GameAudioSettingsController.h"

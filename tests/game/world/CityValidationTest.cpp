@@ -16,8 +16,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/ai/PedestrianNode.h"
-#include "game/ai/WayPointGroup.h"
+#include "game/ai/characters/PedestrianNode.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "tests/game/world/CityWorld.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/packages/traffic/Kelp_Waypoint.h"
-#include "game/ai/PedestrianNode.h"
+#include "game/ai/characters/PedestrianNode.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

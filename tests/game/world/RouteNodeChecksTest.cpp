@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/packages/traffic/Kelp_Waypoint.h"
-#include "game/ai/PedestrianNode.h"
-#include "game/ai/WayPointGroup.h"
+#include "game/ai/characters/PedestrianNode.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -1,9 +1,0 @@
-#include "game/ai/AIDriveVehicle.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<AIDriveVehicle, Behaviour>("AIDriveVehicle"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/ai/AIShootingController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<AIShootingController, Behaviour>("AIShootingController"); });
-
-}  // namespace game

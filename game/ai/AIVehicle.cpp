@@ -1,9 +1,0 @@
-#include "game/ai/AIVehicle.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<AIVehicle, Behaviour>("AIVehicle"); });
-
-}  // namespace game

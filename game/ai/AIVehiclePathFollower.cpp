@@ -1,9 +1,0 @@
-#include "game/ai/AIVehiclePathFollower.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<AIVehiclePathFollower, Behaviour>("AIVehiclePathFollower"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/ai/CreateAI.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<CreateAI, Behaviour>("CreateAI"); });
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/ai/ExtraRidingGadgetsController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<ExtraRidingGadgetsController, Behaviour>("ExtraRidingGadgetsController"); });
-
-}  // namespace game

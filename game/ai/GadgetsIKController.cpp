@@ -1,9 +1,0 @@
-#include "game/ai/GadgetsIKController.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<GadgetsIKController, Behaviour>("GadgetsIKController"); });
-
-}  // namespace game

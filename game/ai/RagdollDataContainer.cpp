@@ -1,9 +1,0 @@
-#include "game/ai/RagdollDataContainer.h"
-
-#include "engine/core/Reflect.h"
-
-namespace game {
-
-static Registrar reg([] { Class<RagdollDataContainer, Behaviour>("RagdollDataContainer"); });
-
-}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/ai/characters/GadgetsIKController.h"
+
+#include "engine/core/Reflect.h"
+
+namespace game {
+
+static Registrar reg([] { Class<GadgetsIKController, Behaviour>("GadgetsIKController"); });
+
+}  // namespace game

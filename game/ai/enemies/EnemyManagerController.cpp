@@ -1,0 +1,51 @@
+#include "game/ai/enemies/EnemyManagerController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/ReportHooks.h"
+#include "engine/core/Reflect.h"
+#include "game/ai/enemies/EnemyAI.h"
+#include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/enemies/EnemyWaveSystem.h"
+
+namespace game {
+
+void EnemyManagerController::LateUpdate() {
+    if (EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer) > 0 &&
+        EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer) < EnemyManager::MaxEnemyAttacking())
+        EnemyManager::MoveEnemyFromWaitingListToAttackList();
+}
+
+namespace {
+
+// The report's "ai" field: the enemy lists now, the run's figures, and where the scene's waves stand.
+nlohmann::json AiReport() {
+    int alive = 0;
+    for (const Ref<GameObject>& e : EnemyManager::enemyList) {
+        if (!e) continue;
+        const auto* brain = dynamic_cast<const EnemyAI*>(EnemyManager::UnitOf(e.get()));
+        if (!brain || !brain->unitDead()) ++alive;
+    }
+    const auto* waves = FindObjectOfType<EnemyWaveSystem>();
+    nlohmann::json wave = nullptr;
+    if (waves && waves->currentWave < static_cast<int>(waves->EnemyWaves.size())) wave = waves->currentWave;
+    return {{"enemies", alive},
+            {"attackers", EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer)},
+            {"waiting", EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer)},
+            {"maxAttackers", EnemyManager::maxAttackersSeen()},
+            {"attackerCap", EnemyManager::MaxEnemyAttacking()},
+            {"wave", wave},
+            {"wavesReleased", EnemyWaveSystem::wavesReleased()},
+            {"kills", EnemyManager::kills()}};
+}
+
+}  // namespace
+
+static Registrar reg([] {
+    app::ReportHooks::Set("ai", &AiReport);
+    Class<EnemyManagerController, SingletonBase>("EnemyManagerController")
+        .Field("layerMaskToAlertNearbyEnemies", &EnemyManagerController::layerMaskToAlertNearbyEnemies)
+        .Field("totalMaxEnemiesInArea", &EnemyManagerController::totalMaxEnemiesInArea);
+});
+
+}  // namespace game

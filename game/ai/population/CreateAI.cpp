@@ -1,0 +1,9 @@
+#include "game/ai/population/CreateAI.h"
+
+#include "engine/core/Reflect.h"
+
+namespace game {
+
+static Registrar reg([] { Class<CreateAI, Behaviour>("CreateAI"); });
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
+
+#include "engine/core/Reflect.h"
+
+namespace game {
+
+static Registrar reg([] {
+    Class<AIVehicleAdvanceController, Behaviour>("AIVehicleAdvanceController")
+        .Field("vehicleStatus", &AIVehicleAdvanceController::vehicleStatus);
+});
+
+}  // namespace game
