@@ -28,6 +28,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/PhysicsModule.h"
+#include "bench/BulletReferenceWorld.h"
 
 namespace {
 
@@ -118,11 +119,8 @@ void BM_CityRaycasts_Engine(benchmark::State& state) {
 BENCHMARK(BM_CityRaycasts_Engine)->Unit(benchmark::kMicrosecond);
 
 void BM_CityRaycasts_Bullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    BulletReferenceWorld reference;  // gravity plays no part in ray queries
+    btDiscreteDynamicsWorld& world = reference.world;
     std::vector<std::unique_ptr<btBoxShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     auto add = [&](Vector3 center, Vector3 size) {
@@ -283,12 +281,8 @@ void BM_TrafficStep_Engine(benchmark::State& state) {
 BENCHMARK(BM_TrafficStep_Engine)->Unit(benchmark::kMicrosecond);
 
 void BM_TrafficStep_Bullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-    world.setGravity(btVector3(0, -9.81f, 0));
+    BulletReferenceWorld reference;
+    btDiscreteDynamicsWorld& world = reference.world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;

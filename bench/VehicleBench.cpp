@@ -22,6 +22,7 @@
 #include "engine/packages/traffic/Kelp_Waypoint.h"
 #include "engine/packages/vehicle_physics/Torvo_CarController.h"
 #include "engine/physics/BoxCollider.h"
+#include "bench/BulletReferenceWorld.h"
 
 namespace {
 
@@ -92,12 +93,8 @@ void BM_VehicleTraffic_Engine(benchmark::State& state) {
 BENCHMARK(BM_VehicleTraffic_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_VehicleTraffic_Bullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-    world.setGravity(btVector3(0, -9.81f, 0));
+    BulletReferenceWorld reference;
+    btDiscreteDynamicsWorld& world = reference.world;
     btDefaultVehicleRaycaster raycaster(&world);
     btBoxShape groundShape(btVector3(600, 0.5f, 600));
     btCollisionObject ground;
