@@ -1,10 +1,10 @@
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/FileText.h"
 
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/detail/World.h"
@@ -50,9 +50,9 @@ AnimatorController* AnimatorController::Load(std::string_view name) {
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        Log::Error("{}: cannot open the animator controller file", path);
+    std::string text, error;
+    if (!ReadFileText(path, text, error)) {
+        Log::Error("{} (an animator controller)", error);
         return nullptr;
     }
     std::vector<std::string> errors;

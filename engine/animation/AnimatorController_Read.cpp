@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
@@ -799,16 +800,10 @@ private:
 std::unique_ptr<AnimatorController> AnimatorController::Parse(std::string_view jsonText,
                                                               const std::string& file,
                                                               std::vector<std::string>& errors) {
-    Json root = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (root.is_discarded()) {
-        // Parse again with exceptions on, only to get the position of the problem.
-        try {
-            Json probe = Json::parse(jsonText.begin(), jsonText.end());
-            (void)probe;
-        } catch (const std::exception& e) {
-            errors.push_back(file + ": not valid JSON: " + e.what());
-        }
-        if (errors.empty()) errors.push_back(file + ": not valid JSON");
+    Json root;
+    std::string parseError;
+    if (!ParseJsonText(jsonText, root, parseError)) {
+        errors.push_back(file + ": " + parseError);
         return nullptr;
     }
     auto c = std::make_unique<AnimatorController>();

@@ -1,7 +1,9 @@
 #include "engine/audio/OggReader.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <limits>
+
+#include "engine/core/FileText.h"
 
 // Debian's stb_vorbis.h holds the decoder itself; compile it here, once, without our warnings.
 #pragma GCC diagnostic push
@@ -19,22 +21,28 @@
 namespace engine {
 
 bool OggReader::ReadFile(const std::string& path, PcmData& out, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + ": cannot be opened";
+    std::string bytes;
+    if (!ReadFileText(path, bytes, error)) return false;
+    return ReadMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path, out, error);
+}
+
+bool OggReader::ReadMemory(const uint8_t* data, size_t size, const std::string& fileName, PcmData& out,
+                           std::string& error) {
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = fileName + ": too large for an Ogg Vorbis sound";
         return false;
     }
     int channels = 0, rate = 0;
     short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &decoded);
+    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &decoded);
     if (frames < 0 || !decoded) {
         std::free(decoded);
-        error = path + ": not a readable Ogg Vorbis file (damaged, truncated or another format)";
+        error = fileName + ": not a readable Ogg Vorbis file (damaged, truncated or another format)";
         return false;
     }
     if (channels != 1 && channels != 2) {
         std::free(decoded);
-        error = path + ": " + std::to_string(channels) + " channels (expected mono or stereo)";
+        error = fileName + ": " + std::to_string(channels) + " channels (expected mono or stereo)";
         return false;
     }
     out.channels = channels;

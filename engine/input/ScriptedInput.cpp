@@ -1,5 +1,4 @@
 #include "engine/input/ScriptedInput.h"
-#include "engine/core/FileText.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +6,11 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Reflect.h"
-
 #include "engine/core/Application.h"
+#include "engine/core/FileText.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -137,10 +137,9 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
 bool ScriptedInput::Parse(std::string_view text, const std::string& file, ScriptedInput& out,
                           std::vector<std::string>& errors) {
     Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        errors.push_back(file + ": not valid JSON (" + e.what() + ")");
+    std::string parseError;
+    if (!ParseJsonText(text, root, parseError)) {
+        errors.push_back(file + ": " + parseError);
         return false;
     }
     if (!root.is_array()) {
@@ -153,6 +152,7 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& file, Script
     bool ok = true;
     for (size_t i = 0; i < root.size(); ++i) {
         ScriptedAction a;
+        a.entry = i;
         if (ReadAction(root[i], file + ": /" + std::to_string(i), a, errors))
             result.actions.push_back(std::move(a));
         else
@@ -165,10 +165,23 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& file, Script
     return true;
 }
 
+bool ScriptedInput::CheckInputNames(const InputBindings& bindings, const std::string& file,
+                                    std::vector<std::string>& errors) const {
+    const size_t before = errors.size();
+    for (const ScriptedAction& a : actions) {
+        if (a.kind != ScriptedAction::Kind::Press && a.kind != ScriptedAction::Kind::Axis) continue;
+        if (bindings.Find(a.name)) continue;
+        errors.push_back(file + ": /" + std::to_string(a.entry) +
+                         (a.kind == ScriptedAction::Kind::Press ? "/press" : "/axis") +
+                         ": no input named \"" + a.name + "\" in the bindings");
+    }
+    return errors.size() == before;
+}
+
 bool ScriptedInput::LoadFile(const std::string& path, ScriptedInput& out, std::vector<std::string>& errors) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        errors.push_back(path + ": cannot be read");
+    std::string text, error;
+    if (!ReadFileText(path, text, error)) {
+        errors.push_back(error);
         return false;
     }
     return Parse(text, path, out, errors);

@@ -2,6 +2,7 @@
 // reported, and a mesh saved by a tool loads back (directly and as an asset) and answers the same.
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,8 +124,8 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     otherVersion[4] = 9;
     const Case cases[] = {
         {"not a mesh", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a navigation mesh file"},
-        {"cut short", truncated, "ends early or is damaged"},
-        {"another version", otherVersion, "version 9, expected 1"},
+        {"cut short", truncated, "bytes after its header, not the"},
+        {"another version", otherVersion, "version 9, expected 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +137,93 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
         EXPECT_TRUE(Logged(c.message)) << log;
     }
     EXPECT_EQ(NavMeshData::LoadFromFile((dir.path / "missing.navmesh").string()), nullptr);
-    EXPECT_TRUE(Logged("cannot open"));
+    EXPECT_TRUE(Logged("missing.navmesh: no such file"));
+}
+
+// What a file holds after its header: version 2 adds the size and checksum of the rest.
+constexpr size_t kHeader = 24;
+uint64_t Fnv1a(const char* p, size_t n) {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+/// The bytes with their checksum made right again, as a deliberately crafted file would have it.
+std::vector<char> Resealed(std::vector<char> bytes) {
+    const uint64_t sum = Fnv1a(bytes.data() + kHeader, bytes.size() - kHeader);
+    std::memcpy(bytes.data() + 16, &sum, sizeof sum);
+    return bytes;
+}
+
+TEST_F(Baking, FlippedBitsAreCaughtBeforeTheNavigationLibrarySeesThem) {
+    TempDir dir;
+    const auto good = dir.path / "Good.navmesh";
+    auto data =
+        NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType), GroundWithWall());
+    ASSERT_TRUE(data && data->Save(good.string()));
+    const std::vector<char> bytes = ReadAll(good);
+    ASSERT_GT(bytes.size(), 400u);
+
+    // The settings, bounds and grid take 104 bytes after the header, then come the first tile's size and
+    // data.
+    const size_t tile = kHeader + 104 + 4;
+    auto flipped = [&](std::vector<size_t> at) {
+        std::vector<char> b = bytes;
+        for (size_t i : at) b[i] = static_cast<char>(b[i] ^ 0x10);
+        return b;
+    };
+    auto tileCount = [&](int field, int32_t value) {  // field: an int of the tile's header
+        std::vector<char> b = bytes;
+        std::memcpy(b.data() + tile + 4 * static_cast<size_t>(field), &value, sizeof value);
+        return Resealed(b);
+    };
+    std::vector<char> longer = bytes;
+    longer.push_back(0);
+    struct Case {
+        const char* what;
+        std::vector<char> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a bit in a setting", flipped({kHeader + 5}), "its checksum does not match"},
+        {"bits in a tile", flipped({tile + 40, tile + 200, bytes.size() - 3}), "its checksum does not match"},
+        {"a byte too many", longer, "bytes after its header, not the"},
+        {"a cut header", std::vector<char>(bytes.begin(), bytes.begin() + 12), "cut short in its header"},
+        {"polygons past the tile", tileCount(6, 1 << 19), "tile 0 is damaged"},
+        {"vertices past the tile", tileCount(7, 1 << 19), "tile 0 is damaged"},
+        {"no links", tileCount(8, 0), "tile 0 is damaged (no room for links)"},
+        {"a negative count", tileCount(12, -5), "tile 0 is damaged (a count out of range)"},
+        {"off-mesh links past the polygons", tileCount(14, 9999), "tile 0 is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir.path / (std::string(c.what) + ".navmesh");
+        WriteAll(path, c.bytes);
+        log.clear();
+        EXPECT_EQ(NavMeshData::LoadFromFile(path.string()), nullptr);
+        EXPECT_TRUE(Logged(path.string())) << log;
+        EXPECT_TRUE(Logged(c.message)) << log;
+    }
+}
+
+TEST_F(Baking, AFileOfTheFirstVersionStillLoads) {
+    TempDir dir;
+    const auto file = dir.path / "Old.navmesh";
+    auto data =
+        NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType), GroundWithWall());
+    ASSERT_TRUE(data && data->Save(file.string()));
+    std::vector<char> bytes = ReadAll(file);
+    // Version 1 had no size or checksum: magic, version, then the body.
+    std::vector<char> old(bytes.begin(), bytes.begin() + 8);
+    const uint32_t one = 1;
+    std::memcpy(old.data() + 4, &one, sizeof one);
+    old.insert(old.end(), bytes.begin() + kHeader, bytes.end());
+    WriteAll(file, old);
+    auto loaded = NavMeshData::LoadFromFile(file.string());
+    ASSERT_NE(loaded, nullptr) << log;
+    EXPECT_EQ(loaded->polygonCount(), data->polygonCount());
 }
 
 class BakedAssets : public NavTest {
