@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/SettingsStore.h"
+#include "tests/support/Skip.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,7 +41,7 @@ protected:
 
     void SetUp() override {
 #ifndef OPENCITY_GAME_BINARY
-        GTEST_SKIP() << "the game binary's path is not known to this build";
+        OPENCITY_SKIP("the game binary's path is not known to this build");
 #endif
         std::string tmpl = (fs::temp_directory_path() / "opencity-app-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
@@ -171,6 +174,8 @@ TEST_F(GameProgram, BadInputFilesAreRejectedBeforeTheRunStarts) {
         {R"([{"at": 1, "key": "Spacebar"}])", "in.json: /0/key: \"Spacebar\" is not a key name"},
         {R"({"at": 1})", "in.json: expected an array of timed actions"},
         {R"([{"at": 1, "press": "Jump")", "in.json: not valid JSON"},
+        {R"([{"at": 1e999, "press": "Jump"}])", "in.json: not valid JSON"},
+        {R"([{"at": 1, "press": "Jmup"}])", "in.json: /0/press: no input named \"Jmup\" in the bindings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -182,7 +187,48 @@ TEST_F(GameProgram, BadInputFilesAreRejectedBeforeTheRunStarts) {
     }
     Outcome r = Game({"--headless", "--seconds", "1", "--input", Path("missing.json")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("missing.json: cannot be read"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("missing.json: no such file"), std::string::npos) << r.err;
+    fs::create_directories(dir / "folder.json");
+    r = Game({"--headless", "--seconds", "1", "--input", Path("folder.json")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("folder.json: is a folder, not a file"), std::string::npos) << r.err;
+}
+
+TEST_F(GameProgram, BrokenAssetFoldersStopTheStartNamingTheFile) {
+    const fs::path noSettings = dir / "no-settings", folderScene = dir / "folder-scene";
+    fs::create_directories(noSettings / "scenes");
+    fs::copy(FixtureAssets() + "/scenes/Startup.json", noSettings / "scenes");
+    fs::copy(FixtureAssets(), folderScene, fs::copy_options::recursive);
+    fs::create_directories(folderScene / "scenes" / "Folder.json");
+    struct Case {
+        fs::path assets;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {noSettings, {}, (noSettings / "ProjectSettings.json").string() + ": no such file"},
+        {dir / "nowhere", {}, (dir / "nowhere").string() + ": the asset folder is missing"},
+        {folderScene, {"--scene", "Folder"}, "Folder.json: is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless", "--frames", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Game(args, c.assets.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
+    }
+}
+
+TEST_F(GameProgram, ASavedTextThatIsNotUtf8StillGivesAReport) {
+    {
+        engine::SettingsStore store(Path("data"));
+        store.SetString("nickname", std::string("caf\xe9 \xff"));
+    }
+    Outcome r = Game({"--headless", "--frames", "1", "--scene", "Demo", "--report", Path("r.json"),
+                      "--data-dir", Path("data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Report()["prefs"]["nickname"], "caf\xef\xbf\xbd \xef\xbf\xbd");  // each bad byte as U+FFFD
 }
 
 TEST_F(GameProgram, ADataFolderThatCannotBeMadeStopsTheStart) {
@@ -213,6 +259,8 @@ TEST_F(GameProgram, HelpListsEveryOption) {
                           "--report", "--seed", "--memory-mb", "--log-level", "--dev", "--offline",
                           "--screenshot", "--screenshot-at", "--demo", "--help"})
         EXPECT_NE(r.out.find(o), std::string::npos) << o;
+    EXPECT_NE(r.out.find("OPENCITY_ASSETS=DIR"), std::string::npos)
+        << "how to play from another asset folder";
 }
 
 TEST_F(GameProgram, ABadCommandLineIsRefused) {
@@ -222,6 +270,28 @@ TEST_F(GameProgram, ABadCommandLineIsRefused) {
         Outcome r = Game(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_FALSE(r.err.empty());
+    }
+    // Numbers that would run forever or end at once without a word.
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> numbers = {
+        {{"--seconds", "nan"}, "--seconds: \"nan\" is not a finite number of seconds"},
+        {{"--seconds", "inf"}, "--seconds: \"inf\" is not a finite number of seconds"},
+        {{"--seconds", "1e10"}, "--seconds: 1e10 is outside 0..1000000 seconds"},
+        {{"--dt", "1e-30"}, "--dt: 1e-30 is outside 0.0001..1 seconds"},
+        {{"--dt", "nan"}, "--dt: \"nan\" is not a finite number of seconds"},
+        {{"--screenshot-at", "nan"}, "--screenshot-at: \"nan\" is not a finite number of seconds"},
+        {{"--seconds", "900000", "--dt", "0.0001"}, "--seconds 900000 at --dt 0.0001 needs more than"},
+    };
+    for (const Case& c : numbers) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Game(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
 
