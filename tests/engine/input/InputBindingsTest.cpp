@@ -9,26 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "opencity-input-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name) << text;
-        return (path / name).string();
-    }
-};
+using TempDir = testing_support::TempFolder;
 
 TEST(InputBindings, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
     struct Case {

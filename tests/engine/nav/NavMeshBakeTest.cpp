@@ -9,21 +9,12 @@
 
 #include "engine/core/Resources.h"
 #include "tests/engine/nav/NavTestWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace nav_test {
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "opencity-nav-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using TempDir = testing_support::TempFolder;
 
 std::vector<char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -106,40 +97,6 @@ TEST_F(Baking, SavedMeshesLoadBackAndAnswerTheSame) {
     for (size_t i = 0; i < after.corners.size(); ++i) EXPECT_EQ(after.corners[i], before.corners[i]);
 }
 
-TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
-    TempDir dir;
-    const auto good = dir.path / "Good.navmesh";
-    auto data =
-        NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType), GroundWithWall());
-    ASSERT_TRUE(data && data->Save(good.string()));
-    const std::vector<char> bytes = ReadAll(good);
-
-    struct Case {
-        const char* what;
-        std::vector<char> bytes;
-        const char* message;
-    };
-    std::vector<char> truncated(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
-    std::vector<char> otherVersion = bytes;
-    otherVersion[4] = 9;
-    const Case cases[] = {
-        {"not a mesh", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a navigation mesh file"},
-        {"cut short", truncated, "bytes after its header, not the"},
-        {"another version", otherVersion, "version 9, expected 2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto path = dir.path / (std::string(c.what) + ".navmesh");
-        WriteAll(path, c.bytes);
-        log.clear();
-        EXPECT_EQ(NavMeshData::LoadFromFile(path.string()), nullptr);
-        EXPECT_TRUE(Logged(path.string())) << log;
-        EXPECT_TRUE(Logged(c.message)) << log;
-    }
-    EXPECT_EQ(NavMeshData::LoadFromFile((dir.path / "missing.navmesh").string()), nullptr);
-    EXPECT_TRUE(Logged("missing.navmesh: no such file"));
-}
-
 // What a file holds after its header: version 2 adds the size and checksum of the rest.
 constexpr size_t kHeader = 24;
 uint64_t Fnv1a(const char* p, size_t n) {
@@ -157,17 +114,26 @@ std::vector<char> Resealed(std::vector<char> bytes) {
     return bytes;
 }
 
-TEST_F(Baking, FlippedBitsAreCaughtBeforeTheNavigationLibrarySeesThem) {
+TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     TempDir dir;
     const auto good = dir.path / "Good.navmesh";
     auto data =
         NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType), GroundWithWall());
     ASSERT_TRUE(data && data->Save(good.string()));
     const std::vector<char> bytes = ReadAll(good);
-    ASSERT_GT(bytes.size(), 400u);
 
-    // The settings, bounds and grid take 104 bytes after the header, then come the first tile's size and
-    // data.
+    struct Case {
+        const char* what;
+        std::vector<char> bytes;
+        const char* message;
+    };
+    std::vector<char> truncated(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    std::vector<char> otherVersion = bytes;
+    otherVersion[4] = 9;
+    ASSERT_GT(bytes.size(), 400u);
+    // Flipped bits are caught by the checksum; a tile damaged behind a matching checksum (a crafted file) by
+    // the tile checks. The settings, bounds and grid take 104 bytes after the header, then come the first
+    // tile's size and data.
     const size_t tile = kHeader + 104 + 4;
     auto flipped = [&](std::vector<size_t> at) {
         std::vector<char> b = bytes;
@@ -181,12 +147,10 @@ TEST_F(Baking, FlippedBitsAreCaughtBeforeTheNavigationLibrarySeesThem) {
     };
     std::vector<char> longer = bytes;
     longer.push_back(0);
-    struct Case {
-        const char* what;
-        std::vector<char> bytes;
-        const char* message;
-    };
     const Case cases[] = {
+        {"not a mesh", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a navigation mesh file"},
+        {"cut short", truncated, "bytes after its header, not the"},
+        {"another version", otherVersion, "version 9, expected 2"},
         {"a bit in a setting", flipped({kHeader + 5}), "its checksum does not match"},
         {"bits in a tile", flipped({tile + 40, tile + 200, bytes.size() - 3}), "its checksum does not match"},
         {"a byte too many", longer, "bytes after its header, not the"},
@@ -206,6 +170,8 @@ TEST_F(Baking, FlippedBitsAreCaughtBeforeTheNavigationLibrarySeesThem) {
         EXPECT_TRUE(Logged(path.string())) << log;
         EXPECT_TRUE(Logged(c.message)) << log;
     }
+    EXPECT_EQ(NavMeshData::LoadFromFile((dir.path / "missing.navmesh").string()), nullptr);
+    EXPECT_TRUE(Logged("missing.navmesh: no such file"));
 }
 
 TEST_F(Baking, AFileOfTheFirstVersionStillLoads) {
