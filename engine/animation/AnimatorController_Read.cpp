@@ -94,8 +94,8 @@ private:
             ctx_.Error("expected a number, found " + detail::JsonTypeName(*j));
             return false;
         }
-        float v = j->get<float>();
-        if (!std::isfinite(v) || v < lo || v > hi) {
+        float v = 0.0f;
+        if (!JsonToFloat(*j, v) || !std::isfinite(v) || v < lo || v > hi) {
             ctx_.Error(fmt::format("expected a number in {}..{}, found {}", lo, hi, v));
             return false;
         }
@@ -139,13 +139,10 @@ private:
         return true;
     }
     bool Floats(const Json& j, float* out, size_t n, const char* what) {
-        if (!j.is_array() || j.size() != n ||
-            !std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); })) {
-            ctx_.Error(std::string("expected ") + what + ", found " + j.dump());
-            return false;
-        }
-        for (size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
-        return true;
+        bool ok = j.is_array() && j.size() == n;
+        for (size_t i = 0; ok && i < n; ++i) ok = JsonToFloat(j[i], out[i]);
+        if (!ok) ctx_.Error(std::string("expected ") + what + ", found " + j.dump());
+        return ok;
     }
     template <class E>
     bool Enum(const Json& o, const char* key, E& out,

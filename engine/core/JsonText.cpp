@@ -1,5 +1,8 @@
 #include "engine/core/JsonText.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/FileText.h"
 
 namespace engine {
@@ -42,6 +45,14 @@ bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& erro
         error = std::string("not valid JSON: ") + e.what();
         return false;
     }
+    return true;
+}
+
+bool JsonToFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
 }
 

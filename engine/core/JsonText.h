@@ -15,6 +15,10 @@ constexpr int kMaxJsonDepth = 256;
 /// caller to put after the file's name.
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error);
 
+/// The number as a float. False when `j` is not a number or lies beyond a float's range (1e300): such a
+/// value would otherwise become infinity, or undefined behaviour where it is converted further.
+bool JsonToFloat(const nlohmann::json& j, float& out);
+
 /// Reads and parses the JSON file at `path`; a missing file, a folder or bad JSON gives one line in `error`
 /// naming the file and what is wrong.
 bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error);

@@ -21,6 +21,8 @@ using Json = nlohmann::json;
 
 // Due when the clock has reached `at`, give or take the rounding of summed frame times.
 constexpr float kTimeSlack = 1e-5f;
+// Far beyond any run (--seconds allows a million); larger times are typing mistakes.
+constexpr double kLongestScript = 1e9;
 
 std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
@@ -55,7 +57,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
     auto at = j.find("at");
     if (at == j.end()) {
         error("", "missing \"at\" (the time of the action, in seconds)");
-    } else if (!at->is_number() || at->get<double>() < 0.0 || !std::isfinite(at->get<double>())) {
+    } else if (!at->is_number() || at->get<double>() < 0.0 || !(at->get<double>() <= kLongestScript)) {
         error("at", "expected seconds >= 0, found " + (at->is_number() ? at->dump() : TypeName(*at)));
     } else {
         a.at = at->get<float>();
@@ -124,7 +126,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
     if (auto dur = j.find("for"); dur != j.end()) {
         if (a.kind != K::Press && a.kind != K::Axis && a.kind != K::Key)
             error("for", "only press, axis and key actions are held for a time");
-        else if (!dur->is_number() || dur->get<double>() < 0.0 || !std::isfinite(dur->get<double>()))
+        else if (!dur->is_number() || dur->get<double>() < 0.0 || !(dur->get<double>() <= kLongestScript))
             error("for", "expected seconds >= 0, found " + (dur->is_number() ? dur->dump() : TypeName(*dur)));
         else
             a.duration = dur->get<float>();

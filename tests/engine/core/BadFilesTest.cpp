@@ -22,9 +22,12 @@ namespace {
 class BadFileProbe : public ScriptableObject {
 public:
     float speed = 0.0f;
+    int count = 0;
 };
 Registrar probeReg([] {
-    Class<BadFileProbe, ScriptableObject>("BadFileProbe").Field("speed", &BadFileProbe::speed);
+    Class<BadFileProbe, ScriptableObject>("BadFileProbe")
+        .Field("speed", &BadFileProbe::speed)
+        .Field("count", &BadFileProbe::count);
 });
 
 class BadFiles : public testing_support::EngineTest {
@@ -51,6 +54,8 @@ TEST_F(BadFiles, BadScenesAreRefusedNamingTheFile) {
     };
     const std::vector<Case> cases = {
         {"HugeNumber", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "number overflow"},
+        {"FloatRange", R"({"objects": [{"name": "A", "position": [0, -1e300, 0]}]})",
+         "element 1, -1e+300, is beyond the range of a float"},
         {"Folder", "", "Folder.json: is a folder, not a file"},
         {"Deep", "{\"objects\": " + testing_support::DeeplyNested(200000) + "}",
          "nest deeper than 256 levels"},
@@ -87,6 +92,10 @@ TEST_F(BadFiles, BadResourcesAreRefusedNamingTheFile) {
         {"Data/Deep", R"({"type": "BadFileProbe", "speed": )" + testing_support::DeeplyNested(300) + "}",
          "Deep.json: not valid JSON: values nest deeper than 256 levels"},
         {"Data/Folder", "", "Folder.json: is a folder, not a file"},
+        {"Data/FloatRange", R"({"type": "BadFileProbe", "speed": 1e300})",
+         "FloatRange.json: /speed: 1e+300 is beyond the range of a float"},
+        {"Data/HugeWhole", R"({"type": "BadFileProbe", "count": 18446744073709551615})",
+         "HugeWhole.json: /count: 18446744073709551615 is beyond the range of a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
