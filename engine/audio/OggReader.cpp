@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "engine/core/FileText.h"
 
@@ -20,6 +21,11 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kFirstArena = 256 * 1024, kMaxArena = 64 * 1024 * 1024;
+constexpr size_t kMaxSeconds = 3600;
+}  // namespace
+
 bool OggReader::ReadFile(const std::string& path, PcmData& out, std::string& error) {
     std::string bytes;
     if (!ReadFileText(path, bytes, error)) return false;
@@ -32,23 +38,52 @@ bool OggReader::ReadMemory(const uint8_t* data, size_t size, const std::string& 
         error = fileName + ": too large for an Ogg Vorbis sound";
         return false;
     }
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(data, static_cast<int>(size), &channels, &rate, &decoded);
-    if (frames < 0 || !decoded) {
-        std::free(decoded);
+    // The decoder works in memory we give it: on some damaged headers it would otherwise lose what it
+    // allocated, and a header cannot make it take more than kMaxArena. It says when the arena is too small.
+    std::vector<char> arena(kFirstArena);
+    stb_vorbis* vorbis = nullptr;
+    int status = 0;
+    for (;;) {
+        const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+        vorbis = stb_vorbis_open_memory(data, static_cast<int>(size), &status, &alloc);
+        if (vorbis || status != VORBIS_outofmem || arena.size() >= kMaxArena) break;
+        arena.resize(arena.size() * 2);
+    }
+    if (!vorbis) {
         error = fileName + ": not a readable Ogg Vorbis file (damaged, truncated or another format)";
         return false;
     }
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    const int channels = info.channels;
     if (channels != 1 && channels != 2) {
-        std::free(decoded);
+        stb_vorbis_close(vorbis);
         error = fileName + ": " + std::to_string(channels) + " channels (expected mono or stereo)";
         return false;
     }
+    if (info.sample_rate < 1000 || info.sample_rate > 192000) {
+        stb_vorbis_close(vorbis);
+        error = fileName + ": sample rate " + std::to_string(info.sample_rate) +
+                " Hz is out of range (1000..192000)";
+        return false;
+    }
+    const size_t maxFrames = static_cast<size_t>(info.sample_rate) * kMaxSeconds;
+    std::vector<int16_t> samples;
+    short chunk[4096];
+    for (;;) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, chunk, 4096);
+        if (frames <= 0) break;
+        samples.insert(samples.end(), chunk,
+                       chunk + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+        if (samples.size() / static_cast<size_t>(channels) > maxFrames) {
+            stb_vorbis_close(vorbis);
+            error = fileName + ": longer than an hour; too long for a sound the game holds in memory";
+            return false;
+        }
+    }
+    stb_vorbis_close(vorbis);
     out.channels = channels;
-    out.frequency = rate;
-    out.samples.assign(decoded, decoded + static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    std::free(decoded);
+    out.frequency = static_cast<int>(info.sample_rate);
+    out.samples = std::move(samples);
     return true;
 }
 

@@ -149,6 +149,8 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
         const dtPolyDetail& d = details[static_cast<size_t>(i)];
         if (static_cast<int64_t>(d.triBase) + d.triCount > h.detailTriCount)
             return "detail triangles past the end";
+        // Closest-point queries walk a polygon's detail triangles and assume there is at least one.
+        if (d.triCount == 0) return "a polygon without detail triangles";
         for (unsigned t = 0; t < d.triCount; ++t)
             for (int k = 0; k < 3; ++k) {
                 const unsigned char v = tris[(d.triBase + t) * 4 + static_cast<unsigned>(k)];

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,16 @@ TEST(WavReader, RejectsBadOrTruncatedFilesSayingWhatIsWrong) {
     EXPECT_EQ(error, wav + ": is a folder, not a file");
     EXPECT_FALSE(OggReader::ReadFile(ogg, pcm, error));
     EXPECT_EQ(error, ogg + ": is a folder, not a file");
+    // Sounds the fuzz target found (tests/fixtures/audio/fuzzed), such as an Ogg header that made the decoder
+    // lose memory: each is refused naming the file.
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(OPENCITY_TEST_FIXTURES) + "/audio/fuzzed")) {
+        SCOPED_TRACE(e.path().filename().string());
+        const bool isOgg = e.path().extension() == ".ogg";
+        EXPECT_FALSE(isOgg ? OggReader::ReadFile(e.path().string(), pcm, error)
+                           : WavReader::ReadFile(e.path().string(), pcm, error));
+        EXPECT_EQ(error.rfind(e.path().string() + ": ", 0), 0u) << error;
+    }
 }
 
 TEST_F(AudioTest, ResourcesLoadWavAndOggClipsByName) {

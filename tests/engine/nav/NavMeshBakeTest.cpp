@@ -174,6 +174,21 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     EXPECT_TRUE(Logged("missing.navmesh: no such file"));
 }
 
+// Files the nav-mesh fuzz target found crashing the navigation library (tests/fixtures/nav/fuzzed): each is
+// refused, naming the file, before the library reads it.
+TEST_F(Baking, FilesTheFuzzerFoundAreRefusedNamingThem) {
+    const std::filesystem::path folder = std::string(OPENCITY_TEST_FIXTURES) + "/nav/fuzzed";
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(e.path().filename().string());
+        ++files;
+        log.clear();
+        EXPECT_EQ(NavMeshData::LoadFromFile(e.path().string()), nullptr);
+        EXPECT_TRUE(Logged(e.path().string() + ": tile 0 is damaged")) << log;
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST_F(Baking, AFileOfTheFirstVersionStillLoads) {
     TempDir dir;
     const auto file = dir.path / "Old.navmesh";
