@@ -31,6 +31,7 @@ constexpr size_t kHeaderSize = 4 + 4 + 8 + 8;
 // Far above any city: a grid this large is a damaged count, refused before anything is allocated for it.
 constexpr int32_t kMaxTiles = 1 << 16;
 constexpr int32_t kMaxPolysPerTile = 1 << 16;
+constexpr float kMinTileSide = 1.0f;  // metres
 
 uint64_t Checksum(const char* p, size_t n) {
     uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
@@ -353,11 +354,14 @@ std::unique_ptr<NavMeshData> NavMeshData::LoadFromMemory(const std::vector<char>
                    maxTiles, maxPolys);
         return nullptr;
     }
-    if (!Finite(b, 6) || !Finite(params.orig, 3) || !(params.tileWidth > 0.0f) ||
-        !(params.tileHeight > 0.0f) || !std::isfinite(params.tileWidth) ||
+    // Queries walk every grid cell their box touches, so a grid of tiny tiles (a damaged size) would make
+    // one query run for hours; baked tiles are tens of metres wide.
+    if (!Finite(b, 6) || !Finite(params.orig, 3) || !(params.tileWidth >= kMinTileSide) ||
+        !(params.tileHeight >= kMinTileSide) || !std::isfinite(params.tileWidth) ||
         !std::isfinite(params.tileHeight)) {
-        Log::Error("{}: the navigation mesh's bounds or tile grid are not numbers; the file is damaged",
-                   path);
+        Log::Error(
+            "{}: the navigation mesh's bounds or tile grid are not usable numbers; the file is damaged",
+            path);
         return nullptr;
     }
     params.maxTiles = maxTiles;

@@ -94,6 +94,8 @@ TEST_F(BadFiles, BadResourcesAreRefusedNamingTheFile) {
         {"Data/Folder", "", "Folder.json: is a folder, not a file"},
         {"Data/FloatRange", R"({"type": "BadFileProbe", "speed": 1e300})",
          "FloatRange.json: /speed: 1e+300 is beyond the range of a float"},
+        {"Data/IntRange", R"({"type": "BadFileProbe", "count": 1e12})",
+         "IntRange.json: /count: 1000000000000 is beyond the range of this field"},
         {"Data/HugeWhole", R"({"type": "BadFileProbe", "count": 18446744073709551615})",
          "HugeWhole.json: /count: 18446744073709551615 is beyond the range of a whole number"},
     };

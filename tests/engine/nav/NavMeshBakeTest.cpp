@@ -174,8 +174,8 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     EXPECT_TRUE(Logged("missing.navmesh: no such file"));
 }
 
-// Files the nav-mesh fuzz target found crashing the navigation library (tests/fixtures/nav/fuzzed): each is
-// refused, naming the file, before the library reads it.
+// Files the nav-mesh fuzz target found crashing the navigation library or making a query run for ever
+// (tests/fixtures/nav/fuzzed): each is refused, naming the file, before the library reads it.
 TEST_F(Baking, FilesTheFuzzerFoundAreRefusedNamingThem) {
     const std::filesystem::path folder = std::string(OPENCITY_TEST_FIXTURES) + "/nav/fuzzed";
     int files = 0;
@@ -184,7 +184,8 @@ TEST_F(Baking, FilesTheFuzzerFoundAreRefusedNamingThem) {
         ++files;
         log.clear();
         EXPECT_EQ(NavMeshData::LoadFromFile(e.path().string()), nullptr);
-        EXPECT_TRUE(Logged(e.path().string() + ": tile 0 is damaged")) << log;
+        EXPECT_TRUE(Logged(e.path().string() + ": ")) << log;
+        EXPECT_TRUE(Logged("the file is damaged") || Logged("is damaged (")) << log;
     }
     EXPECT_GT(files, 0);
 }
