@@ -152,13 +152,19 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
             return "detail triangles past the end";
         // Closest-point queries walk a polygon's detail triangles and assume there is at least one.
         if (d.triCount == 0) return "a polygon without detail triangles";
-        for (unsigned t = 0; t < d.triCount; ++t)
+        for (unsigned t = 0; t < d.triCount; ++t) {
+            const unsigned char* tri = tris + (d.triBase + t) * 4;
             for (int k = 0; k < 3; ++k) {
-                const unsigned char v = tris[(d.triBase + t) * 4 + static_cast<unsigned>(k)];
+                const unsigned char v = tri[k];
                 if (v >= p.vertCount &&
                     static_cast<int64_t>(d.vertBase) + (v - p.vertCount) >= h.detailVertCount)
                     return "a detail triangle corner past the vertices";
             }
+            // Closest-point queries need an edge of every triangle to measure against; a triangle with a
+            // repeated corner can leave them none.
+            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
+                return "a degenerate detail triangle";
+        }
     }
     std::vector<float> detailVerts(static_cast<size_t>(h.detailVertCount) * 3);
     if (!detailVerts.empty()) std::memcpy(detailVerts.data(), at(5), detailVerts.size() * sizeof(float));
