@@ -1,6 +1,7 @@
 #include "engine/audio/OggReader.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -24,6 +25,33 @@ namespace engine {
 namespace {
 constexpr size_t kFirstArena = 256 * 1024, kMaxArena = 64 * 1024 * 1024;
 constexpr size_t kMaxSeconds = 3600;
+constexpr uint32_t kMaxComments = 65536;  // tags such as ARTIST=...; real files have a handful
+
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+/// The decoder reads the comment header's list of comments even when it could not make room for it, so a
+/// count of comments the file cannot hold (each takes at least 4 bytes), or more than kMaxComments, is
+/// refused before it starts. The header begins with 3 "vorbis", then the vendor's length and text, then the
+/// count. Sizes here are in file bytes, which include page headers, so a real file always passes.
+bool CommentCountFits(const uint8_t* data, size_t size) {
+    static const uint8_t kTag[7] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+    for (size_t at = 0; at + sizeof kTag <= size; ++at) {
+        if (std::memcmp(data + at, kTag, sizeof kTag) != 0) continue;
+        size_t pos = at + sizeof kTag;
+        if (size - pos < 4) return true;  // cut short: the decoder fails before the list
+        const uint32_t vendor = U32(data + pos);
+        pos += 4;
+        if (vendor > size - pos || size - pos - vendor < 4) return true;
+        pos += vendor;
+        const uint32_t count = U32(data + pos);
+        pos += 4;
+        if (count > (size - pos) / 4 || count > kMaxComments) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool OggReader::ReadFile(const std::string& path, PcmData& out, std::string& error) {
@@ -36,6 +64,10 @@ bool OggReader::ReadMemory(const uint8_t* data, size_t size, const std::string& 
                            std::string& error) {
     if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
         error = fileName + ": too large for an Ogg Vorbis sound";
+        return false;
+    }
+    if (!CommentCountFits(data, size)) {
+        error = fileName + ": not a readable Ogg Vorbis file (its comment header is damaged)";
         return false;
     }
     // The decoder works in memory we give it: on some damaged headers it would otherwise lose what it
