@@ -32,6 +32,8 @@ constexpr size_t kHeaderSize = 4 + 4 + 8 + 8;
 constexpr int32_t kMaxTiles = 1 << 16;
 constexpr int32_t kMaxPolysPerTile = 1 << 16;
 constexpr float kMinTileSide = 1.0f;  // metres
+// A detail triangle's flags hold two bits per edge; the low one marks an edge on the polygon's outline.
+constexpr unsigned char kAnyOutlineEdge = 0x15;
 
 uint64_t Checksum(const char* p, size_t n) {
     uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
@@ -152,8 +154,11 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
             return "detail triangles past the end";
         // Closest-point queries walk a polygon's detail triangles and assume there is at least one.
         if (d.triCount == 0) return "a polygon without detail triangles";
+        // A height query off the triangles measures against outline edges, and assumes there are some.
+        bool outline = false;
         for (unsigned t = 0; t < d.triCount; ++t) {
             const unsigned char* tri = tris + (d.triBase + t) * 4;
+            outline = outline || (tri[3] & kAnyOutlineEdge) != 0;
             for (int k = 0; k < 3; ++k) {
                 const unsigned char v = tri[k];
                 if (v >= p.vertCount &&
@@ -165,6 +170,7 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
             if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
                 return "a degenerate detail triangle";
         }
+        if (!outline) return "a polygon whose detail triangles have no outline edge";
     }
     std::vector<float> detailVerts(static_cast<size_t>(h.detailVertCount) * 3);
     if (!detailVerts.empty()) std::memcpy(detailVerts.data(), at(5), detailVerts.size() * sizeof(float));
