@@ -87,9 +87,11 @@ private:
     size_t pos_ = 0;
 };
 
+/// Finite and within a thousand kilometres of the origin: the library squares differences of coordinates,
+/// and larger ones overflow to infinity and then to NaN, which its nearest-point searches cannot handle.
 bool Finite(const float* v, int n) {
     for (int i = 0; i < n; ++i)
-        if (!std::isfinite(v[i])) return false;
+        if (!(std::fabs(v[i]) <= 1e6f)) return false;
     return true;
 }
 
@@ -127,7 +129,7 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
     auto at = [&](int part) { return data + offsets[part]; };
     std::vector<float> verts(static_cast<size_t>(h.vertCount) * 3);
     if (!verts.empty()) std::memcpy(verts.data(), at(1), verts.size() * sizeof(float));
-    if (!Finite(verts.data(), static_cast<int>(verts.size()))) return "a vertex that is not a number";
+    if (!Finite(verts.data(), static_cast<int>(verts.size()))) return "a vertex out of range";
     if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount || h.offMeshConCount > h.polyCount - h.offMeshBase)
         return "off-mesh connections outside the polygons";
     std::vector<dtPoly> polys(static_cast<size_t>(h.polyCount));
@@ -175,7 +177,7 @@ std::string CheckTile(const unsigned char* data, int size, int maxPolys) {
     std::vector<float> detailVerts(static_cast<size_t>(h.detailVertCount) * 3);
     if (!detailVerts.empty()) std::memcpy(detailVerts.data(), at(5), detailVerts.size() * sizeof(float));
     if (!Finite(detailVerts.data(), static_cast<int>(detailVerts.size())))
-        return "a detail vertex that is not a number";
+        return "a detail vertex out of range";
     for (int i = 0; i < h.bvNodeCount; ++i) {
         dtBVNode n;
         std::memcpy(&n, at(7) + static_cast<size_t>(i) * sizeof n, sizeof n);
