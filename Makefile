@@ -6,7 +6,7 @@ BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/app/game
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: deps configure build build-game run test bench clean format check-format
+.PHONY: deps configure build build-game run test bench fuzz clean format check-format
 
 deps:
 	@bash scripts/install-deps
@@ -32,6 +32,23 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/engine_bench
+
+# The loaders of outside files under libFuzzer, each for FUZZ_SECONDS (not part of `make test`). New inputs
+# and crashes go to build/fuzz/findings/<target>/; the seed corpora under tests/fuzz/corpus/ stay as they are.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := scene animator input_bindings scripted_input sound image navmesh
+fuzz: deps
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	@cmake --build --preset fuzz
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/findings/$$t/corpus; \
+	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+	  build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=4096 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/findings/$$t/ \
+	    build/fuzz/findings/$$t/corpus tests/fuzz/corpus/$$t 2>build/fuzz/findings/$$t/log.txt \
+	    || { status=1; echo "fuzz: $$t found a problem; see build/fuzz/findings/$$t/"; }; \
+	  grep -E "stat::number_of_executed_units|crash-|timeout-|oom-" build/fuzz/findings/$$t/log.txt || true; \
+	done; exit $$status
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -6,6 +6,11 @@
 
 namespace app {
 
+/// The longest run --seconds (and --screenshot-at) may ask for: a million seconds, about eleven days.
+constexpr double kMaxRunSeconds = 1e6;
+/// The frame time --dt may ask for: one frame of a 10 kHz clock up to one second.
+constexpr double kMinFrameSeconds = 1e-4, kMaxFrameSeconds = 1.0;
+
 struct Options {
     bool headless = false;          ///< --headless (also when there is no display)
     float seconds = -1.0f;          ///< --seconds; below 0: not given

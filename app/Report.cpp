@@ -88,7 +88,9 @@ bool WriteReport(const std::string& path, const Json& report, std::string& error
         error = "cannot write the report to " + path + ": " + std::strerror(errno);
         return false;
     }
-    out << report.dump(2) << "\n";
+    // Saved texts come from the player's store and may not be valid UTF-8; such bytes are written as U+FFFD
+    // rather than stopping the program.
+    out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.flush();
     if (!out) {
         error = "cannot write the report to " + path;

@@ -29,6 +29,12 @@ int Fail(fmt::format_string<A...> f, A&&... a) {
     return 1;
 }
 
+// Every line but the last as it is, the last as the failure.
+int FailAll(const std::vector<std::string>& errors) {
+    for (size_t i = 0; i + 1 < errors.size(); ++i) std::fprintf(stderr, "game: %s\n", errors[i].c_str());
+    return Fail("{}", errors.empty() ? std::string("failed") : errors.back());
+}
+
 // Scene names present in the assets, for the unknown-scene message.
 std::string SceneList() {
     namespace fs = std::filesystem;
@@ -57,16 +63,10 @@ int Run(const Options& o) {
     if (!PrepareDataFolder(dataDir, error)) return Fail("{}", error);
 
     // The script is checked before anything runs, so a typo never costs a whole run.
-    std::shared_ptr<engine::ScriptedInputPlayer> player;
+    engine::ScriptedInput script;
     if (!o.inputFile.empty()) {
-        engine::ScriptedInput script;
         std::vector<std::string> errors;
-        if (!engine::ScriptedInput::LoadFile(o.inputFile, script, errors)) {
-            for (size_t i = 0; i + 1 < errors.size(); ++i)
-                std::fprintf(stderr, "game: %s\n", errors[i].c_str());
-            return Fail("{}", errors.back());
-        }
-        player = std::make_shared<engine::ScriptedInputPlayer>(std::move(script));
+        if (!engine::ScriptedInput::LoadFile(o.inputFile, script, errors)) return FailAll(errors);
     }
 
     engine::EngineConfig config;
@@ -82,6 +82,24 @@ int Run(const Options& o) {
     engine::Engine engine(config);
     // Nobody can press an ad's close button in a headless run without scripted input.
     if (headless && !player) engine::FakeAdNetwork::SetViewerClosesAfter(1.0f);
+
+    // Input names are checked against the bindings in force, which the engine has just read.
+    std::shared_ptr<engine::ScriptedInputPlayer> player;
+    if (!o.inputFile.empty()) {
+        std::vector<std::string> errors;
+        if (!script.CheckInputNames(engine::Input::bindings(), o.inputFile, errors)) return FailAll(errors);
+        player = std::make_shared<engine::ScriptedInputPlayer>(std::move(script));
+    }
+
+    // Without its project settings every object naming a tag or layer fails to load; one line says why.
+    const std::string assets = engine::Application::assetsPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec))
+        return Fail("{}: the asset folder is missing (OPENCITY_ASSETS names another one)", assets);
+    const std::string settings = assets + "/ProjectSettings.json";
+    if (!std::filesystem::is_regular_file(settings, ec))
+        return Fail("{}: no such file; the game needs its project settings (tags, layers) to load scenes",
+                    settings);
 
     // The headless demo tells what happens, since there is nothing to look at.
     Narrator narrator;

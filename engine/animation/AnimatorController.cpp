@@ -49,9 +49,9 @@ AnimatorController* AnimatorController::Load(std::string_view name) {
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        Log::Error("{}: cannot open the animator controller file", path);
+    std::string text, error;
+    if (!ReadFileText(path, text, error)) {
+        Log::Error("{} (an animator controller)", error);
         return nullptr;
     }
     std::vector<std::string> errors;

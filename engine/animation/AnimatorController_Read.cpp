@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
@@ -94,8 +95,8 @@ private:
             ctx_.Error("expected a number, found " + detail::JsonTypeName(*j));
             return false;
         }
-        float v = j->get<float>();
-        if (!std::isfinite(v) || v < lo || v > hi) {
+        float v = 0.0f;
+        if (!JsonToFloat(*j, v) || !std::isfinite(v) || v < lo || v > hi) {
             ctx_.Error(fmt::format("expected a number in {}..{}, found {}", lo, hi, v));
             return false;
         }
@@ -139,13 +140,10 @@ private:
         return true;
     }
     bool Floats(const Json& j, float* out, size_t n, const char* what) {
-        if (!j.is_array() || j.size() != n ||
-            !std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); })) {
-            ctx_.Error(std::string("expected ") + what + ", found " + j.dump());
-            return false;
-        }
-        for (size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
-        return true;
+        bool ok = j.is_array() && j.size() == n;
+        for (size_t i = 0; ok && i < n; ++i) ok = JsonToFloat(j[i], out[i]);
+        if (!ok) ctx_.Error(std::string("expected ") + what + ", found " + j.dump());
+        return ok;
     }
     template <class E>
     bool Enum(const Json& o, const char* key, E& out,
@@ -800,16 +798,10 @@ private:
 std::unique_ptr<AnimatorController> AnimatorController::Parse(std::string_view jsonText,
                                                               const std::string& file,
                                                               std::vector<std::string>& errors) {
-    Json root = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (root.is_discarded()) {
-        // Parse again with exceptions on, only to get the position of the problem.
-        try {
-            Json probe = Json::parse(jsonText.begin(), jsonText.end());
-            (void)probe;
-        } catch (const std::exception& e) {
-            errors.push_back(file + ": not valid JSON: " + e.what());
-        }
-        if (errors.empty()) errors.push_back(file + ": not valid JSON");
+    Json root;
+    std::string parseError;
+    if (!ParseJsonText(jsonText, root, parseError)) {
+        errors.push_back(file + ": " + parseError);
         return nullptr;
     }
     auto c = std::make_unique<AnimatorController>();

@@ -1,8 +1,10 @@
 #include "engine/audio/WavReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/FileText.h"
 
 namespace engine {
 
@@ -16,18 +18,36 @@ uint32_t U32(const uint8_t* p) {
 bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
+
+/// One sample of the file's format as 16-bit: 8-bit PCM is unsigned around 128, 24-bit keeps its top two
+/// bytes, 32-bit float is clipped to -1..1 (NaN reads as silence).
+int16_t ToInt16(const uint8_t* p, uint16_t format, uint16_t bits) {
+    if (format == kFormatFloat) {
+        float f;
+        uint32_t u = U32(p);
+        std::memcpy(&f, &u, sizeof f);
+        if (!(f == f)) return 0;
+        f = std::clamp(f, -1.0f, 1.0f);
+        return static_cast<int16_t>(std::lround(f * 32767.0f));
+    }
+    switch (bits) {
+        case 8:
+            return static_cast<int16_t>((static_cast<int>(p[0]) - 128) * 256);
+        case 24:
+            return static_cast<int16_t>(U16(p + 1));
+        default:
+            return static_cast<int16_t>(U16(p));
+    }
+}
 
 }  // namespace
 
 bool WavReader::ReadFile(const std::string& path, PcmData& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return false;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadMemory(bytes.data(), bytes.size(), path, out, error);
+    std::string bytes;
+    if (!ReadFileText(path, bytes, error)) return false;
+    return ReadMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path, out, error);
 }
 
 bool WavReader::ReadMemory(const uint8_t* data, size_t size, const std::string& fileName, PcmData& out,
@@ -60,19 +80,24 @@ bool WavReader::ReadMemory(const uint8_t* data, size_t size, const std::string& 
             haveFormat = true;
         } else if (Tag(chunk, "data")) {
             if (!haveFormat) return fail("the \"data\" chunk comes before any \"fmt \" chunk");
-            if (format != kFormatPcm)
+            if (format != kFormatPcm && format != kFormatFloat)
                 return fail("unsupported encoding " + std::to_string(format) +
-                            " (expected 16-bit PCM, encoding 1)");
-            if (bits != 16)
-                return fail("unsupported " + std::to_string(bits) + "-bit samples (expected 16-bit PCM)");
+                            " (expected PCM, encoding 1, or float PCM, encoding 3)");
+            if (format == kFormatPcm && bits != 8 && bits != 16 && bits != 24)
+                return fail("unsupported " + std::to_string(bits) +
+                            "-bit samples (expected 8-, 16- or 24-bit PCM)");
+            if (format == kFormatFloat && bits != 32)
+                return fail("unsupported " + std::to_string(bits) +
+                            "-bit float samples (expected 32-bit float PCM)");
             if (channels != 1 && channels != 2)
                 return fail("unsupported " + std::to_string(channels) +
                             " channels (expected mono or stereo)");
             if (rate < 1000 || rate > 192000)
                 return fail("sample rate " + std::to_string(rate) + " Hz is out of range (1000..192000)");
-            if (blockAlign != channels * 2)
+            const size_t sampleBytes = bits / 8u;
+            if (blockAlign != channels * sampleBytes)
                 return fail("block size " + std::to_string(blockAlign) + " does not match " +
-                            std::to_string(channels) + " channel(s) of 16 bits");
+                            std::to_string(channels) + " channel(s) of " + std::to_string(bits) + " bits");
             if (chunkSize > available)
                 return fail("truncated: the \"data\" chunk declares " + std::to_string(chunkSize) +
                             " bytes but " + std::to_string(available) + " follow");
@@ -81,7 +106,7 @@ bool WavReader::ReadMemory(const uint8_t* data, size_t size, const std::string& 
             out.frequency = static_cast<int>(rate);
             out.samples.resize(frames * channels);
             for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = static_cast<int16_t>(U16(data + body + 2 * i));
+                out.samples[i] = ToInt16(data + body + sampleBytes * i, format, bits);
             return true;
         }
         // Chunks are padded to an even size.

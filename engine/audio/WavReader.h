@@ -1,6 +1,7 @@
 #pragma once
-// Reads RIFF/WAVE files of 16-bit PCM, mono or stereo (plain or WAVE_FORMAT_EXTENSIBLE headers; other
-// chunks are skipped). Anything else is refused with a message saying what was found and what is read.
+// Reads RIFF/WAVE files of 8-, 16- and 24-bit PCM and 32-bit float PCM, mono or stereo (plain or
+// WAVE_FORMAT_EXTENSIBLE headers; other chunks are skipped), converted to 16-bit on load. Anything else is
+// refused with a message saying what was found and what is read.
 #include <cstddef>
 #include <cstdint>
 #include <string>

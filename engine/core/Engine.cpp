@@ -153,23 +153,28 @@ void Engine::RunFor(float seconds, float dt) {
 
 void Engine::RunRealtime(float maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const Clock::time_point start = Clock::now();
+    std::function<double()> clock = realtimeClock.now;
+    if (!clock) clock = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    std::function<void(double)> sleepUntil = realtimeClock.sleepUntil;
+    if (!sleepUntil)
+        sleepUntil = [start](double t) {
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t)));
+        };
+    double last = clock();
     // The run's length is counted on the frames' own clock: a long frame (a scene load) is cut to a quarter
     // of a second, and a timed run still covers the whole length of game clock it was asked for.
-    float ran = 0.0f;
+    double ran = 0.0;
     while (!Application::quitRequested()) {
-        auto now = Clock::now();
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        const double now = clock();
+        const float dt = static_cast<float>(std::clamp(now - last, 0.0, 0.25));
         last = now;
         Frame(dt);
         ran += dt;
-        if (maxSeconds > 0.0f && ran >= maxSeconds) break;
+        if (maxSeconds > 0.0f && ran >= maxSeconds - 1e-6) break;
         int fps = Application::targetFrameRate();
-        if (fps > 0) {
-            auto next =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(next);
-        }
+        if (fps > 0) sleepUntil(now + 1.0 / fps);
     }
 }
 

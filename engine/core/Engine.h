@@ -77,6 +77,14 @@ public:
     /// Called at the end of each frame (the program's scripted input and screenshot hooks).
     std::function<void()> onFrameEnd;
 
+    /// The clock RunRealtime reads and waits on. Left empty, the machine's steady clock; a test sets both
+    /// to a clock it drives, so a real-time run plays the same however loaded the machine is.
+    struct RealtimeClock {
+        std::function<double()> now;             ///< seconds
+        std::function<void(double)> sleepUntil;  ///< waits until now() reaches the given seconds
+    };
+    RealtimeClock realtimeClock;
+
 private:
     EngineConfig config_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

@@ -1,9 +1,9 @@
 #include "engine/core/LayerMask.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <filesystem>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 
@@ -36,16 +36,25 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
     ProjectSettings& s = Get();
     Defaults(s);
     std::string path = assetsDir + "/ProjectSettings.json";
-    std::ifstream in(path);
-    if (!in) return true;
-    Json j = Json::parse(in, nullptr, false);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // Small asset folders (tests, tools) run on the defaults; the game itself refuses to start without
+        // it.
+        Log::Warning("{}: no such file; the default tags and layers apply", path);
+        return true;
+    }
+    Json j;
+    std::string error;
+    if (!ReadJsonFile(path, j, error)) {
+        Log::Error("{}", error);
+        return false;
+    }
     std::vector<std::string> errors;
     auto err = [&](const std::string& where, const std::string& what) {
         errors.push_back(path + ": " + where + ": " + what);
     };
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("{}: not valid JSON (expected an object with \"tags\", \"layers\", \"collisionMatrix\")",
-                   path);
+    if (!j.is_object()) {
+        Log::Error("{}: expected an object with \"tags\", \"layers\", \"collisionMatrix\"", path);
         return false;
     }
     // Layers first: the collision pairs name them.
@@ -94,10 +103,19 @@ bool ProjectSettings::Load(const std::string& assetsDir) {
                     s.collisionMatrix[b] &= ~(1u << a);
                 }
         } else if (k == "fixedDeltaTime") {
-            if (!v.is_number() || v.get<float>() < 1e-4f)
-                err("/fixedDeltaTime", "expected seconds >= 0.0001");
-            else
-                s.fixedDeltaTime = v.get<float>();
+            if (!v.is_number()) {
+                err("/fixedDeltaTime", "expected seconds, found " + v.dump());
+            } else {
+                // A step outside this range either never runs physics within a frame or runs it thousands of
+                // times a frame; keep the nearest usable value and say so.
+                const double asked = v.get<double>();
+                const double kept = std::clamp(asked, static_cast<double>(kMinFixedDeltaTime),
+                                               static_cast<double>(kMaxFixedDeltaTime));
+                if (kept != asked)
+                    Log::Warning("{}: /fixedDeltaTime: {} is outside {}..{} seconds; using {}", path, asked,
+                                 kMinFixedDeltaTime, kMaxFixedDeltaTime, kept);
+                s.fixedDeltaTime = static_cast<float>(kept);
+            }
         } else {
             err("/" + k, "unknown setting");
         }

@@ -21,6 +21,9 @@ struct LayerMask {
     static std::string LayerToName(int layer);
 };
 
+/// The physics step a project may ask for; values outside are clamped (and logged) when read.
+constexpr float kMinFixedDeltaTime = 1e-4f, kMaxFixedDeltaTime = 0.25f;
+
 /// Project-wide settings read once at start-up: tags, layers, the layer collision matrix, physics step.
 struct ProjectSettings {
     std::string layers[32];
@@ -29,7 +32,8 @@ struct ProjectSettings {
     float fixedDeltaTime = 0.02f;
 
     static ProjectSettings& Get();
-    /// Reads `<assets>/ProjectSettings.json`; missing file: built-in defaults. False on a bad file.
+    /// Reads `<assets>/ProjectSettings.json`; missing file: built-in defaults and a warning naming it. False
+    /// on a bad file.
     static bool Load(const std::string& assetsDir);
     bool IsTagDefined(std::string_view t) const;
     bool LayersCollide(int a, int b) const { return (collisionMatrix[a & 31] >> (b & 31)) & 1u; }

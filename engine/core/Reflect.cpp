@@ -1,9 +1,12 @@
 #include "engine/core/Reflect.h"
 
+#include <climits>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScriptableObject.h"
@@ -166,7 +169,10 @@ bool ReadBuiltin(float& v, const Json& j, ReadContext& c) {
         c.Error("expected a number, found " + JsonTypeName(j));
         return false;
     }
-    v = j.get<float>();
+    if (!JsonToFloat(j, v)) {
+        c.Error(j.dump() + " is beyond the range of a float");
+        return false;
+    }
     return true;
 }
 bool ReadBuiltin(double& v, const Json& j, ReadContext& c) {
@@ -207,7 +213,11 @@ static bool Floats(const Json& j, ReadContext& c, float* out, size_t minN, size_
                     JsonTypeName(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!JsonToFloat(j[i], out[i])) {
+            c.Error(std::string("expected ") + what + "; element " + std::to_string(i) + ", " + j[i].dump() +
+                    ", is beyond the range of a float");
+            return false;
+        }
     }
     return true;
 }
@@ -263,27 +273,43 @@ bool ReadBuiltin(Bounds& v, const Json& j, ReadContext& c) {
     if (ok) v = Bounds(ce, s);
     return ok;
 }
+/// Whole-number vectors hold ints; a coordinate beyond an int's range is refused rather than converted.
+static bool IntCoordinates(const float* f, size_t n, ReadContext& c) {
+    for (size_t i = 0; i < n; ++i)
+        if (!(std::fabs(f[i]) < 2147483520.0f)) {
+            c.Error("element " + std::to_string(i) + " is beyond the range of a whole number");
+            return false;
+        }
+    return true;
+}
 bool ReadBuiltin(Vector2Int& v, const Json& j, ReadContext& c) {
     float f[2] = {};
-    if (!Floats(j, c, f, 2, 2, "[x, y]")) return false;
+    if (!Floats(j, c, f, 2, 2, "[x, y]") || !IntCoordinates(f, 2, c)) return false;
     v = {static_cast<int>(f[0]), static_cast<int>(f[1])};
     return true;
 }
 bool ReadBuiltin(Vector3Int& v, const Json& j, ReadContext& c) {
     float f[3] = {};
-    if (!Floats(j, c, f, 3, 3, "[x, y, z]")) return false;
+    if (!Floats(j, c, f, 3, 3, "[x, y, z]") || !IntCoordinates(f, 3, c)) return false;
     v = {static_cast<int>(f[0]), static_cast<int>(f[1]), static_cast<int>(f[2])};
     return true;
 }
 bool ReadInteger(long long& v, const Json& j, ReadContext& c) {
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)) {
+        c.Error(j.dump() + " is beyond the range of a whole number");
+        return false;
+    }
     if (j.is_number_integer() || j.is_number_unsigned()) {
         v = j.get<long long>();
         return true;
     }
-    if (j.is_number_float() &&
-        j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-        v = static_cast<long long>(j.get<double>());
-        return true;
+    // Only whole values inside the range convert; the conversion of anything else is undefined.
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (d == std::floor(d) && std::fabs(d) < 9.2e18) {
+            v = static_cast<long long>(d);
+            return true;
+        }
     }
     c.Error("expected a whole number, found " + JsonTypeName(j));
     return false;
@@ -343,8 +369,8 @@ bool ReadMethodArg(MethodArg& v, const Json& j, ReadContext& c) {
         v = j.get<bool>();
     else if (j.is_number_integer())
         v = j.get<int>();
-    else if (j.is_number())
-        v = j.get<float>();
+    else if (float f = 0.0f; JsonToFloat(j, f))
+        v = f;
     else if (j.is_string())
         v = j.get<std::string>();
     else if (j.is_object()) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -185,7 +186,12 @@ void ReadValue(T& out, const Json& j, ReadContext& c) {
         if (ReadEnum(v, EnumOf<T>(), j, c)) out = static_cast<T>(v);
     } else if constexpr (std::is_integral_v<T>) {
         long long v = 0;
-        if (ReadInteger(v, j, c)) out = static_cast<T>(v);
+        if (ReadInteger(v, j, c)) {
+            if (std::in_range<T>(v))
+                out = static_cast<T>(v);
+            else
+                c.Error(std::to_string(v) + " is beyond the range of this field");
+        }
     } else if constexpr (IsRef<T>::value) {
         using U = typename RefTarget<T>::type;
         if (IsJsonNull(j)) {

@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -137,6 +138,29 @@ Object* LoadFile(const std::string& path, const std::string& name, const TypeInf
     return o.release();
 }
 
+/// The names being loaded right now, outermost first: a template placing another one loads it from inside
+/// its own load, so a template that places itself (directly or through others) shows up here again.
+std::vector<std::string>& LoadChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+/// Loads one file while its name is on the chain; a name already there is a cycle, refused with the chain.
+Object* LoadFileOnce(const std::string& path, const std::string& name, const TypeInfo* wanted) {
+    auto& chain = LoadChain();
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+        std::string names;
+        auto from = std::find(chain.begin(), chain.end(), name);
+        for (auto it = from; it != chain.end(); ++it) names += "\"" + *it + "\" -> ";
+        Log::Error("{}: templates place each other in a cycle: {}\"{}\"", path, names, name);
+        return nullptr;
+    }
+    chain.push_back(name);
+    Object* o = LoadFile(path, name, wanted);
+    chain.pop_back();
+    return o;
+}
+
 /// Candidate files for a name: name.json first, then each registered extension.
 std::vector<std::string> Candidates(std::string_view name, const TypeInfo* wanted) {
     std::vector<std::string> out;
@@ -164,7 +188,7 @@ Object* Resources::Load(std::string_view name, const TypeInfo* type) {
             if (kept) continue;  // another kind of asset at that name
             return nullptr;      // failed before; said so then
         }
-        Object* o = LoadFile(path, std::string(name), type);
+        Object* o = LoadFileOnce(path, std::string(name), type);
         w.KeepAsset(path, o);
         if (o) return o;
         return nullptr;
@@ -202,7 +226,7 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo*
                         TypeInfo::Find(j["type"].is_string() ? j["type"].get<std::string>() : "");
                     if (t && !t->IsA(type)) continue;
                 }
-                o = LoadFile(path, n, type);
+                o = LoadFileOnce(path, n, type);
                 w.KeepAsset(path, o);
             }
             if (o && o->type() && o->type()->IsA(type)) {

@@ -1,6 +1,4 @@
 #include "engine/core/detail/SceneLoader.h"
-#include "engine/core/FileText.h"
-
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -9,21 +7,6 @@
 #include "engine/core/detail/World.h"
 
 namespace engine {
-
-bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        error = path + ": cannot be opened";
-        return false;
-    }
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = path + ": not valid JSON: " + e.what();
-        return false;
-    }
-    return true;
-}
 
 ObjectBuilder::ObjectBuilder(std::string file, Json root, SceneData* scene)
     : file_(std::move(file)), root_(std::move(root)), scene_(scene) {

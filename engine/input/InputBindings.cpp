@@ -7,6 +7,7 @@
 
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -173,10 +174,9 @@ bool InputBindings::Parse(std::string_view text, const std::string& file, InputB
     Reader r{file, errors};
     size_t before = errors.size();
     Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        r.Error("", std::string("not valid JSON (") + e.what() + ")");
+    std::string parseError;
+    if (!ParseJsonText(text, root, parseError)) {
+        r.Error("", parseError);
         return false;
     }
     if (!root.is_object()) {
@@ -216,9 +216,9 @@ bool InputBindings::Parse(std::string_view text, const std::string& file, InputB
 }
 
 bool InputBindings::LoadFile(const std::string& path, InputBindings& out, std::vector<std::string>& errors) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        errors.push_back(path + ": cannot be read");
+    std::string text, error;
+    if (!ReadFileText(path, text, error)) {
+        errors.push_back(error);
         return false;
     }
     return Parse(text, path, out, errors);

@@ -247,6 +247,8 @@ private:
             Input::LoadBindings(own);
         else if (fs::exists(shipped, ec))
             Input::LoadBindings(shipped);
+        else
+            Log::Warning("{}: no such file; the built-in input bindings apply", shipped);
     }
 
     void OpenControllers() {

@@ -1,5 +1,4 @@
 #include "engine/input/ScriptedInput.h"
-#include "engine/core/FileText.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +6,11 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Reflect.h"
-
 #include "engine/core/Application.h"
+#include "engine/core/FileText.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -21,6 +21,8 @@ using Json = nlohmann::json;
 
 // Due when the clock has reached `at`, give or take the rounding of summed frame times.
 constexpr float kTimeSlack = 1e-5f;
+// Far beyond any run (--seconds allows a million); larger times are typing mistakes.
+constexpr double kLongestScript = 1e9;
 
 std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
@@ -55,7 +57,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
     auto at = j.find("at");
     if (at == j.end()) {
         error("", "missing \"at\" (the time of the action, in seconds)");
-    } else if (!at->is_number() || at->get<double>() < 0.0 || !std::isfinite(at->get<double>())) {
+    } else if (!at->is_number() || at->get<double>() < 0.0 || !(at->get<double>() <= kLongestScript)) {
         error("at", "expected seconds >= 0, found " + (at->is_number() ? at->dump() : TypeName(*at)));
     } else {
         a.at = at->get<float>();
@@ -124,7 +126,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
     if (auto dur = j.find("for"); dur != j.end()) {
         if (a.kind != K::Press && a.kind != K::Axis && a.kind != K::Key)
             error("for", "only press, axis and key actions are held for a time");
-        else if (!dur->is_number() || dur->get<double>() < 0.0 || !std::isfinite(dur->get<double>()))
+        else if (!dur->is_number() || dur->get<double>() < 0.0 || !(dur->get<double>() <= kLongestScript))
             error("for", "expected seconds >= 0, found " + (dur->is_number() ? dur->dump() : TypeName(*dur)));
         else
             a.duration = dur->get<float>();
@@ -137,10 +139,9 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
 bool ScriptedInput::Parse(std::string_view text, const std::string& file, ScriptedInput& out,
                           std::vector<std::string>& errors) {
     Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        errors.push_back(file + ": not valid JSON (" + e.what() + ")");
+    std::string parseError;
+    if (!ParseJsonText(text, root, parseError)) {
+        errors.push_back(file + ": " + parseError);
         return false;
     }
     if (!root.is_array()) {
@@ -153,6 +154,7 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& file, Script
     bool ok = true;
     for (size_t i = 0; i < root.size(); ++i) {
         ScriptedAction a;
+        a.entry = i;
         if (ReadAction(root[i], file + ": /" + std::to_string(i), a, errors))
             result.actions.push_back(std::move(a));
         else
@@ -165,10 +167,23 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& file, Script
     return true;
 }
 
+bool ScriptedInput::CheckInputNames(const InputBindings& bindings, const std::string& file,
+                                    std::vector<std::string>& errors) const {
+    const size_t before = errors.size();
+    for (const ScriptedAction& a : actions) {
+        if (a.kind != ScriptedAction::Kind::Press && a.kind != ScriptedAction::Kind::Axis) continue;
+        if (bindings.Find(a.name)) continue;
+        errors.push_back(file + ": /" + std::to_string(a.entry) +
+                         (a.kind == ScriptedAction::Kind::Press ? "/press" : "/axis") +
+                         ": no input named \"" + a.name + "\" in the bindings");
+    }
+    return errors.size() == before;
+}
+
 bool ScriptedInput::LoadFile(const std::string& path, ScriptedInput& out, std::vector<std::string>& errors) {
-    std::string text;
-    if (!ReadFileText(path, text)) {
-        errors.push_back(path + ": cannot be read");
+    std::string text, error;
+    if (!ReadFileText(path, text, error)) {
+        errors.push_back(error);
         return false;
     }
     return Parse(text, path, out, errors);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputBindings.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ struct ScriptedAction {
     std::string name;        ///< button or axis name, UI object path, or the text to type
     float value = 0.0f;      ///< the axis value, -1..1
     KeyCode key = KeyCode::None;
+    size_t entry = 0;  ///< its place in the file's array, for messages
 };
 
 class ScriptedInput {
@@ -40,6 +42,10 @@ public:
                       std::vector<std::string>& errors);
     /// Parse() on a file's contents; an unreadable file is one error.
     static bool LoadFile(const std::string& path, ScriptedInput& out, std::vector<std::string>& errors);
+    /// Checks that every press and axis names an input of `bindings`; each one that does not is listed as
+    /// "<file>: /<index>/press: no input named \"Jmup\" in the bindings". True when all are declared.
+    bool CheckInputNames(const InputBindings& bindings, const std::string& file,
+                         std::vector<std::string>& errors) const;
 };
 
 /// Plays a script into Input (give it to Input::Play; the input module calls Update at each frame's start).

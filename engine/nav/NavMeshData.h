@@ -4,6 +4,7 @@
 // "<name>.navmesh" under assets/resources/ loads with Resources::Load<NavMeshData>("<name>").
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Bounds.h"
@@ -31,7 +32,14 @@ public:
     /// Writes the mesh to a binary file; false (logged, naming the file) on failure.
     bool Save(const std::string& path) const;
     /// Reads a file written by Save(); null (logged, naming the file and what was wrong) on failure.
+    /// The file's size and checksum are checked first, then every tile's counts and indices, so a damaged
+    /// file is refused with a message and never reaches the navigation library.
     static std::unique_ptr<NavMeshData> LoadFromFile(const std::string& path);
+    /// The same from a file's bytes in memory; `path` names them in the message.
+    static std::unique_ptr<NavMeshData> LoadFromMemory(const std::vector<char>& bytes,
+                                                       const std::string& path);
+    /// True when it holds a mesh (an unreadable file's placeholder does not).
+    bool hasMesh() const;
 
     /// Engine-private: the library's mesh.
     detail::NavMeshDataImpl& impl() const { return *impl_; }

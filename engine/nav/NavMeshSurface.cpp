@@ -53,7 +53,7 @@ void NavMeshSurface::OnDisable() {
 }
 
 NavMeshData* NavMeshSurface::activeData() const {
-    if (NavMeshData* d = navMeshData.get()) return d;
+    if (NavMeshData* d = navMeshData.get(); d && d->hasMesh()) return d;
     return baked_.get();
 }
 
@@ -61,7 +61,8 @@ void NavMeshSurface::Apply() {
     pending_ = false;
     NavModule* m = NavModule::Get();
     if (!m) return;
-    if (NavMeshData* d = navMeshData.get()) {
+    NavMeshData* d = navMeshData.get();
+    if (d && d->hasMesh()) {
         if (d->agentTypeID() != agentTypeID)
             Log::Warning(this,
                          "navMeshData \"{}\" was baked for agent type {}, not {}; it is used for type {}",
@@ -69,6 +70,8 @@ void NavMeshSurface::Apply() {
         m->AddData(d);
         return;
     }
+    if (d && !baked_)
+        Log::Warning(this, "navMeshData \"{}\" could not be read (see above); baking the mesh now", d->name);
     if (baked_) {
         m->AddData(baked_.get());
         return;

@@ -1,5 +1,4 @@
 #include "engine/render/Mesh.h"
-#include "engine/core/FileText.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
@@ -435,13 +435,12 @@ static Registrar reg([] {
     Resources::RegisterLoader(
         ".obj", &TypeOf<Mesh>(),
         [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
-            std::string text;
-            if (!ReadFileText(path, text)) {
-                Log::Error("{}: cannot be opened", path);
+            std::string text, error;
+            if (!ReadFileText(path, text, error)) {
+                Log::Error("{}", error);
                 return nullptr;
             }
             auto m = std::make_unique<Mesh>();
-            std::string error;
             if (!Mesh::ParseObj(text, *m, error)) {
                 Log::Error("{}: {} (expected Wavefront OBJ with v, vt, vn and f lines)", path, error);
                 return nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/detail/CustomField.h"
@@ -355,10 +356,11 @@ Bounds ParticleSystem::bounds() const {
 // ---------------------------------------------------------------------------------------------
 namespace {
 void ReadCurve(MinMaxCurve& v, const Json& j, ReadContext& c) {
-    if (j.is_number()) {
-        v = MinMaxCurve(j.get<float>());
-    } else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        v = MinMaxCurve(j[0].get<float>(), j[1].get<float>());
+    float a = 0.0f, b = 0.0f;
+    if (JsonToFloat(j, a)) {
+        v = MinMaxCurve(a);
+    } else if (j.is_array() && j.size() == 2 && JsonToFloat(j[0], a) && JsonToFloat(j[1], b)) {
+        v = MinMaxCurve(a, b);
     } else if (j.is_object()) {
         float lo = 0.0f, hi = 0.0f;
         bool ok = j.contains("constantMin") && j.contains("constantMax");

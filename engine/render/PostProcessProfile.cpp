@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/detail/CustomField.h"
 
@@ -75,8 +76,8 @@ static Registrar reg([] {
                     ReadContext::Scope sk(c, k);
                     if (k == "active") {
                         detail::ReadBuiltin(fx.active, v, c);
-                    } else if (v.is_number()) {
-                        fx.parameters.emplace_back(k, v.get<float>());
+                    } else if (float f = 0.0f; JsonToFloat(v, f)) {
+                        fx.parameters.emplace_back(k, f);
                     } else if (v.is_boolean()) {
                         fx.parameters.emplace_back(k, v.get<bool>() ? 1.0f : 0.0f);
                     } else {

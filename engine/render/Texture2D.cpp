@@ -3,9 +3,9 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
@@ -13,6 +13,8 @@
 namespace engine {
 
 namespace {
+/// No picture the game ships or a modder needs is wider or taller than this.
+constexpr int kMaxImageSide = 16384;
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
@@ -48,8 +50,11 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size) {
-    if (!data || size == 0) return false;
+    if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
     int w = 0, h = 0, n = 0;
+    // A damaged header can claim a huge picture; refuse it before the decoder allocates for it.
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
     stbi_uc* img = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
     if (!img) return false;
     width_ = w;
@@ -64,14 +69,13 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size) {
 }
 
 std::unique_ptr<Texture2D> Texture2D::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("{}: cannot be opened", path);
+    std::string bytes, error;
+    if (!ReadFileText(path, bytes, error)) {
+        Log::Error("{}", error);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto t = std::make_unique<Texture2D>();
-    if (!t->LoadImage(bytes.data(), bytes.size())) {
+    if (!t->LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
         Log::Error("{}: not a PNG or JPEG image this engine can read ({})", path,
                    stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return nullptr;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 
@@ -74,6 +75,79 @@ std::string Describe(sqlite3* db, int rc) {
     return text;
 }
 
+const char* TypeName(PrefType t) {
+    switch (t) {
+        case PrefType::Int:
+            return "a whole number";
+        case PrefType::Float:
+            return "a number";
+        default:
+            return "a text";
+    }
+}
+
+const char* StorageName(int sqliteType) {
+    switch (sqliteType) {
+        case SQLITE_INTEGER:
+            return "a whole number";
+        case SQLITE_FLOAT:
+            return "a number";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "binary data";
+        default:
+            return "NULL";
+    }
+}
+
+/// A row's value as the type the row declares, or nothing (with `problem` saying why) when the stored
+/// value is of another kind or does not fit: the file may have been edited or written by another program.
+std::optional<Value> ReadValue(sqlite3_stmt* s, int column, PrefType type, std::string& problem) {
+    const int storage = sqlite3_column_type(s, column);
+    switch (type) {
+        case PrefType::Int: {
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(s, column);
+                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                    return Value(static_cast<int>(v));
+                problem = fmt::format("{} does not fit a whole-number setting", v);
+                return std::nullopt;
+            }
+            if (storage == SQLITE_FLOAT) {
+                const double d = sqlite3_column_double(s, column);
+                if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+                    d <= std::numeric_limits<int>::max())
+                    return Value(static_cast<int>(d));
+                problem = fmt::format("{} is not a whole number that fits the setting", d);
+                return std::nullopt;
+            }
+            break;
+        }
+        case PrefType::Float: {
+            // SQLite stores a NaN as NULL; NaN is the only float that reads back as NULL.
+            if (storage == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+                const double d = sqlite3_column_double(s, column);
+                if (!std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max())
+                    return Value(static_cast<float>(d));
+                problem = fmt::format("{} is beyond the range of a number setting", d);
+                return std::nullopt;
+            }
+            break;
+        }
+        case PrefType::String: {
+            if (storage == SQLITE_TEXT) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+                return Value(std::string(text ? text : "", text ? sqlite3_column_bytes(s, column) : 0));
+            }
+            break;
+        }
+    }
+    problem = fmt::format("holds {} where {} was saved", StorageName(storage), TypeName(type));
+    return std::nullopt;
+}
+
 // "20240131-142501" in local time, for the name of a file set aside.
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
@@ -95,6 +169,7 @@ struct SettingsStore::Impl {
     Cache cache;
     mutable std::mutex mutex;
     bool unsaved = false;  // a write failed: the file lags the cache until a resync succeeds
+    mutable std::set<std::string, std::less<>> misread;  // keys already read with the wrong type
 
     ~Impl() { Close(); }
 
@@ -121,6 +196,8 @@ struct SettingsStore::Impl {
             return;
         }
 
+        if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
+            Log::Warning("Settings: '{}' is empty (0 bytes); starting from defaults.", file);
         std::optional<Failure> failure = OpenFile(file);
         if (failure && failure->kind != OpenFailure::Unusable) {
             const char* state = failure->kind == OpenFailure::Locked ? "locked" : "damaged";
@@ -204,26 +281,20 @@ struct SettingsStore::Impl {
         if (rc != SQLITE_OK) return rc;
         int skipped = 0;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                            sqlite3_column_bytes(s, 0));
-            switch (sqlite3_column_int(s, 1)) {
-                case static_cast<int>(PrefType::Int):
-                    cache[key] = sqlite3_column_int(s, 2);
-                    break;
-                case static_cast<int>(PrefType::Float):
-                    // SQLite stores a NaN as NULL; NaN is the only float that reads back as NULL.
-                    cache[key] = sqlite3_column_type(s, 2) == SQLITE_NULL
-                                     ? std::numeric_limits<float>::quiet_NaN()
-                                     : static_cast<float>(sqlite3_column_double(s, 2));
-                    break;
-                case static_cast<int>(PrefType::String): {
-                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-                    cache[key] = std::string(text ? text : "", text ? sqlite3_column_bytes(s, 2) : 0);
-                    break;
-                }
-                default:
-                    ++skipped;
+            const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            std::string key(keyText ? keyText : "", keyText ? sqlite3_column_bytes(s, 0) : 0);
+            const int type = sqlite3_column_type(s, 1) == SQLITE_INTEGER ? sqlite3_column_int(s, 1) : -1;
+            if (type < 0 || type > static_cast<int>(PrefType::String)) {
+                ++skipped;
+                continue;
             }
+            std::string problem;
+            if (std::optional<Value> v = ReadValue(s, 2, static_cast<PrefType>(type), problem))
+                cache[key] = std::move(*v);
+            else
+                // Read as missing (the game's default) rather than as some other number.
+                Log::Warning("Settings: '{}' key '{}': {}; it reads as missing until it is saved again.",
+                             sqlite3_db_filename(db, "main"), key, problem);
         }
         sqlite3_finalize(s);
         if (skipped > 0)
@@ -361,8 +432,14 @@ struct SettingsStore::Impl {
     T Get(std::string_view key, D&& defaultValue) const {
         std::lock_guard lock(mutex);
         auto it = cache.find(key);
-        if (it != cache.end())
+        if (it != cache.end()) {
             if (const T* v = std::get_if<T>(&it->second)) return *v;
+            // Another type under this key: the default, said once per key so a per-frame read stays quiet.
+            if (misread.insert(it->first).second)
+                Log::Warning("Settings: key '{}' holds {} and is read as {}; the default applies.", it->first,
+                             TypeName(static_cast<PrefType>(it->second.index())),
+                             TypeName(static_cast<PrefType>(Value(T{}).index())));
+        }
         return T(std::forward<D>(defaultValue));
     }
 };

@@ -1,10 +1,9 @@
 #include "engine/ui/Sprite.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
@@ -42,14 +41,13 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
 }
 
 std::unique_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("{}: cannot be opened", path);
+    std::string bytes, error;
+    if (!ReadFileText(path, bytes, error)) {
+        Log::Error("{}", error);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto s = std::make_unique<Sprite>();
-    if (!s->LoadImage(bytes.data(), bytes.size())) {
+    if (!s->LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
         Log::Error("{}: not a PNG or JPEG image this engine can read", path);
         return nullptr;
     }
@@ -57,11 +55,13 @@ std::unique_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
     std::string meta = path + ".meta";
     std::error_code ec;
     if (std::filesystem::exists(meta, ec)) {
-        std::ifstream m(meta);
-        Json j = Json::parse(m, nullptr, false);
+        Json j;
+        std::string metaError;
         ReadContext ctx;
         ctx.file = meta;
-        if (!j.is_object()) {
+        if (!ReadJsonFile(meta, j, metaError)) {
+            ctx.errors.push_back(metaError);
+        } else if (!j.is_object()) {
             ctx.Error("expected {\"border\": [l, b, r, t], \"pixelsPerUnit\": n, \"pivot\": [x, y]}");
         } else {
             for (auto& [key, value] : j.items()) {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/SettingsStore.h"
+#include "tests/support/Skip.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,7 +41,7 @@ protected:
 
     void SetUp() override {
 #ifndef OPENCITY_GAME_BINARY
-        GTEST_SKIP() << "the game binary's path is not known to this build";
+        OPENCITY_SKIP("the game binary's path is not known to this build");
 #endif
         std::string tmpl = (fs::temp_directory_path() / "opencity-app-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
@@ -171,6 +174,8 @@ TEST_F(GameProgram, BadInputFilesAreRejectedBeforeTheRunStarts) {
         {R"([{"at": 1, "key": "Spacebar"}])", "in.json: /0/key: \"Spacebar\" is not a key name"},
         {R"({"at": 1})", "in.json: expected an array of timed actions"},
         {R"([{"at": 1, "press": "Jump")", "in.json: not valid JSON"},
+        {R"([{"at": 1e999, "press": "Jump"}])", "in.json: not valid JSON"},
+        {R"([{"at": 1, "press": "Jmup"}])", "in.json: /0/press: no input named \"Jmup\" in the bindings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -182,7 +187,48 @@ TEST_F(GameProgram, BadInputFilesAreRejectedBeforeTheRunStarts) {
     }
     Outcome r = Game({"--headless", "--seconds", "1", "--input", Path("missing.json")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("missing.json: cannot be read"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("missing.json: no such file"), std::string::npos) << r.err;
+    fs::create_directories(dir / "folder.json");
+    r = Game({"--headless", "--seconds", "1", "--input", Path("folder.json")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("folder.json: is a folder, not a file"), std::string::npos) << r.err;
+}
+
+TEST_F(GameProgram, BrokenAssetFoldersStopTheStartNamingTheFile) {
+    const fs::path noSettings = dir / "no-settings", folderScene = dir / "folder-scene";
+    fs::create_directories(noSettings / "scenes");
+    fs::copy(FixtureAssets() + "/scenes/Startup.json", noSettings / "scenes");
+    fs::copy(FixtureAssets(), folderScene, fs::copy_options::recursive);
+    fs::create_directories(folderScene / "scenes" / "Folder.json");
+    struct Case {
+        fs::path assets;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {noSettings, {}, (noSettings / "ProjectSettings.json").string() + ": no such file"},
+        {dir / "nowhere", {}, (dir / "nowhere").string() + ": the asset folder is missing"},
+        {folderScene, {"--scene", "Folder"}, "Folder.json: is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless", "--frames", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Game(args, c.assets.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
+    }
+}
+
+TEST_F(GameProgram, ASavedTextThatIsNotUtf8StillGivesAReport) {
+    {
+        engine::SettingsStore store(Path("data"));
+        store.SetString("nickname", std::string("caf\xe9 \xff"));
+    }
+    Outcome r = Game({"--headless", "--frames", "1", "--scene", "Demo", "--report", Path("r.json"),
+                      "--data-dir", Path("data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Report()["prefs"]["nickname"], "caf\xef\xbf\xbd \xef\xbf\xbd");  // each bad byte as U+FFFD
 }
 
 TEST_F(GameProgram, ADataFolderThatCannotBeMadeStopsTheStart) {
@@ -213,6 +259,8 @@ TEST_F(GameProgram, HelpListsEveryOption) {
                           "--report", "--seed", "--memory-mb", "--log-level", "--dev", "--offline",
                           "--screenshot", "--screenshot-at", "--demo", "--help"})
         EXPECT_NE(r.out.find(o), std::string::npos) << o;
+    EXPECT_NE(r.out.find("OPENCITY_ASSETS=DIR"), std::string::npos)
+        << "how to play from another asset folder";
 }
 
 TEST_F(GameProgram, ABadCommandLineIsRefused) {
@@ -223,17 +271,29 @@ TEST_F(GameProgram, ABadCommandLineIsRefused) {
         EXPECT_EQ(r.status, 1);
         EXPECT_FALSE(r.err.empty());
     }
-    // A number that is not one says so in words, the way it was typed.
+    // A number that is not one, or is out of its range, says so in words the way it was typed; numbers
+    // that would run forever or end at once without a word are among them.
     struct Case {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c :
-         {Case{{"--seconds", "abc"}, "--seconds: expected a number of seconds, 0 or more, got \"abc\""},
-          Case{{"--frames", "2.5"}, "expected a whole number of frames, 0 or more, got \"2.5\""},
-          Case{{"--dt", "-1"}, "expected a number of seconds, more than 0, got \"-1\""}}) {
-        SCOPED_TRACE(c.args[0]);
-        Outcome r = Game(c.args);
+    const std::vector<Case> numbers = {
+        {{"--seconds", "abc"}, "--seconds: expected a number of seconds from 0 to 1000000, got \"abc\""},
+        {{"--frames", "2.5"}, "expected a whole number of frames from 0 to 2147483647, got \"2.5\""},
+        {{"--dt", "-1"}, "expected a number of seconds from 0.0001 to 1, got \"-1\""},
+        {{"--seconds", "nan"}, "--seconds: expected a number of seconds from 0 to 1000000, got \"nan\""},
+        {{"--seconds", "inf"}, "--seconds: expected a number of seconds from 0 to 1000000, got \"inf\""},
+        {{"--seconds", "1e10"}, "--seconds: expected a number of seconds from 0 to 1000000, got \"1e10\""},
+        {{"--dt", "1e-30"}, "--dt: expected a number of seconds from 0.0001 to 1, got \"1e-30\""},
+        {{"--dt", "nan"}, "--dt: expected a number of seconds from 0.0001 to 1, got \"nan\""},
+        {{"--screenshot-at", "nan"}, "--screenshot-at: expected a number of seconds from 0 to 1000000, got \"nan\""},
+        {{"--seconds", "900000", "--dt", "0.0001"}, "--seconds 900000 at --dt 0.0001 needs more than"},
+    };
+    for (const Case& c : numbers) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Game(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_LT(r.err.size(), 200u) << "short enough to read";

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(Assets, EverySceneLoads) {
     std::string dir = std::string(OPENCITY_SOURCE_DIR) + "/assets/scenes";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no scenes yet";
+    if (!fs::is_directory(dir)) OPENCITY_SKIP("no scenes yet");
     for (auto& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".json") continue;
         std::string name = e.path().stem().string();
@@ -39,7 +40,7 @@ TEST_F(Assets, EverySceneLoads) {
 
 TEST_F(Assets, EveryJsonResourceLoads) {
     std::string root = std::string(OPENCITY_SOURCE_DIR) + "/assets/resources";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no resources yet";
+    if (!fs::is_directory(root)) OPENCITY_SKIP("no resources yet");
     for (auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file() || e.path().extension() != ".json") continue;
         std::string name = fs::relative(e.path(), root).replace_extension("").string();

@@ -6,15 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
 
 struct SceneData;
-
-/// Reads a JSON file; on failure returns false with one message naming the file and what is wrong.
-bool ReadJsonFile(const std::string& path, Json& out, std::string& error);
 
 /// Builds the objects of one file (a scene's "objects", or a template's single root), dormant.
 class ObjectBuilder {

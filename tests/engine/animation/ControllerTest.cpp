@@ -2,6 +2,9 @@
 // shipped sample controllers load.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
@@ -35,6 +38,28 @@ TEST_F(AnimatorTest, BadControllerReportsEveryProblemInOneMessage) {
     log.clear();
     EXPECT_EQ(AnimatorController::Load("Bad"), nullptr);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(AnimatorTest, ControllerTextThatIsNotJsonIsOneLineNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a number beyond range", R"({"parameters": [{"name": "Speed", "type": "Float", "default": 1e999}]})",
+         "c.json: not valid JSON: "},
+        {"nesting 200,000 deep", std::string(200000, '[') + std::string(200000, ']'),
+         "c.json: not valid JSON: values nest deeper than 256 levels"},
+        {"cut short", R"({"layers": [)", "c.json: not valid JSON: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> errors;
+        EXPECT_EQ(AnimatorController::Parse(c.text, "c.json", errors), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << errors[0];
+    }
 }
 
 TEST_F(AnimatorTest, ControllersLoadOnceAndUnloadWithResources) {

@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 
@@ -73,7 +74,7 @@ TEST_F(SampleHumanoid, StatesPoseTheRigDifferently) {
 }
 
 TEST_F(SampleHumanoid, RigTemplateCarriesTheSampleController) {
-    if (!TypeInfo::Find("MeshRenderer")) GTEST_SKIP() << "the renderer is not linked into this program";
+    if (!TypeInfo::Find("MeshRenderer")) OPENCITY_SKIP("the renderer is not linked into this program");
     auto* rig = Resources::Load<GameObject>("Rigs/HumanoidRig");
     ASSERT_NE(rig, nullptr) << log;
     GameObject* copy = Object::Instantiate(rig);

@@ -1,13 +1,17 @@
 // Clips: the WAV reader, Ogg Vorbis through Resources, clips made in code, and the game's own clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using audio_test::AudioTest;
@@ -21,6 +25,7 @@ struct WavSpec {
     std::vector<int16_t> samples = {0, 1000, -1000, 32767, -32768, 5};
     bool extensible = false;
     bool listChunk = false;
+    std::vector<uint8_t> raw;  ///< the "data" chunk as it is, for sample formats other than 16-bit
 };
 
 void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
@@ -57,8 +62,13 @@ std::vector<uint8_t> MakeWav(const WavSpec& s) {
         body.push_back(0);  // pad to even
     }
     Tag(body, "data");
-    Put(body, static_cast<uint32_t>(s.samples.size() * 2), 4);
-    for (int16_t v : s.samples) Put(body, static_cast<uint16_t>(v), 2);
+    if (!s.raw.empty()) {
+        Put(body, static_cast<uint32_t>(s.raw.size()), 4);
+        body.insert(body.end(), s.raw.begin(), s.raw.end());
+    } else {
+        Put(body, static_cast<uint32_t>(s.samples.size() * 2), 4);
+        for (int16_t v : s.samples) Put(body, static_cast<uint16_t>(v), 2);
+    }
     std::vector<uint8_t> out;
     Tag(out, "RIFF");
     Put(out, static_cast<uint32_t>(body.size()), 4);
@@ -91,18 +101,62 @@ TEST(WavReader, ReadsMonoAndStereo16BitPcm) {
     }
 }
 
+// Sounds from other programs: 8-bit (unsigned), 24-bit and 32-bit float PCM come in as 16-bit samples.
+TEST(WavReader, ConvertsOtherPcmSampleFormatsTo16Bit) {
+    auto floatBytes = [](std::vector<float> v) {
+        std::vector<uint8_t> b(v.size() * 4);
+        std::memcpy(b.data(), v.data(), b.size());
+        return b;
+    };
+    struct Case {
+        const char* what;
+        uint16_t format, bits;
+        bool extensible;
+        std::vector<uint8_t> raw;
+        std::vector<int16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"8-bit", 1, 8, false, {128, 255, 0, 192}, {0, 32512, -32768, 16384}},
+        {"24-bit",
+         1,
+         24,
+         false,
+         {0x00, 0x00, 0x00, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x80, 0x56, 0x34, 0x12},
+         {0, 32767, -32768, 0x1234}},
+        {"32-bit float", 3, 32, false, floatBytes({0.0f, 1.0f, -1.0f, 0.5f}), {0, 32767, -32767, 16384}},
+        {"32-bit float, clipped", 3, 32, false, floatBytes({2.0f, -7.0f, NAN}), {32767, -32767, 0}},
+        {"32-bit float, extensible", 3, 32, true, floatBytes({0.25f}), {8192}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WavSpec spec;
+        spec.format = c.format;
+        spec.bits = c.bits;
+        spec.extensible = c.extensible;
+        spec.raw = c.raw;
+        const auto bytes = MakeWav(spec);
+        PcmData pcm;
+        std::string error;
+        ASSERT_TRUE(WavReader::ReadMemory(bytes.data(), bytes.size(), "x.wav", pcm, error)) << error;
+        EXPECT_EQ(pcm.channels, 1);
+        EXPECT_EQ(pcm.samples, c.expected);
+    }
+}
+
 TEST(WavReader, RejectsBadOrTruncatedFilesSayingWhatIsWrong) {
     auto bytesOf = [](WavSpec s) { return MakeWav(s); };
-    WavSpec eightBit;
-    eightBit.bits = 8;
-    WavSpec floats;
-    floats.format = 3;
-    floats.bits = 32;
+    WavSpec twelveBit;
+    twelveBit.bits = 12;
+    WavSpec doubles;
+    doubles.format = 3;
+    doubles.bits = 64;
+    WavSpec adpcm;
+    adpcm.format = 2;
     WavSpec surround;
     surround.channels = 6;
-    WavSpec floatExt;
-    floatExt.extensible = true;
-    floatExt.format = 3;
+    WavSpec adpcmExt;
+    adpcmExt.extensible = true;
+    adpcmExt.format = 2;
 
     std::vector<uint8_t> good = bytesOf({});
     std::vector<uint8_t> cut(good.begin(), good.end() - 4);  // a download that stopped early
@@ -122,9 +176,11 @@ TEST(WavReader, RejectsBadOrTruncatedFilesSayingWhatIsWrong) {
         {cut, "x.wav: truncated: the \"data\" chunk declares 12 bytes but 8 follow"},
         {noData, "x.wav: truncated or damaged: no \"data\" chunk found"},
         {std::vector<uint8_t>(good.begin(), good.begin() + 20), "x.wav: truncated"},
-        {bytesOf(eightBit), "x.wav: unsupported 8-bit samples (expected 16-bit PCM)"},
-        {bytesOf(floats), "x.wav: unsupported encoding 3 (expected 16-bit PCM, encoding 1)"},
-        {bytesOf(floatExt), "x.wav: unsupported encoding 3"},
+        {bytesOf(twelveBit), "x.wav: unsupported 12-bit samples (expected 8-, 16- or 24-bit PCM)"},
+        {bytesOf(doubles), "x.wav: unsupported 64-bit float samples (expected 32-bit float PCM)"},
+        {bytesOf(adpcm),
+         "x.wav: unsupported encoding 2 (expected PCM, encoding 1, or float PCM, encoding 3)"},
+        {bytesOf(adpcmExt), "x.wav: unsupported encoding 2"},
         {bytesOf(surround), "x.wav: unsupported 6 channels (expected mono or stereo)"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -138,7 +194,24 @@ TEST(WavReader, RejectsBadOrTruncatedFilesSayingWhatIsWrong) {
     PcmData pcm;
     std::string error;
     EXPECT_FALSE(WavReader::ReadFile("/nonexistent/Gone.wav", pcm, error));
-    EXPECT_EQ(error, "/nonexistent/Gone.wav: cannot be opened");
+    EXPECT_EQ(error, "/nonexistent/Gone.wav: no such file");
+    // A folder where the sound should be (both readers).
+    testing_support::TempFolder folder;
+    const std::string wav = folder.Folder("Sound.wav"), ogg = folder.Folder("Sound.ogg");
+    EXPECT_FALSE(WavReader::ReadFile(wav, pcm, error));
+    EXPECT_EQ(error, wav + ": is a folder, not a file");
+    EXPECT_FALSE(OggReader::ReadFile(ogg, pcm, error));
+    EXPECT_EQ(error, ogg + ": is a folder, not a file");
+    // Sounds the fuzz target found (tests/fixtures/audio/fuzzed) crashing or leaking in the decoder used before
+    // libvorbisfile: each is refused naming the file.
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(OPENCITY_TEST_FIXTURES) + "/audio/fuzzed")) {
+        SCOPED_TRACE(e.path().filename().string());
+        const bool isOgg = e.path().extension() == ".ogg";
+        EXPECT_FALSE(isOgg ? OggReader::ReadFile(e.path().string(), pcm, error)
+                           : WavReader::ReadFile(e.path().string(), pcm, error));
+        EXPECT_EQ(error.rfind(e.path().string() + ": ", 0), 0u) << error;
+    }
 }
 
 TEST_F(AudioTest, ResourcesLoadWavAndOggClipsByName) {

@@ -11,6 +11,7 @@
 
 #include "engine/audio/WavReader.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(AudioDeviceTest, ASourceOnTheRightIsPlayedLouderOnTheRight) {
     if (AudioDebug::deviceName() == "silent")
-        GTEST_SKIP() << "OpenAL Soft's wave output did not open: " << log;
+        OPENCITY_SKIP("OpenAL Soft's wave output did not open: " << log);
 
     AudioClip* tone = AudioClip::Create("Tone", 22050, 1, 22050);
     std::vector<float> wave(22050);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
@@ -30,7 +31,10 @@ public:
 };
 
 static Registrar reg([] {
-    Class<Runner, Behaviour>("RoutineRunner").Method("Ready", &Runner::Ready).Method("Note", &Runner::Note).Routine("Named", &Runner::Named);
+    Class<Runner, Behaviour>("RoutineRunner")
+        .Method("Ready", &Runner::Ready)
+        .Method("Note", &Runner::Note)
+        .Routine("Named", &Runner::Named);
 });
 
 // Stands in for the physics step, so the loop's order around it can be seen without a physics world.
@@ -352,18 +356,32 @@ TEST_F(Routines, MainThreadQueueRunsPostedWorkInOrderOncePerFrame) {
 }  // namespace
 
 // A window's run stops on its frames' own clock: a slow frame (a scene load) does not shorten a timed run.
+// The run reads a clock the test drives, so a loaded machine plays it exactly the same.
+struct DrivenClock {
+    double now = 0.0;
+};
+DrivenClock* gDrivenClock = nullptr;
+
 class SlowFirstFrame : public Behaviour {
 public:
     int frames = 0;
     void Update() override {
-        if (frames++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (frames++ == 0) gDrivenClock->now += 0.4;  // a scene load
     }
 };
 static Registrar slowReg([] { Class<SlowFirstFrame, Behaviour>("RoutineTestSlowFirstFrame"); });
 
 TEST_F(Routines, ATimedRealtimeRunCoversItsLengthOnTheFramesClock) {
-    (new GameObject("slow"))->AddComponent<SlowFirstFrame>();
+    DrivenClock clock;
+    gDrivenClock = &clock;
+    eng->realtimeClock.now = [&clock] { return clock.now; };
+    eng->realtimeClock.sleepUntil = [&clock](double t) { clock.now = std::max(clock.now, t); };
+    Application::SetTargetFrameRate(60);
+    auto* slow = (new GameObject("slow"))->AddComponent<SlowFirstFrame>();
     eng->RunRealtime(0.5f);
-    EXPECT_GE(Time::unscaledTime(), 0.5f - 1e-4f) << "the long frame counts a quarter of a second, not all of it";
-    EXPECT_LT(Time::unscaledTime(), 0.8f);
+    gDrivenClock = nullptr;
+    EXPECT_NEAR(Time::unscaledTime(), 0.5f, 1.0f / 60.0f) << "the long frame counts a quarter of a second";
+    EXPECT_GE(Time::unscaledTime(), 0.5f - 1e-4f);
+    // 0 s, then the load cut to 0.25 s, then 60 fps frames to 0.5 s.
+    EXPECT_EQ(slow->frames, 2 + 15);
 }

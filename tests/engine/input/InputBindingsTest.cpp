@@ -9,26 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "opencity-input-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name) << text;
-        return (path / name).string();
-    }
-};
+using TempDir = testing_support::TempFolder;
 
 TEST(InputBindings, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
     struct Case {
@@ -57,6 +44,7 @@ TEST(InputBindings, BrokenFilesNameTheFileThePathAndWhatWasExpected) {
         {R"({})", "bad.json: /inputs: missing"},
         {R"([1, 2])", "bad.json: /: expected an object {\"inputs\": {...}}, found an array"},
         {R"({"inputs": )", "bad.json: /: not valid JSON"},
+        {R"({"deadZone": 1e999, "inputs": {}})", "bad.json: /: not valid JSON: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -166,10 +154,10 @@ TEST(InputBindings, TheShippedFileMatchesTheBuiltInDefaultsAndCoversEveryNameThe
 
 // One key should not fire two on-foot actions at once (vehicle controls may share keys with them).
 TEST(InputBindings, OnFootActionsUseDistinctKeys) {
-    const std::vector<std::string> onFoot = {"Fire",         "Aim",       "Punch",  "Kick",   "Use",
-                                             "Jump",         "Sprint",    "Defend", "Reload", "ThrowGrenade",
-                                             "CycleWeapons", "EnterExit", "Pause",  "Map",    "UpDown",
-                                             "Horizontal",   "Vertical",  "ThrowWeb", "Fly"};
+    const std::vector<std::string> onFoot = {
+        "Fire",   "Aim",        "Punch",        "Kick",         "Use",       "Jump",  "Sprint",
+        "Defend", "Reload",     "ThrowGrenade", "CycleWeapons", "EnterExit", "Pause", "Map",
+        "UpDown", "Horizontal", "Vertical",     "ThrowWeb",     "Fly"};
     std::map<KeyCode, std::string> owner;
     for (const std::string& name : onFoot) {
         const InputBinding* b = InputBindings::Defaults().Find(name);
@@ -213,6 +201,32 @@ TEST_F(PlayerBindings, ABrokenFileIsReportedAndTheDefaultsApply) {
     Input::SetKey(KeyCode::Space, true);
     Step(1);
     EXPECT_TRUE(Input::GetButtonDown("Jump"));
+}
+
+TEST_F(PlayerBindings, AFolderInPlaceOfTheFileIsReportedNamingItAndTheDefaultsApply) {
+    const std::string path = (data.path / "InputBindings.json").string();
+    std::filesystem::create_directories(path);
+    Start();
+    EXPECT_TRUE(Logged(path + ": is a folder, not a file")) << log;
+    EXPECT_TRUE(Logged("the built-in defaults apply"));
+    EXPECT_NE(Input::bindings().Find("Jump"), nullptr);
+}
+
+class NoShippedBindings : public testing_support::EngineTest {
+protected:
+    TempDir assets;
+    engine::EngineConfig Config() override {
+        engine::EngineConfig c;
+        c.assetsDir = assets.path.string();
+        return c;
+    }
+};
+
+TEST_F(NoShippedBindings, AMissingBindingsFileIsSaidNamingItAndTheDefaultsApply) {
+    EXPECT_TRUE(Logged((assets.path / "InputBindings.json").string() +
+                       ": no such file; the built-in input bindings apply"))
+        << log;
+    EXPECT_NE(Input::bindings().Find("Jump"), nullptr);
 }
 
 TEST_F(PlayerBindings, RebindingAtRunTimeKeepsWhatIsHeld) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -22,7 +23,8 @@ TEST(ScriptedInputFile, BadFilesAreRejectedNamingTheFileTheEntryAndWhatWasExpect
         {R"({"at": 1, "press": "Jump"})", "in.json: expected an array of timed actions"},
         {R"([{"at": 1, "press": "Jump"})", "in.json: not valid JSON"},
         {R"([5])",
-         "in.json: /0: expected an action object such as {\"at\": 1.5, \"press\": \"Jump\"}, found an integer"},
+         "in.json: /0: expected an action object such as {\"at\": 1.5, \"press\": \"Jump\"}, found an "
+         "integer"},
         {R"([{"press": "Jump"}])", "in.json: /0: missing \"at\""},
         {R"([{"at": -1, "press": "Jump"}])", "in.json: /0/at: expected seconds >= 0, found -1"},
         {R"([{"at": "soon", "press": "Jump"}])", "in.json: /0/at: expected seconds >= 0, found a string"},
@@ -46,6 +48,7 @@ TEST(ScriptedInputFile, BadFilesAreRejectedNamingTheFileTheEntryAndWhatWasExpect
         {R"([{"at": 1, "press": "Jump", "fr": 1}])", "in.json: /0/fr: unknown field"},
         {R"([{"at": 1, "press": "Jump"}, {"at": 2, "press": "Jump"}, {"at": 3, "kee": "F"}])",
          "in.json: /2/kee: unknown field"},
+        {R"([{"at": 1e999, "press": "Jump"}])", "in.json: not valid JSON: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,7 +69,34 @@ TEST(ScriptedInputFile, AMissingFileIsOneError) {
     std::vector<std::string> errors;
     EXPECT_FALSE(ScriptedInput::LoadFile("/nonexistent/in.json", out, errors));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "/nonexistent/in.json: cannot be read");
+    EXPECT_EQ(errors[0], "/nonexistent/in.json: no such file");
+
+    testing_support::TempFolder dir;
+    const std::string folder = dir.Folder("in.json");
+    errors.clear();
+    EXPECT_FALSE(ScriptedInput::LoadFile(folder, out, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], folder + ": is a folder, not a file");
+
+    const std::string deep = dir.Write("deep.json", testing_support::DeeplyNested(200000));
+    errors.clear();
+    EXPECT_FALSE(ScriptedInput::LoadFile(deep, out, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(deep + ": not valid JSON: values nest deeper than 256 levels", 0), 0u)
+        << errors[0];
+}
+
+TEST(ScriptedInputFile, PressesAndAxesMustNameInputsTheBindingsDeclare) {
+    ScriptedInput script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(
+        ScriptedInput::Parse(R"([{"at": 2, "press": "Jmup"}, {"at": 1, "axis": "Sideways", "value": 1},
+                                        {"at": 0, "press": "Jump"}, {"at": 0, "key": "F"}, {"at": 0, "click": "X"}])",
+                             "in.json", script, errors));
+    EXPECT_FALSE(script.CheckInputNames(InputBindings::Defaults(), "in.json", errors));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"in.json: /1/axis: no input named \"Sideways\" in the bindings",
+                                        "in.json: /0/press: no input named \"Jmup\" in the bindings"}));
 }
 
 TEST(ScriptedInputFile, ActionsAreOrderedByTimeKeepingFileOrderForTies) {

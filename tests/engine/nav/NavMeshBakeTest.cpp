@@ -2,27 +2,19 @@
 // reported, and a mesh saved by a tool loads back (directly and as an asset) and answers the same.
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/core/Resources.h"
 #include "tests/engine/nav/NavTestWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace nav_test {
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "opencity-nav-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using TempDir = testing_support::TempFolder;
 
 std::vector<char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -105,6 +97,23 @@ TEST_F(Baking, SavedMeshesLoadBackAndAnswerTheSame) {
     for (size_t i = 0; i < after.corners.size(); ++i) EXPECT_EQ(after.corners[i], before.corners[i]);
 }
 
+// What a file holds after its header: version 2 adds the size and checksum of the rest.
+constexpr size_t kHeader = 24;
+uint64_t Fnv1a(const char* p, size_t n) {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+/// The bytes with their checksum made right again, as a deliberately crafted file would have it.
+std::vector<char> Resealed(std::vector<char> bytes) {
+    const uint64_t sum = Fnv1a(bytes.data() + kHeader, bytes.size() - kHeader);
+    std::memcpy(bytes.data() + 16, &sum, sizeof sum);
+    return bytes;
+}
+
 TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     TempDir dir;
     const auto good = dir.path / "Good.navmesh";
@@ -121,10 +130,36 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
     std::vector<char> truncated(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
     std::vector<char> otherVersion = bytes;
     otherVersion[4] = 9;
+    ASSERT_GT(bytes.size(), 400u);
+    // Flipped bits are caught by the checksum; a tile damaged behind a matching checksum (a crafted file) by
+    // the tile checks. The settings, bounds and grid take 104 bytes after the header, then come the first
+    // tile's size and data.
+    const size_t tile = kHeader + 104 + 4;
+    auto flipped = [&](std::vector<size_t> at) {
+        std::vector<char> b = bytes;
+        for (size_t i : at) b[i] = static_cast<char>(b[i] ^ 0x10);
+        return b;
+    };
+    auto tileCount = [&](int field, int32_t value) {  // field: an int of the tile's header
+        std::vector<char> b = bytes;
+        std::memcpy(b.data() + tile + 4 * static_cast<size_t>(field), &value, sizeof value);
+        return Resealed(b);
+    };
+    std::vector<char> longer = bytes;
+    longer.push_back(0);
     const Case cases[] = {
         {"not a mesh", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a navigation mesh file"},
-        {"cut short", truncated, "ends early or is damaged"},
-        {"another version", otherVersion, "version 9, expected 1"},
+        {"cut short", truncated, "bytes after its header, not the"},
+        {"another version", otherVersion, "version 9, expected 2"},
+        {"a bit in a setting", flipped({kHeader + 5}), "its checksum does not match"},
+        {"bits in a tile", flipped({tile + 40, tile + 200, bytes.size() - 3}), "its checksum does not match"},
+        {"a byte too many", longer, "bytes after its header, not the"},
+        {"a cut header", std::vector<char>(bytes.begin(), bytes.begin() + 12), "cut short in its header"},
+        {"polygons past the tile", tileCount(6, 1 << 19), "tile 0 is damaged"},
+        {"vertices past the tile", tileCount(7, 1 << 19), "tile 0 is damaged"},
+        {"no links", tileCount(8, 0), "tile 0 is damaged (no room for links)"},
+        {"a negative count", tileCount(12, -5), "tile 0 is damaged (a count out of range)"},
+        {"off-mesh links past the polygons", tileCount(14, 9999), "tile 0 is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +171,41 @@ TEST_F(Baking, DamagedFilesAreRefusedWithTheFileNamed) {
         EXPECT_TRUE(Logged(c.message)) << log;
     }
     EXPECT_EQ(NavMeshData::LoadFromFile((dir.path / "missing.navmesh").string()), nullptr);
-    EXPECT_TRUE(Logged("cannot open"));
+    EXPECT_TRUE(Logged("missing.navmesh: no such file"));
+}
+
+// Files the nav-mesh fuzz target found crashing the navigation library or making a query run for ever
+// (tests/fixtures/nav/fuzzed): each is refused, naming the file, before the library reads it.
+TEST_F(Baking, FilesTheFuzzerFoundAreRefusedNamingThem) {
+    const std::filesystem::path folder = std::string(OPENCITY_TEST_FIXTURES) + "/nav/fuzzed";
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(e.path().filename().string());
+        ++files;
+        log.clear();
+        EXPECT_EQ(NavMeshData::LoadFromFile(e.path().string()), nullptr);
+        EXPECT_TRUE(Logged(e.path().string() + ": ")) << log;
+        EXPECT_TRUE(Logged("the file is damaged") || Logged("is damaged (")) << log;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(Baking, AFileOfTheFirstVersionStillLoads) {
+    TempDir dir;
+    const auto file = dir.path / "Old.navmesh";
+    auto data =
+        NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType), GroundWithWall());
+    ASSERT_TRUE(data && data->Save(file.string()));
+    std::vector<char> bytes = ReadAll(file);
+    // Version 1 had no size or checksum: magic, version, then the body.
+    std::vector<char> old(bytes.begin(), bytes.begin() + 8);
+    const uint32_t one = 1;
+    std::memcpy(old.data() + 4, &one, sizeof one);
+    old.insert(old.end(), bytes.begin() + kHeader, bytes.end());
+    WriteAll(file, old);
+    auto loaded = NavMeshData::LoadFromFile(file.string());
+    ASSERT_NE(loaded, nullptr) << log;
+    EXPECT_EQ(loaded->polygonCount(), data->polygonCount());
 }
 
 class BakedAssets : public NavTest {

@@ -235,5 +235,31 @@ TEST_F(BakedSurfaces, ASurfaceWithBakedDataUsesItAndBakesNothing) {
     EXPECT_LT(Vector3::Distance(walker->transform()->position(), {10, 0, 0}), 0.15f);
 }
 
+TEST_F(BakedSurfaces, ASurfaceWhoseDataFileIsDamagedBakesItsMeshInstead) {
+    auto data = NavMeshBuilder::BuildNavMeshData(NavMesh::GetSettingsByID(kHumanoidAgentType),
+                                                 {NavMeshBuildSource::Quad({0, 0, 0}, {30, 0, 30})});
+    const auto file = assets.path / "resources" / "nav" / "Yard.navmesh";
+    ASSERT_TRUE(data && data->Save(file.string()));
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(200);
+        f.put('\x5a');  // a damaged byte in the first tile
+    }
+    log.clear();
+    std::ofstream(assets.path / "scenes" / "Yard.json")
+        << R"({"objects": [ {"name": "Navigation", "components": [ {"type": "NavMeshSurface", "navMeshData": "nav/Yard"} ]},
+                            {"name": "Ground", "position": [0, -0.5, 0], "components": [ {"type": "BoxCollider", "size": [30, 1, 30]} ]} ]})";
+    ASSERT_TRUE(SceneManager::LoadScene("Yard")) << log;
+    Step();
+    EXPECT_TRUE(Logged(file.string() + ": the navigation mesh file is damaged")) << log;
+    EXPECT_TRUE(Logged("baking the mesh now")) << log;
+    auto* surface = GameObject::Find("Navigation")->GetComponent<NavMeshSurface>();
+    ASSERT_NE(surface->activeData(), nullptr);
+    EXPECT_NE(surface->activeData(), surface->navMeshData.get());
+    EXPECT_EQ(NavMesh::GetNavMeshData(kHumanoidAgentType), surface->activeData());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 1, NavMesh::AllAreas));
+}
+
 }  // namespace
 }  // namespace nav_test

@@ -11,6 +11,7 @@
 #include "engine/render/Render.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/OffscreenFixture.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 using render_test::MakeCamera;
@@ -70,9 +71,9 @@ TEST_F(LODGroupTest, CameraDistancePicksOneLevelAndCullsBeyondTheLast) {
         int level;
     };
     // Back and forth, so each switch is seen in both directions.
-    const Case cases[] = {{1.0f, "0", 0},  {1.6f, "0", 0},  {1.9f, "1", 1}, {5.0f, "1", 1}, {8.5f, "1", 1},
-                          {9.0f, "2", 2},  {40.0f, "2", 2}, {45.0f, "", -1}, {200.0f, "", -1},
-                          {20.0f, "2", 2}, {3.0f, "1", 1},  {0.0f, "0", 0}};
+    const Case cases[] = {{1.0f, "0", 0},   {1.6f, "0", 0},  {1.9f, "1", 1},  {5.0f, "1", 1},
+                          {8.5f, "1", 1},   {9.0f, "2", 2},  {40.0f, "2", 2}, {45.0f, "", -1},
+                          {200.0f, "", -1}, {20.0f, "2", 2}, {3.0f, "1", 1},  {0.0f, "0", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(ShownAt(c.distance), c.shown) << "at " << c.distance << " m";
         EXPECT_EQ(group->currentLOD(), c.level) << "at " << c.distance << " m";
@@ -133,7 +134,7 @@ TEST_F(LODGroupTest, OrthographicCamerasUseTheirViewHeight) {
 
 TEST_F(LODGroupTest, EachCameraSeesItsOwnLevel) {
     Camera* far = MakeCamera({0, 0, -20}, Quaternion::identity(), "Untagged");  // 30 m: level 2
-    ShownAt(1.0f);                                                            // main camera: level 0
+    ShownAt(1.0f);                                                              // main camera: level 0
     EXPECT_EQ(Shown(), "02");
     EXPECT_EQ(group->currentLOD(), 0) << "reported for the main camera";
     // The main camera turned away still picks level 0 by distance but sees nothing; the far camera
@@ -287,7 +288,7 @@ protected:
 };
 
 TEST_F(LODGroupDrawTest, OnlyTheChosenLevelIsDrawn) {
-    if (!Render::hasContext()) GTEST_SKIP() << "no OpenGL context here:\n" << log;
+    if (!Render::hasContext()) OPENCITY_SKIP("no OpenGL context here:\n" << log);
     Camera* cam = MakeCamera({0, 0, 0});
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = Color::black();

@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/OffscreenFixture.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 using render_test::MakeCamera;
@@ -98,11 +99,12 @@ protected:
     std::vector<std::pair<std::string, bool>> taken;
 };
 
-#define SKIP_WITHOUT_GL()                                                                       \
-    if (NoContext())                                                                            \
-    GTEST_SKIP() << "no OpenGL context could be made here (Mesa's libgl1-mesa-dri and libegl1 " \
-                    "give one with SDL_VIDEODRIVER=offscreen):\n"                               \
-                 << log
+#define SKIP_WITHOUT_GL()                                                           \
+    if (NoContext())                                                                \
+    OPENCITY_SKIP(                                                                  \
+        "no OpenGL context could be made here (Mesa's libgl1-mesa-dri and libegl1 " \
+        "give one with SDL_VIDEODRIVER=offscreen):\n"                               \
+        << log)
 
 TEST_F(ScreenshotTest, CubeColourInTheCentreBackgroundInTheCorners) {
     SKIP_WITHOUT_GL();

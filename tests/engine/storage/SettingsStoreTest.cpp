@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
@@ -101,7 +102,71 @@ TEST_F(SettingsStoreTest, ValuesRoundTripByTypeInMemoryAndOnDisk) {
         ASSERT_NE(it, cases.end()) << e.key;
         EXPECT_EQ(e.type(), it->type()) << e.key;
     }
-    EXPECT_EQ(logged, "");
+    // Nothing is said but the note on each key read as another type (ExpectHolds reads every key so).
+    std::istringstream lines(logged);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(line.find("and is read as"), std::string::npos) << line;
+}
+
+TEST_F(SettingsStoreTest, ReadingAKeyAsAnotherTypeGivesTheDefaultAndSaysSoOnce) {
+    SettingsStore store = SettingsStore::InMemory();
+    store.SetFloat("volume", 3.0f);
+    EXPECT_EQ(store.GetInt("volume", -1), -1);
+    EXPECT_EQ(store.GetInt("volume", -1), -1);
+    EXPECT_EQ(store.GetString("volume", "x"), "x");
+    const std::string note = "key 'volume' holds a number and is read as a whole number; the default applies";
+    EXPECT_NE(logged.find(note), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(note), logged.rfind(note)) << "said once per key";
+}
+
+// Rows another program (or a hand edit) left in the file: each one that cannot be read as the type its row
+// declares reads as missing, and is named once when the file opens; never as some other number.
+TEST_F(SettingsStoreTest, StoredValuesOfTheWrongKindReadAsMissingAndAreNamed) {
+    { SettingsStore create(dir.str()); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('textInt', 0, 'abc'), ('nullInt', 0, NULL),"
+                           " ('twoTo32', 0, 4294967296), ('twoTo40Plus1', 0, 1099511627777),"
+                           " ('halfInt', 0, 7.5), ('hugeFloat', 1, 1e300), ('textFloat', 1, 'x'),"
+                           " ('blobString', 2, x'00ff'), ('numberString', 2, 12),"
+                           " ('wholeReal', 0, 7.0), ('intFloat', 1, 3), ('nanFloat', 1, NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SettingsStore store(dir.str());
+    ASSERT_TRUE(store.persistent()) << logged;
+    for (const char* key : {"textInt", "nullInt", "twoTo32", "twoTo40Plus1", "halfInt", "hugeFloat",
+                            "textFloat", "blobString", "numberString"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(store.HasKey(key));
+        EXPECT_EQ(store.GetInt(key, -7), -7);
+        EXPECT_EQ(store.GetFloat(key, -7.0f), -7.0f);
+        EXPECT_EQ(store.GetString(key, "default"), "default");
+        const std::string named = "key '" + std::string(key) + "':";
+        EXPECT_NE(logged.find(named), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(named), logged.rfind(named)) << "named once";
+    }
+    EXPECT_NE(logged.find("key 'twoTo32': 4294967296 does not fit a whole-number setting"), std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("key 'textInt': holds text where a whole number was saved"), std::string::npos);
+    // Values that are what their row says, in another storage class, read as they are.
+    EXPECT_EQ(store.GetInt("wholeReal"), 7);
+    EXPECT_EQ(store.GetFloat("intFloat"), 3.0f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nanFloat")));
+    // Saving a key again replaces what could not be read.
+    store.SetInt("textInt", 4);
+    SettingsStore reopened(dir.str());
+    EXPECT_EQ(reopened.GetInt("textInt"), 4);
+}
+
+TEST_F(SettingsStoreTest, AnEmptySettingsFileIsSaid) {
+    WriteFile(dir.db(), "");
+    SettingsStore store(dir.str());
+    EXPECT_TRUE(store.persistent()) << logged;
+    EXPECT_NE(logged.find(dir.db().string() + "' is empty (0 bytes); starting from defaults"),
+              std::string::npos)
+        << logged;
 }
 
 TEST_F(SettingsStoreTest, MissingKeysGiveTheDefaults) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/OffscreenFixture.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 using namespace ui_test;
@@ -70,7 +71,7 @@ protected:
 };
 
 TEST_F(UiDraw, ImagesTexturesFillsMasksAndOrderReachTheScreen) {
-    if (!Render::hasContext()) GTEST_SKIP() << "no OpenGL context here:\n" << log;
+    if (!Render::hasContext()) OPENCITY_SKIP("no OpenGL context here:\n" << log);
     ASSERT_EQ(Screen::width(), 200);
     Canvas* canvas = MakeCanvas();
     Box(canvas, {0, 0, 200, 100}, Color::black());
@@ -118,7 +119,7 @@ TEST_F(UiDraw, ImagesTexturesFillsMasksAndOrderReachTheScreen) {
 }
 
 TEST_F(UiDraw, TextPutsInkWhereItsLinesAre) {
-    if (!Render::hasContext()) GTEST_SKIP() << "no OpenGL context here:\n" << log;
+    if (!Render::hasContext()) OPENCITY_SKIP("no OpenGL context here:\n" << log);
     Canvas* canvas = MakeCanvas();
     Box(canvas, {0, 0, 200, 100}, Color::white());
     RectTransform* rt = MakeRect("Label", canvas, {0, 0}, {0, 0}, {10, 40}, {180, 30}, {0, 0});

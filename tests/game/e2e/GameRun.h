@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/Skip.h"
+
 namespace game_testing {
 
 namespace fs = std::filesystem;
@@ -30,7 +32,7 @@ class GameRun : public ::testing::Test {
 protected:
     fs::path dir;
     void SetUp() override {
-        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game program is not built at " << GameBinary();
+        if (!fs::exists(GameBinary())) OPENCITY_SKIP("the game program is not built at " << GameBinary());
         dir = fs::temp_directory_path() / ("opencity-e2e-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -40,11 +42,12 @@ protected:
     }
     /// Runs the program headless (`options` such as "--scene GamePlay" added) and returns its report (null
     /// and a failure when it cannot run). The log of the run is `log`.
-    Json Run(const std::string& name, float seconds, const std::string& input, const std::string& options = {}) {
+    Json Run(const std::string& name, float seconds, const std::string& input,
+             const std::string& options = {}) {
         const fs::path report = dir / (name + ".json");
         std::string cmd = Quote(GameBinary()) + " --headless --seconds " + std::to_string(seconds) +
-                          " --data-dir " + Quote((dir / "data").string()) + " --report " + Quote(report.string()) +
-                          " --log-level warning";
+                          " --data-dir " + Quote((dir / "data").string()) + " --report " +
+                          Quote(report.string()) + " --log-level warning";
         if (!options.empty()) cmd += " " + options;
         if (!input.empty()) cmd += " --input " + Quote(input);
         cmd += " > " + Quote((dir / (name + ".log")).string()) + " 2>&1";

@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Render.h"
 #include "tests/support/OffscreenFixture.h"
+#include "tests/support/Skip.h"
 
 using namespace engine;
 
@@ -69,8 +70,8 @@ protected:
 
 TEST_F(CityScreenshot, StreetLevelViewShowsSkyStreetSidewalksAndFacades) {
     if (!Render::hasContext())
-        GTEST_SKIP() << "no OpenGL context could be made here (SDL_VIDEODRIVER=offscreen needs Mesa's EGL):\n"
-                     << log;
+        OPENCITY_SKIP("no OpenGL context could be made here (SDL_VIDEODRIVER=offscreen needs Mesa's EGL):\n"
+                      << log);
     auto* proto = Resources::Load<GameObject>("City/City");
     ASSERT_NE(proto, nullptr) << log;
     Object::Instantiate(proto);
