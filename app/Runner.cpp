@@ -80,8 +80,6 @@ int Run(const Options& o) {
     // The narrated tour speaks for itself: the log's routine lines only if asked for.
     if (headless && o.demo && !o.logLevelGiven) config.logLevel = engine::LogLevel::Warning;
     engine::Engine engine(config);
-    // Nobody can press an ad's close button in a headless run without scripted input.
-    if (headless && !player) engine::FakeAdNetwork::SetViewerClosesAfter(1.0f);
 
     // Input names are checked against the bindings in force, which the engine has just read.
     std::shared_ptr<engine::ScriptedInputPlayer> player;
@@ -90,6 +88,8 @@ int Run(const Options& o) {
         if (!script.CheckInputNames(engine::Input::bindings(), o.inputFile, errors)) return FailAll(errors);
         player = std::make_shared<engine::ScriptedInputPlayer>(std::move(script));
     }
+    // Nobody can press an ad's close button in a headless run without scripted input.
+    if (headless && !player) engine::FakeAdNetwork::SetViewerClosesAfter(1.0f);
 
     // Without its project settings every object naming a tag or layer fails to load; one line says why.
     const std::string assets = engine::Application::assetsPath();

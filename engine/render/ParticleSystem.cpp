@@ -365,11 +365,11 @@ void ReadCurve(MinMaxCurve& v, const Json& j, ReadContext& c) {
         float lo = 0.0f, hi = 0.0f;
         bool ok = j.contains("constantMin") && j.contains("constantMax");
         if (ok) {
-            ReadContext::Scope a(c, "constantMin");
+            ReadContext::Scope atMin(c, "constantMin");
             ok = detail::ReadBuiltin(lo, j["constantMin"], c);
         }
         if (ok) {
-            ReadContext::Scope b(c, "constantMax");
+            ReadContext::Scope atMax(c, "constantMax");
             ok = detail::ReadBuiltin(hi, j["constantMax"], c);
         }
         if (ok)
