@@ -25,7 +25,10 @@ class Other : public Behaviour {};
 
 static Registrar reg([] {
     Class<EmptyUpdate, Behaviour>("BenchEmptyUpdate");
-    Class<Payload, Behaviour>("BenchPayload").Field("speed", &Payload::speed).Field("label", &Payload::label).Field("target", &Payload::target);
+    Class<Payload, Behaviour>("BenchPayload")
+        .Field("speed", &Payload::speed)
+        .Field("label", &Payload::label)
+        .Field("target", &Payload::target);
     Class<Other, Behaviour>("BenchOther");
 });
 

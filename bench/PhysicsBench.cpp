@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/BulletReferenceWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/PhysicsModule.h"
-#include "bench/BulletReferenceWorld.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BulletReferenceWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,6 @@
 #include "engine/packages/traffic/Kelp_Waypoint.h"
 #include "engine/packages/vehicle_physics/Torvo_CarController.h"
 #include "engine/physics/BoxCollider.h"
-#include "bench/BulletReferenceWorld.h"
 
 namespace {
 

@@ -52,8 +52,8 @@ public:
     /// Raised with the new level's index after it changes.
     static Event<int> activeQualityLevelChanged;
 
-    /// Back to kDefaultLevel, a lodBias of 1 and full-resolution textures with no listeners; the engine does this when it ends so
-    /// one run (or test) does not leak into the next.
+    /// Back to kDefaultLevel, a lodBias of 1 and full-resolution textures with no listeners; the engine does
+    /// this when it ends so one run (or test) does not leak into the next.
     static void Reset();
 
 private:

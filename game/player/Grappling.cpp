@@ -5,8 +5,8 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/camera/CM_CameraController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
-#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WallClimbingController.h"
 

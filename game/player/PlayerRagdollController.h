@@ -5,8 +5,8 @@
 // by a new throw (which arms its own) and by death; a dead player never stands up.
 #include <vector>
 
-#include "game/core/helpers/Prelude.h"
 #include "game/core/enums/VehicleType.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Collider;

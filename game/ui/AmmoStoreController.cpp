@@ -28,7 +28,9 @@ void AmmoStoreController::UpdateAmmosText() {
         Text* label = _ammosCountTexts[i].get();
         if (!label) continue;
         const int type = static_cast<int>(i);
-        const int count = type < kBulletTypeCount ? PlayerPrefsHandler::GetBackUpBullets(static_cast<BulletType>(type)) : -1;
+        const int count = type < kBulletTypeCount
+                              ? PlayerPrefsHandler::GetBackUpBullets(static_cast<BulletType>(type))
+                              : -1;
         label->text = std::to_string(count);
     }
 }

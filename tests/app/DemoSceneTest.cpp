@@ -24,7 +24,7 @@ TEST_F(DemoScene, CameraFollowsTheMovingBodyAndTheButtonsChangeItsSpeed) {
     Transform* cam = GameObject::Find("Main Camera")->transform();
     Vector3 p = player->transform()->position();
     EXPECT_GT(Vector3::Distance(start, p), 3.0f);
-    EXPECT_LT(Vector3::Distance(cam->position(), p), 12.0f);  // the rig keeps up
+    EXPECT_LT(Vector3::Distance(cam->position(), p), 12.0f);                            // the rig keeps up
     EXPECT_GT(Vector3::Dot(cam->forward(), (p - cam->position()).normalized()), 0.9f);  // and looks at it
 
     auto* mover = player->GetComponent<app::DemoMover>();

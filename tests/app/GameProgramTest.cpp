@@ -286,7 +286,8 @@ TEST_F(GameProgram, ABadCommandLineIsRefused) {
         {{"--seconds", "1e10"}, "--seconds: expected a number of seconds from 0 to 1000000, got \"1e10\""},
         {{"--dt", "1e-30"}, "--dt: expected a number of seconds from 0.0001 to 1, got \"1e-30\""},
         {{"--dt", "nan"}, "--dt: expected a number of seconds from 0.0001 to 1, got \"nan\""},
-        {{"--screenshot-at", "nan"}, "--screenshot-at: expected a number of seconds from 0 to 1000000, got \"nan\""},
+        {{"--screenshot-at", "nan"},
+         "--screenshot-at: expected a number of seconds from 0 to 1000000, got \"nan\""},
         {{"--seconds", "900000", "--dt", "0.0001"}, "--seconds 900000 at --dt 0.0001 needs more than"},
     };
     for (const Case& c : numbers) {

@@ -36,8 +36,10 @@ void CityGenerator::BuildBreakables() {
             if (std::hypot(m.position.x - x, m.position.z - z) < 5.0) return false;
         return true;
     };
-    auto place = [&](const char* kind, const std::string& templ, const std::string& parent, Vec3 at, double yaw) {
-        city_.placements.push_back({std::string(kind) + "_" + std::to_string(count++), parent, templ, at, yaw});
+    auto place = [&](const char* kind, const std::string& templ, const std::string& parent, Vec3 at,
+                     double yaw) {
+        city_.placements.push_back(
+            {std::string(kind) + "_" + std::to_string(count++), parent, templ, at, yaw});
     };
     // A point on side `side` (0 south, 1 east, 2 north, 3 west) of block rectangle `b`, `inset` in from its
     // edge, at fraction `t` along it; `yaw` turns the object to face the street.
@@ -75,10 +77,12 @@ void CityGenerator::BuildBreakables() {
                 place("Bin", "Props/Bin", "Breakables", bin, yaw);
                 if (rng.Chance(0.5)) {
                     const Vec3 box = onSide(b, side, std::min(1.0, t + 0.02), kLotSide, yaw);
-                    if (clear(box.x, box.z)) place("Box", "Props/Box", "Breakables", box, yaw + rng.Range(-20, 20));
+                    if (clear(box.x, box.z))
+                        place("Box", "Props/Box", "Breakables", box, yaw + rng.Range(-20, 20));
                 }
             }
-            const Vec3 hydrant = onSide(b, (side + 1 + rng.RangeInt(0, 3)) % 4, rng.Range(0.2, 0.8), kCurbSide, yaw);
+            const Vec3 hydrant =
+                onSide(b, (side + 1 + rng.RangeInt(0, 3)) % 4, rng.Range(0.2, 0.8), kCurbSide, yaw);
             if (clear(hydrant.x, hydrant.z)) place("Hydrant", "Props/Hydrant", "Breakables", hydrant, yaw);
         }
 

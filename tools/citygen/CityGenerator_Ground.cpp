@@ -137,10 +137,11 @@ void CityGenerator::BuildRiver() {
     // Past the city's edge the river runs deep and fast: swimming out there drowns the player.
     const double deepFrom = kCityHalf + 40.0, deepRun = kWorldHalf - deepFrom;
     for (int side = -1; side <= 1; side += 2)
-        city_.water.push_back({side < 0 ? "RiverDeep_W" : "RiverDeep_E",
-                               {side * (deepFrom + 0.5 * deepRun), 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
-                               {deepRun, kWaterSurface - wy0, wz1 - wz0},
-                               true});
+        city_.water.push_back(
+            {side < 0 ? "RiverDeep_W" : "RiverDeep_E",
+             {side * (deepFrom + 0.5 * deepRun), 0.5 * (wy0 + kWaterSurface), 0.5 * (wz0 + wz1)},
+             {deepRun, kWaterSurface - wy0, wz1 - wz0},
+             true});
 }
 
 void CityGenerator::BuildBridges() {

@@ -1,7 +1,8 @@
 #pragma once
 // Engine-private: the render module (order 5). It owns the window, the GL renderer and the ImGui layer,
 // simulates particles (after Update), and each frame after LateUpdate advances trails, picks each LOD
-// group's level per camera, decides what every camera sees (with or without a window), draws, runs the UI pass and takes screenshots.
+// group's level per camera, decides what every camera sees (with or without a window), draws, runs the UI
+// pass and takes screenshots.
 #include <memory>
 #include <string>
 #include <vector>

@@ -10,9 +10,10 @@ namespace game {
 class CamShake : public Behaviour {
 public:
     AnimationCurve camShakeY, camShakeX, camShakeZ;  ///< local offset along each axis over the shake, metres
-    float multiplier = 1.0f;  ///< scales every shake; default 1
-    bool randomize = false;   ///< flip each axis at random per shake; default false
-    float time = 0.5f;        ///< curves are sampled from 0 to this; the shake lasts time × time seconds; default 0.5
+    float multiplier = 1.0f;                         ///< scales every shake; default 1
+    bool randomize = false;                          ///< flip each axis at random per shake; default false
+    float time =
+        0.5f;  ///< curves are sampled from 0 to this; the shake lasts time × time seconds; default 0.5
 
     /// Starts a shake scaled by `intensity` (1: as authored).
     virtual void Shake(float intensity);

@@ -13,7 +13,8 @@ void GameSettings::OnLoaded() {
     // Volumes are factors; anything outside 0..1 would overdrive or invert the mixer.
     for (auto [field, value] : {std::pair{"MusicVolume", MusicVolume}, std::pair{"SFXVolume", SFXVolume}})
         if (value < 0.0f || value > 1.0f)
-            Log::Warning(this, "resources/GameSettings.json: {}: expected 0 to 1, got {}; clamped", field, value);
+            Log::Warning(this, "resources/GameSettings.json: {}: expected 0 to 1, got {}; clamped", field,
+                         value);
     MusicVolume = std::clamp(MusicVolume, 0.0f, 1.0f);
     SFXVolume = std::clamp(SFXVolume, 0.0f, 1.0f);
 }

@@ -41,8 +41,8 @@ int TargetsController::Overlap(float range, LayerMask layers) {
 namespace {
 // The nearest of the first `n` buffered colliders that `accept` takes, or null.
 template <class Accept>
-Transform* Nearest(const std::array<Collider*, TargetsController::kBufferSize>& colliders, int n, Vector3 origin,
-                   Accept accept) {
+Transform* Nearest(const std::array<Collider*, TargetsController::kBufferSize>& colliders, int n,
+                   Vector3 origin, Accept accept) {
     float best = std::numeric_limits<float>::max();
     Transform* chosen = nullptr;
     for (int i = 0; i < n; ++i) {

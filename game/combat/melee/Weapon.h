@@ -20,14 +20,14 @@ class Weapon {
 public:
     static constexpr int kMaxTimesToUse = 1000;
 
-    std::string weaponName;             ///< the name "Gun" widens the target search (x 2.5)
-    Ref<GameObject> playerHandPrefab;   ///< pick-up: template of the hand model; player's copy: the model
-    Ref<GameObject> WeaponEndState;     ///< template spawned where the hand model was when it breaks
-    int timesToUse = 1;                 ///< remaining uses or hits, 0..1000
+    std::string weaponName;            ///< the name "Gun" widens the target search (x 2.5)
+    Ref<GameObject> playerHandPrefab;  ///< pick-up: template of the hand model; player's copy: the model
+    Ref<GameObject> WeaponEndState;    ///< template spawned where the hand model was when it breaks
+    int timesToUse = 1;                ///< remaining uses or hits, 0..1000
     DEGENERATETYPE degenerateType = DEGENERATETYPE::DEGENERATEONUSE;
-    DamageObject damageObject;          ///< the swing's attack record (trigger, duration, hit box, damage)
-    std::string useSound;               ///< sound played on each swing; empty: none
-    std::string breakSound;             ///< sound of breaking (also the last remaining hit's sound)
+    DamageObject damageObject;  ///< the swing's attack record (trigger, duration, hit box, damage)
+    std::string useSound;       ///< sound played on each swing; empty: none
+    std::string breakSound;     ///< sound of breaking (also the last remaining hit's sound)
 
     /// One swing: timesToUse -= 1, kept within 0..1000.
     void useWeapon();

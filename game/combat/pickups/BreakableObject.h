@@ -17,17 +17,17 @@ namespace game {
 
 class BreakableObject : public Behaviour, public IDamagable<DamageObject> {
 public:
-    static constexpr float kBreakSpeed = 5.0f;      ///< world units/s a player body must exceed
-    static constexpr float kItemUpSpeed = 8.0f;     ///< upward speed given to a dropped item
+    static constexpr float kBreakSpeed = 5.0f;   ///< world units/s a player body must exceed
+    static constexpr float kItemUpSpeed = 8.0f;  ///< upward speed given to a dropped item
 
-    std::string hitSFX;                 ///< sound played at the prop's position on a hit; empty: none
-    Ref<GameObject> destroyedGO;        ///< template of the broken version
-    bool orientToImpactDir = false;     ///< turn the broken version to face away from the hit's side
-    Ref<GameObject> spawnItem;          ///< template of an item to drop (needs a Rigidbody)
-    float spawnChance = 100.0f;         ///< percent; dropped when spawnChance > a random 0..99
-    bool destroyOnHit = false;          ///< destroy the prop on its first hit
-    Ref<Rigidbody> _rigidBody;          ///< its own body, cached at start (working state)
-    Ref<Rigidbody> _targetRigidBody;    ///< the last player body that touched it (working state)
+    std::string hitSFX;               ///< sound played at the prop's position on a hit; empty: none
+    Ref<GameObject> destroyedGO;      ///< template of the broken version
+    bool orientToImpactDir = false;   ///< turn the broken version to face away from the hit's side
+    Ref<GameObject> spawnItem;        ///< template of an item to drop (needs a Rigidbody)
+    float spawnChance = 100.0f;       ///< percent; dropped when spawnChance > a random 0..99
+    bool destroyOnHit = false;        ///< destroy the prop on its first hit
+    Ref<Rigidbody> _rigidBody;        ///< its own body, cached at start (working state)
+    Ref<Rigidbody> _targetRigidBody;  ///< the last player body that touched it (working state)
 
     /// The drop rule: the item drops when `spawnChance` > `roll` (a random integer 0..99).
     static bool DropsItem(float spawnChance, int roll) { return spawnChance > static_cast<float>(roll); }

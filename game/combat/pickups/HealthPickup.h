@@ -11,10 +11,10 @@ namespace game {
 
 class HealthPickup : public Behaviour {
 public:
-    int RestoreHP = 1;              ///< points added to the player's health store
-    std::string pickupSFX;          ///< sound played at the pick-up's position; empty: none
-    Ref<GameObject> pickupEffect;   ///< template spawned at the pick-up's position
-    float pickUpRange = 1.0f;       ///< world units, straight-line distance between positions
+    int RestoreHP = 1;                     ///< points added to the player's health store
+    std::string pickupSFX;                 ///< sound played at the pick-up's position; empty: none
+    Ref<GameObject> pickupEffect;          ///< template spawned at the pick-up's position
+    float pickUpRange = 1.0f;              ///< world units, straight-line distance between positions
     std::vector<Ref<GameObject>> Players;  ///< the players tested in the last frame (working state)
 
     /// Heals `player` through its HealthSystem (logged when it has none), then effect, sound and the

@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
-#include "game/combat/pickups/PickupZone.h"
 #include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/pickups/PickupZone.h"
 #include "game/core/flow/GameController.h"
 #include "game/services/ShowAdsController.h"
 
@@ -32,7 +32,8 @@ void ShootingWeaponPickup::OnPickup(GameObject* player) {
 }
 
 void ShootingWeaponPickup::PostPickUp(GameObject* player) {
-    if (pickupEffect) Object::Instantiate(pickupEffect.get(), transform()->position(), Quaternion::identity());
+    if (pickupEffect)
+        Object::Instantiate(pickupEffect.get(), transform()->position(), Quaternion::identity());
     GlobalAudioPlayer::PlaySFX(SFX);
     GiveWeaponToPlayer(player);
     Object::Destroy(gameObject());

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
-#include "game/combat/pickups/PickupZone.h"
 #include "game/combat/melee/PlayerCombat.h"
-#include "game/core/saves/Data_Container.h"
+#include "game/combat/pickups/PickupZone.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/saves/Data_Container.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 
 namespace game {
@@ -35,7 +35,8 @@ void WeaponPickup::OnPickup(GameObject* player) {
 }
 
 void WeaponPickup::PostPickUp(GameObject* player) {
-    if (pickupEffect) Object::Instantiate(pickupEffect.get(), transform()->position(), Quaternion::identity());
+    if (pickupEffect)
+        Object::Instantiate(pickupEffect.get(), transform()->position(), Quaternion::identity());
     GlobalAudioPlayer::PlaySFX(SFX);
     GiveWeaponToPlayer(player);
     Object::Destroy(gameObject());

@@ -19,12 +19,12 @@ class WeaponPickup : public Behaviour {
 public:
     static constexpr int kRewardedAdId = 401;  ///< reward id of an ad-paid weapon pick-up
 
-    bool doWatchVideoAdToPick = false;  ///< a rewarded ad must be watched first
-    Weapon weapon;                      ///< the weapon handed over (the player gets a copy)
-    std::string SFX;                    ///< sound played on pick-up (an empty name is still passed on)
-    Ref<GameObject> pickupEffect;       ///< template spawned at the pick-up's position on pick-up
+    bool doWatchVideoAdToPick = false;     ///< a rewarded ad must be watched first
+    Weapon weapon;                         ///< the weapon handed over (the player gets a copy)
+    std::string SFX;                       ///< sound played on pick-up (an empty name is still passed on)
+    Ref<GameObject> pickupEffect;          ///< template spawned at the pick-up's position on pick-up
     Ref<GameObject> rotatingCircleEffect;  ///< presentation only; nothing reads it
-    PersistentEvent<> onWeaponEquip;    ///< raised after the player equipped the weapon
+    PersistentEvent<> onWeaponEquip;       ///< raised after the player equipped the weapon
 
     /// The current player hub's PlayerCombat gets this object as its item in range.
     void SendEvent_ItemInRange();

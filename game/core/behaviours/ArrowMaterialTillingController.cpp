@@ -16,7 +16,8 @@ void ArrowMaterialTillingController::Apply() {
     MeshRenderer* r = meshRenderer();
     if (!r) return;
     originalMeshSize = r->transform()->localScale();
-    const float along = calculateRespectiveTo == Z_Size_Respective::Y ? originalMeshSize.y : originalMeshSize.z;
+    const float along =
+        calculateRespectiveTo == Z_Size_Respective::Y ? originalMeshSize.y : originalMeshSize.z;
     if (along != 0.0f && dividerValue != 0.0f) tillingToSet.x = originalMeshSize.x / along / dividerValue;
     r->material()->mainTextureScale = tillingToSet;
 }

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void BulletInCutScene::OnEnable() { GlobalAudioPlayer::PlaySFXAtPosition("GunShot", transform()->position()); }
+void BulletInCutScene::OnEnable() {
+    GlobalAudioPlayer::PlaySFXAtPosition("GunShot", transform()->position());
+}
 
 void BulletInCutScene::OnCollisionEnter(const Collision&) { Object::Destroy(gameObject()); }
 

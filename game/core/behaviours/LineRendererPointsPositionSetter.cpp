@@ -17,8 +17,10 @@ void LineRendererPointsPositionSetter::SetPointsPositionsToObjectAfterSimplified
     LineRenderer* l = lineRenderer.get();
     if (!l) return;
     Transform* t = transform();
-    for (int i = 0; i < l->positionCount() && i < t->childCount(); ++i) t->GetChild(i)->SetPosition(l->GetPosition(i));
-    for (int i = t->childCount() - 1; i >= l->positionCount(); --i) Object::DestroyImmediate(t->GetChild(i)->gameObject());
+    for (int i = 0; i < l->positionCount() && i < t->childCount(); ++i)
+        t->GetChild(i)->SetPosition(l->GetPosition(i));
+    for (int i = t->childCount() - 1; i >= l->positionCount(); --i)
+        Object::DestroyImmediate(t->GetChild(i)->gameObject());
 }
 
 static Registrar reg([] {

@@ -11,8 +11,8 @@ public:
     float returnSpeed = 1.0f;                    ///< metres per second back; default 1
     Vector3 originalPosition;                    ///< world position taken at start
     bool movingForward = true;
-    float maxDistanceToGo = 0.5f;                ///< metres from the start where it turns back; default 0.5
-    float waitTimeBeforeStartMoving = 0.5f;      ///< seconds before the first move; default 0.5
+    float maxDistanceToGo = 0.5f;            ///< metres from the start where it turns back; default 0.5
+    float waitTimeBeforeStartMoving = 0.5f;  ///< seconds before the first move; default 0.5
 
     void Start() override;
     void Update() override;

@@ -20,8 +20,10 @@ void TimeToLive::Cancel() {
 Coroutine TimeToLive::Live(float seconds) {
     co_await WaitForSeconds(seconds);
     pending_ = {};
-    if (dontDestroy) gameObject()->SetActive(false);
-    else Object::Destroy(gameObject());
+    if (dontDestroy)
+        gameObject()->SetActive(false);
+    else
+        Object::Destroy(gameObject());
 }
 
 static Registrar reg([] {

@@ -12,8 +12,10 @@ void UVScrolling::Reset() {
 
 void UVScrolling::Update() {
     const Vector2 step = offsetSpeed * Time::deltaTime();
-    if (auto* r = meshRenderer.get()) r->material()->mainTextureOffset = r->material()->mainTextureOffset + step;
-    if (auto* r = lineRenderer.get()) r->material()->mainTextureOffset = r->material()->mainTextureOffset + step;
+    if (auto* r = meshRenderer.get())
+        r->material()->mainTextureOffset = r->material()->mainTextureOffset + step;
+    if (auto* r = lineRenderer.get())
+        r->material()->mainTextureOffset = r->material()->mainTextureOffset + step;
 }
 
 static Registrar reg([] {

@@ -8,8 +8,8 @@ namespace game {
 
 class UVScrolling : public Behaviour {
 public:
-    Ref<MeshRenderer> meshRenderer;  ///< scrolled when set
-    Ref<LineRenderer> lineRenderer;  ///< scrolled when set
+    Ref<MeshRenderer> meshRenderer;       ///< scrolled when set
+    Ref<LineRenderer> lineRenderer;       ///< scrolled when set
     Vector2 offsetSpeed = Vector2(1, 1);  ///< texture offset per second on each axis; default (1, 1)
 
     /// Authoring: finds both renderers on the object.

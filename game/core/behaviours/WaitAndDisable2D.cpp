@@ -12,8 +12,10 @@ Coroutine WaitAndDisable2D::After(float seconds) {
 }
 
 void WaitAndDisable2D::DestroyGameObject() {
-    if (dontDestroy) gameObject()->SetActive(false);
-    else Object::Destroy(gameObject());
+    if (dontDestroy)
+        gameObject()->SetActive(false);
+    else
+        Object::Destroy(gameObject());
 }
 
 static Registrar reg([] {

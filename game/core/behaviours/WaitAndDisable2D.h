@@ -6,8 +6,8 @@ namespace game {
 
 class WaitAndDisable2D : public Behaviour {
 public:
-    float waitTime = 5.0f;        ///< seconds of scaled time after each activation; default 5
-    bool dontDestroy = true;      ///< deactivate instead of destroying; default true
+    float waitTime = 5.0f;    ///< seconds of scaled time after each activation; default 5
+    bool dontDestroy = true;  ///< deactivate instead of destroying; default true
 
     /// Deactivates the object (dontDestroy) or destroys it.
     void DestroyGameObject();

@@ -11,8 +11,10 @@ void WaitAndDisableCoroutine::OnEnable() {
 
 Coroutine WaitAndDisableCoroutine::After(float seconds) {
     co_await WaitForSeconds(seconds);
-    if (dontDestroy) gameObject()->SetActive(false);
-    else Object::Destroy(gameObject());
+    if (dontDestroy)
+        gameObject()->SetActive(false);
+    else
+        Object::Destroy(gameObject());
 }
 
 static Registrar reg([] {

@@ -6,8 +6,8 @@ namespace game {
 
 class WaitAndDisableCoroutine : public Behaviour {
 public:
-    float waitTime = 5.0f;    ///< seconds of scaled time after each activation; default 5
-    bool dontDestroy = true;  ///< deactivate instead of destroying; default true
+    float waitTime = 5.0f;             ///< seconds of scaled time after each activation; default 5
+    bool dontDestroy = true;           ///< deactivate instead of destroying; default true
     CoroutineHandle disableCoroutine;  ///< the running wait; replaced on each activation
 
     void OnEnable() override;

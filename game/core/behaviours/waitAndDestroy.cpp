@@ -12,8 +12,10 @@ Coroutine waitAndDestroy::After(float seconds) {
 }
 
 void waitAndDestroy::DestroyGameObject() {
-    if (dontDestroy) gameObject()->SetActive(false);
-    else Object::Destroy(gameObject());
+    if (dontDestroy)
+        gameObject()->SetActive(false);
+    else
+        Object::Destroy(gameObject());
 }
 
 static Registrar reg([] {

@@ -6,8 +6,8 @@ namespace game {
 
 class waitAndDestroy : public Behaviour {
 public:
-    float waitTime = 5.0f;        ///< seconds of scaled time after each activation; default 5
-    bool dontDestroy = false;      ///< deactivate instead of destroying; default false
+    float waitTime = 5.0f;     ///< seconds of scaled time after each activation; default 5
+    bool dontDestroy = false;  ///< deactivate instead of destroying; default false
 
     /// Deactivates the object (dontDestroy) or destroys it.
     void DestroyGameObject();

@@ -7,8 +7,8 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/packages/camera_rig/FreeLook.h"
 #include "engine/packages/camera_rig/TransposerBody.h"
-#include "game/core/enums/CurrentPlayerStateEnum.h"
 #include "game/core/camera/OffsetsForCamera.h"
+#include "game/core/enums/CurrentPlayerStateEnum.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/enums/CameraState.h"
-#include "game/core/input/InvertSettings.h"
 #include "game/core/helpers/Singleton.h"
+#include "game/core/input/InvertSettings.h"
 
 namespace game {
 

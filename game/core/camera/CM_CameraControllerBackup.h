@@ -4,8 +4,8 @@
 // updates.
 #include "engine/packages/camera_rig/VirtualCamera.h"
 #include "game/core/camera/CM_CameraConfig.h"
-#include "game/core/input/InvertSettings.h"
 #include "game/core/helpers/Singleton.h"
+#include "game/core/input/InvertSettings.h"
 
 namespace game {
 

@@ -10,7 +10,8 @@ void LookTowardsCameraRotation::Update() {
     if (!doLookAtCameraDirection) return;
     auto* cc = CM_CameraController::Instance();
     if (!cc || !cc->mainCamera) return;
-    transform()->SetRotation(Quaternion::Lerp(transform()->rotation(), cc->mainCamera->transform()->rotation(), Time::deltaTime()));
+    transform()->SetRotation(Quaternion::Lerp(transform()->rotation(),
+                                              cc->mainCamera->transform()->rotation(), Time::deltaTime()));
 }
 
 static Registrar reg([] {

@@ -46,8 +46,9 @@ void TargetFrameRateSetter::Colour(const std::vector<Ref<Button>>& buttons, int 
 
 void TargetFrameRateSetter::PrintRes() {
     SetText(currentResolution, fmt::format("{} x {} Resolution", Screen::height(), Screen::width()));
-    SetText(defaultResolution, fmt::format("{} x {} Default Resolution", PlayerPrefsHandlerExtensions::ScreenHeight(),
-                                           PlayerPrefsHandlerExtensions::ScreenWidth()));
+    SetText(defaultResolution,
+            fmt::format("{} x {} Default Resolution", PlayerPrefsHandlerExtensions::ScreenHeight(),
+                        PlayerPrefsHandlerExtensions::ScreenWidth()));
     if (auto* ai = AIContoller::Instance()) {
         if (humanSlider) humanSlider->SetValueWithoutNotify(static_cast<float>(ai->maxHumans));
         if (vehiclesSlider) vehiclesSlider->SetValueWithoutNotify(static_cast<float>(ai->maxVehicles));
@@ -81,7 +82,9 @@ void TargetFrameRateSetter::LimitFrameRate() {
     LimitFrameRate(static_cast<int>(fpsSlider->value()));
 }
 
-void TargetFrameRateSetter::LimitFrameRateToRefreshRate() { LimitFrameRate(Screen::currentResolution().refreshRate); }
+void TargetFrameRateSetter::LimitFrameRateToRefreshRate() {
+    LimitFrameRate(Screen::currentResolution().refreshRate);
+}
 
 void TargetFrameRateSetter::SetAntiAliasing(int index) {
     if (index >= 0 && index <= 2) antiAliasingMode = index;

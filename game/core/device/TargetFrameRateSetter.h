@@ -14,14 +14,14 @@ class TargetFrameRateSetter : public Behaviour {
 public:
     Ref<Text> currentFrameRate, refreshRate, currentResolution, defaultResolution;
     Ref<Slider> fpsSlider;
-    Ref<Slider> humanSlider, vehiclesSlider;      ///< show and set the AI caps (AIContoller)
-    Ref<Text> humanSliderCount, vehiclesSliderCount;  ///< "Human Count <n>", "Vehicle Count <n>"
-    std::vector<Ref<Button>> qualitySetttingsButtons;        ///< index = CurrentQualitySettings
-    std::vector<Ref<Button>> postProcessingButtons;          ///< index = CurrentPostProcessingSettings
+    Ref<Slider> humanSlider, vehiclesSlider;                  ///< show and set the AI caps (AIContoller)
+    Ref<Text> humanSliderCount, vehiclesSliderCount;          ///< "Human Count <n>", "Vehicle Count <n>"
+    std::vector<Ref<Button>> qualitySetttingsButtons;         ///< index = CurrentQualitySettings
+    std::vector<Ref<Button>> postProcessingButtons;           ///< index = CurrentPostProcessingSettings
     std::vector<Ref<Button>> scriptsQualitySetttingsButtons;  ///< index = CurrentScriptQualitySettings
-    std::vector<Ref<PostProcessProfile>> volumeProfiles;     ///< profiles the effect toggles act on
-    int targetedFPS = 60;                   ///< stored setting; unused
-    float targetAspectRatio = 16.0f / 9.0f;  ///< stored setting; unused
+    std::vector<Ref<PostProcessProfile>> volumeProfiles;      ///< profiles the effect toggles act on
+    int targetedFPS = 60;                                     ///< stored setting; unused
+    float targetAspectRatio = 16.0f / 9.0f;                   ///< stored setting; unused
     int minWidth = 720, minHeight = 1280, maxWidth = 1080, maxHeight = 1920;  ///< stored settings; unused
 
     /// Anti-aliasing chosen on the panel: 0 none, 1 fast approximate, 2 subpixel morphological.

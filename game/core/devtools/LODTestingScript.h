@@ -14,7 +14,7 @@ public:
     std::vector<LOD> lods;   ///< the levels last built (one renderer each)
     /// Transition height (0..1 of the view height) of level i; needs an entry for every renderer.
     std::vector<float> scaleList{0.16f, 0.02f};
-    float objectSizeToSet = 0.0f;         ///< when above 0, the group's size is set to it; default 0
+    float objectSizeToSet = 0.0f;          ///< when above 0, the group's size is set to it; default 0
     bool doDestroyScriptAfterDone = true;  ///< remove this component once the levels are set; default true
 
     /// Developer mode only. Takes the LOD group on this object and every active renderer on and below it

@@ -8,7 +8,8 @@ int TestingModScriptTesting::GetKeyAfterFormula(int value, int n) {
     const std::string digits = std::to_string(value);
     int sum = -1;
     for (int i = 0; i < n && i < static_cast<int>(digits.size()); ++i)
-        if (digits[static_cast<size_t>(i)] >= '0' && digits[static_cast<size_t>(i)] <= '9') sum += digits[static_cast<size_t>(i)] - '0';
+        if (digits[static_cast<size_t>(i)] >= '0' && digits[static_cast<size_t>(i)] <= '9')
+            sum += digits[static_cast<size_t>(i)] - '0';
     return sum;
 }
 

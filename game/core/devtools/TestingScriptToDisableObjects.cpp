@@ -6,7 +6,8 @@ namespace game {
 
 void TestingScriptToDisableObjects::EnableAll() {
     if (!DeveloperMode()) return;
-    for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(true);
+    for (int i = 0; i < transform()->childCount(); ++i)
+        transform()->GetChild(i)->gameObject()->SetActive(true);
 }
 
 void TestingScriptToDisableObjects::DisableWRTModular(int modular) {

@@ -8,7 +8,8 @@ class TestingScriptToDisableObjects : public DeveloperOnlyBehaviour {
 public:
     /// Activates every child.
     void EnableAll();
-    /// Child i is active exactly when i is a multiple of `modular` (every child for -1; only the first for 0).
+    /// Child i is active exactly when i is a multiple of `modular` (every child for -1; only the first for
+    /// 0).
     void DisableWRTModular(int modular);
 };
 

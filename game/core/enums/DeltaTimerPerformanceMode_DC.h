@@ -8,11 +8,13 @@ namespace game {
 
 class DeltaTimerPerformanceMode_DC : public ScriptableObject {
 public:
-    float CreateAIDeltaTime = 1.0f;            ///< pedestrian spawn timer; default 1
-    float CreatePoliceAIDeltaTime = 1.0f;      ///< police vehicle and officer spawn timers; default 1
-    float AIVehicleDeltaTime = 0.05f;          ///< AI vehicle driving step; default 0.05
-    float DestroyGameObjectDeltaTime = 1.0f;   ///< distance check removing far characters and vehicles; default 1
-    float awakeAiSensesDeltaTime = 0.4f;       ///< shortest time between two wake-ups of an AI's senses; default 0.4
+    float CreateAIDeltaTime = 1.0f;        ///< pedestrian spawn timer; default 1
+    float CreatePoliceAIDeltaTime = 1.0f;  ///< police vehicle and officer spawn timers; default 1
+    float AIVehicleDeltaTime = 0.05f;      ///< AI vehicle driving step; default 0.05
+    float DestroyGameObjectDeltaTime =
+        1.0f;  ///< distance check removing far characters and vehicles; default 1
+    float awakeAiSensesDeltaTime =
+        0.4f;  ///< shortest time between two wake-ups of an AI's senses; default 0.4
     float VehicleControlDeltaTime = 0.05f;     ///< unused; default 0.05
     float WaysControlDeltaTime = 0.1f;         ///< unused; default 0.1
     float BikeControlDeltaTime = 0.05f;        ///< unused; default 0.05

@@ -4,6 +4,8 @@
 
 namespace game {
 
-static Registrar reg([] { Class<ChangeAnimatorSettingsInSplash, Behaviour>("ChangeAnimatorSettingsInSplash"); });
+static Registrar reg([] {
+    Class<ChangeAnimatorSettingsInSplash, Behaviour>("ChangeAnimatorSettingsInSplash");
+});
 
 }  // namespace game

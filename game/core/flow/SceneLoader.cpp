@@ -34,7 +34,8 @@ bool SceneLoader::BeginLoad(const char* caller) {
 
 void SceneLoader::Run(LoadSceneMode mode, bool modeAware) {
     routine_ = StartCoroutine(LoadRoutine(mode, modeAware));
-    if (!routine_) Log::Warning(this, "LoadScene: the loader's object is inactive; \"{}\" is not loaded", sceneName_s);
+    if (!routine_)
+        Log::Warning(this, "LoadScene: the loader's object is inactive; \"{}\" is not loaded", sceneName_s);
 }
 
 void SceneLoader::LoadScene() {

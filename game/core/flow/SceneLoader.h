@@ -22,13 +22,13 @@ namespace game {
 
 class SceneLoader : public Behaviour {
 public:
-    std::string sceneName_s;                   ///< the scene to load (editor, or set by the caller)
-    Ref<Image> loadingBar_I;                   ///< optional filled image showing progress
-    Ref<Text> loadingValue_T;                  ///< optional label showing "LOADING...     NN%"
-    bool executeInStart = false;               ///< start loading on the first frame (editor)
-    bool autoLoadNextSceneOnComplete = true;   ///< false: the loaded scene waits for TapToContinue (editor)
-    float waitTimeToLoad = 5.0f;               ///< seconds; minimum stay and time base of the display
-    float sceneLoaderEnabledTime = 0.0f;       ///< seconds of scaled time the object has been active
+    std::string sceneName_s;                  ///< the scene to load (editor, or set by the caller)
+    Ref<Image> loadingBar_I;                  ///< optional filled image showing progress
+    Ref<Text> loadingValue_T;                 ///< optional label showing "LOADING...     NN%"
+    bool executeInStart = false;              ///< start loading on the first frame (editor)
+    bool autoLoadNextSceneOnComplete = true;  ///< false: the loaded scene waits for TapToContinue (editor)
+    float waitTimeToLoad = 5.0f;              ///< seconds; minimum stay and time base of the display
+    float sceneLoaderEnabledTime = 0.0f;      ///< seconds of scaled time the object has been active
 
     /// Loads sceneName_s, replacing the loaded scenes.
     void LoadScene();

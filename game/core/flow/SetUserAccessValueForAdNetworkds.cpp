@@ -2,9 +2,9 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/device/Device.h"
+#include "game/core/flow/SceneLoader.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
-#include "game/core/flow/SceneLoader.h"
 
 namespace game {
 
@@ -26,8 +26,10 @@ void SetUserAccessValueForAdNetworkds::Awake() {
     }
     // The start-up scene stands still until the player answers.
     Time::Pause(kPauseReason);
-    if (GameObject* panel = consentPanelToEnable.get()) panel->SetActive(true);
-    else Log::Error(this, "the consent panel (consentPanelToEnable) is not set; nobody can answer");
+    if (GameObject* panel = consentPanelToEnable.get())
+        panel->SetActive(true);
+    else
+        Log::Error(this, "the consent panel (consentPanelToEnable) is not set; nobody can answer");
 }
 
 void SetUserAccessValueForAdNetworkds::OnDisable() { RunTime(); }
@@ -54,8 +56,10 @@ void SetUserAccessValueForAdNetworkds::PostUserAction() {
         SetUserAccessValueForAdNetworkds* gate = self.get();
         if (!gate) return;  // the start-up scene is gone
         if (GameObject* panel = gate->consentPanelToEnable.get()) panel->SetActive(false);
-        if (SceneLoader* loader = gate->sceneLoader.get()) loader->LoadScene();
-        else Log::Error(gate, "the start-up loader (sceneLoader) is not set; the game stays here");
+        if (SceneLoader* loader = gate->sceneLoader.get())
+            loader->LoadScene();
+        else
+            Log::Error(gate, "the start-up loader (sceneLoader) is not set; the game stays here");
     });
 }
 

@@ -20,7 +20,8 @@ void CoroutineExtensions::ReturnEventAfterTime_RealTime(float timeToWait, Action
     Start(AfterTime(timeToWait, true, std::move(functionToCall)), "ReturnEventAfterTime_RealTime");
 }
 
-void CoroutineExtensions::ReturnEventWhenScreenIsBlack(const Graphic* screenFadeImage, Action functionToCall) {
+void CoroutineExtensions::ReturnEventWhenScreenIsBlack(const Graphic* screenFadeImage,
+                                                       Action functionToCall) {
     if (!Check(screenFadeImage != nullptr, this, "ReturnEventWhenScreenIsBlack needs a fade image")) return;
     Start(WhenScreenIsBlack(Ref<Graphic>(const_cast<Graphic*>(screenFadeImage)), std::move(functionToCall)),
           "ReturnEventWhenScreenIsBlack");
@@ -31,8 +32,10 @@ void CoroutineExtensions::WaitUntilConsentIsTaken(Action functionToCall) {
 }
 
 Coroutine CoroutineExtensions::AfterTime(float seconds, bool realTime, Action f) {
-    if (realTime) co_await WaitForSecondsRealtime(seconds);
-    else co_await WaitForSeconds(seconds);
+    if (realTime)
+        co_await WaitForSecondsRealtime(seconds);
+    else
+        co_await WaitForSeconds(seconds);
     if (f) f();
 }
 
@@ -40,7 +43,8 @@ Coroutine CoroutineExtensions::WhenScreenIsBlack(Ref<Graphic> image, Action f) {
     while (true) {
         const Graphic* g = image.get();
         if (!g) {
-            Log::Warning(this, "ReturnEventWhenScreenIsBlack: the fade image was destroyed; the callback is dropped");
+            Log::Warning(
+                this, "ReturnEventWhenScreenIsBlack: the fade image was destroyed; the callback is dropped");
             co_return;
         }
         if (!(g->color.a < kBlackAlpha)) break;

@@ -7,8 +7,10 @@ namespace game {
 
 void EventCaller::RaiseEvent() {
     if (noOfEventsRaised >= noOfEventsToRaise && !unlimitedEventsCount) return;
-    if (auto* e = eventToCall.get()) e->Raise();
-    else LumenDebugExtensions::LogWarning("EventCaller: no event to call", this);
+    if (auto* e = eventToCall.get())
+        e->Raise();
+    else
+        LumenDebugExtensions::LogWarning("EventCaller: no event to call", this);
     ++noOfEventsRaised;
     OnRaiseLumenEvent.Invoke();
 }

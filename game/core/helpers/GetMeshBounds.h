@@ -8,7 +8,7 @@ namespace game {
 class GetMeshBounds : public Behaviour {
 public:
     Ref<MeshRenderer> meshRenderer;
-    Vector3 boundsVector;     ///< size of the renderer's world bounds, metres
+    Vector3 boundsVector;      ///< size of the renderer's world bounds, metres
     float boundsValue = 0.0f;  ///< length of that size
 
     /// Authoring: finds the renderer.

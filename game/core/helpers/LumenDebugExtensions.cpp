@@ -18,7 +18,8 @@ bool LumenDebugExtensions::IsGateOpen() {
     return DebugEnabled_Static() && (!OnlyDebugInEditorMode_Static() || Application::isEditor());
 }
 
-void LumenDebugExtensions::Write(engine::LogLevel level, std::string_view text, const Object* context, bool force) {
+void LumenDebugExtensions::Write(engine::LogLevel level, std::string_view text, const Object* context,
+                                 bool force) {
     if (!force && !IsGateOpen()) return;
     engine::Log::Write(level, context, text);
 }

@@ -20,21 +20,35 @@ public:
 
     /// An information line. `message` is any value fmt can write (text, numbers, ...).
     template <class M>
-    static void Log(const M& message, bool showForcefully = false) { Write(engine::LogLevel::Info, ToText(message), nullptr, showForcefully); }
+    static void Log(const M& message, bool showForcefully = false) {
+        Write(engine::LogLevel::Info, ToText(message), nullptr, showForcefully);
+    }
     /// The same, linked to a scene object in the log.
     template <class M>
-    static void Log(const M& message, const Object* context, bool showForcefully = false) { Write(engine::LogLevel::Info, ToText(message), context, showForcefully); }
+    static void Log(const M& message, const Object* context, bool showForcefully = false) {
+        Write(engine::LogLevel::Info, ToText(message), context, showForcefully);
+    }
     /// A debug-level line (diagnostics a maintainer turns on; shown only at log level debug).
     template <class M>
-    static void LogDebug(const M& message, const Object* context = nullptr, bool showForcefully = false) { Write(engine::LogLevel::Debug, ToText(message), context, showForcefully); }
+    static void LogDebug(const M& message, const Object* context = nullptr, bool showForcefully = false) {
+        Write(engine::LogLevel::Debug, ToText(message), context, showForcefully);
+    }
     template <class M>
-    static void LogWarning(const M& message, bool showForcefully = false) { Write(engine::LogLevel::Warning, ToText(message), nullptr, showForcefully); }
+    static void LogWarning(const M& message, bool showForcefully = false) {
+        Write(engine::LogLevel::Warning, ToText(message), nullptr, showForcefully);
+    }
     template <class M>
-    static void LogWarning(const M& message, const Object* context, bool showForcefully = false) { Write(engine::LogLevel::Warning, ToText(message), context, showForcefully); }
+    static void LogWarning(const M& message, const Object* context, bool showForcefully = false) {
+        Write(engine::LogLevel::Warning, ToText(message), context, showForcefully);
+    }
     template <class M>
-    static void LogError(const M& message, bool showForcefully = false) { Write(engine::LogLevel::Error, ToText(message), nullptr, showForcefully); }
+    static void LogError(const M& message, bool showForcefully = false) {
+        Write(engine::LogLevel::Error, ToText(message), nullptr, showForcefully);
+    }
     template <class M>
-    static void LogError(const M& message, const Object* context, bool showForcefully = false) { Write(engine::LogLevel::Error, ToText(message), context, showForcefully); }
+    static void LogError(const M& message, const Object* context, bool showForcefully = false) {
+        Write(engine::LogLevel::Error, ToText(message), context, showForcefully);
+    }
 
     /// `debugEnabled` of the current logger instance (true, the default, when there is none).
     static bool DebugEnabled_Static();
@@ -47,8 +61,10 @@ private:
     static void Write(engine::LogLevel level, std::string_view text, const Object* context, bool force);
     template <class M>
     static std::string ToText(const M& m) {
-        if constexpr (std::is_convertible_v<const M&, std::string_view>) return std::string(std::string_view(m));
-        else return fmt::format("{}", m);
+        if constexpr (std::is_convertible_v<const M&, std::string_view>)
+            return std::string(std::string_view(m));
+        else
+            return fmt::format("{}", m);
     }
 };
 

@@ -12,7 +12,8 @@ void SingletonBase::KeepAcrossScenesWhenAsked() {
 }
 
 static Registrar reg([] {
-    Class<SingletonBase, Behaviour>("SingletonBase").Field("dontDestroyOnLoad", &SingletonBase::dontDestroyOnLoad);
+    Class<SingletonBase, Behaviour>("SingletonBase")
+        .Field("dontDestroyOnLoad", &SingletonBase::dontDestroyOnLoad);
 });
 
 }  // namespace game

@@ -80,8 +80,8 @@ void TransformExtensions::FindObjectInChildAndAssign(Ref<GameObject>& reference,
     FindOrMake(reference, parent, name, worldPositionStays, [](Transform* t) { return t->gameObject(); });
 }
 
-void TransformExtensions::TurnToTargetDirection(Transform* current, const Transform* target, bool doForcefully,
-                                                float time) {
+void TransformExtensions::TurnToTargetDirection(Transform* current, const Transform* target,
+                                                bool doForcefully, float time) {
     if (!current || !target) return;
     Vector3 d = target->position() - current->position();
     const float length = d.magnitude();
@@ -89,7 +89,8 @@ void TransformExtensions::TurnToTargetDirection(Transform* current, const Transf
     TurnToTargetDirection(current, d, doForcefully, time);
 }
 
-void TransformExtensions::TurnToTargetDirection(Transform* current, Vector3 direction, bool doForcefully, float time) {
+void TransformExtensions::TurnToTargetDirection(Transform* current, Vector3 direction, bool doForcefully,
+                                                float time) {
     if (!current) return;
     const Quaternion goal = Quaternion::LookRotation(direction, Vector3::up());
     Quaternion q = goal;
@@ -97,7 +98,8 @@ void TransformExtensions::TurnToTargetDirection(Transform* current, Vector3 dire
         const Quaternion now = current->rotation();
         const float dot = std::fabs(Quaternion::Dot(now, goal));
         const float angle = dot > 0.999999f ? 0.0f : 2.0f * std::acos(std::min(dot, 1.0f)) * Mathf::Rad2Deg;
-        if (angle > 0.0f) q = Quaternion::Slerp(now, goal, std::min(1.0f, (360.0f / time) * Time::deltaTime() / angle));
+        if (angle > 0.0f)
+            q = Quaternion::Slerp(now, goal, std::min(1.0f, (360.0f / time) * Time::deltaTime() / angle));
     }
     // Only the turn about the vertical stays.
     q.x = 0.0f;

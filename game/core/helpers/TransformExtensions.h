@@ -17,7 +17,7 @@ public:
     static void SetGlobalX(Transform* t, float x);  ///< world position x, keeping y and z
     static void SetGlobalY(Transform* t, float y);
     static void SetGlobalZ(Transform* t, float z);
-    static void SetLocalX(Transform* t, float x);   ///< local position x, keeping y and z
+    static void SetLocalX(Transform* t, float x);  ///< local position x, keeping y and z
     static void SetLocalY(Transform* t, float y);
     static void SetLocalZ(Transform* t, float z);
     static void SetAnchoredX(RectTransform* t, float x);  ///< 2D anchored position x
@@ -42,14 +42,15 @@ public:
 
     /// Unset `reference`: takes `parent`'s child found by `name` (a child name or a "a/b" path); still
     /// unset: a new object `name` is made under `parent` (keeping its world position when asked).
-    static void FindObjectInChildAndAssign(Ref<Transform>& reference, Transform* parent, const std::string& name,
-                                           bool worldPositionStays);
-    static void FindObjectInChildAndAssign(Ref<GameObject>& reference, Transform* parent, const std::string& name,
-                                           bool worldPositionStays);
+    static void FindObjectInChildAndAssign(Ref<Transform>& reference, Transform* parent,
+                                           const std::string& name, bool worldPositionStays);
+    static void FindObjectInChildAndAssign(Ref<GameObject>& reference, Transform* parent,
+                                           const std::string& name, bool worldPositionStays);
 
     // ---- turning ----
     /// Turns `current` toward `target`'s position (see the direction form).
-    static void TurnToTargetDirection(Transform* current, const Transform* target, bool doForcefully, float time);
+    static void TurnToTargetDirection(Transform* current, const Transform* target, bool doForcefully,
+                                      float time);
     /// Turns `current` to look along `direction` (world up): at once when `doForcefully` (or `time` <= 0),
     /// else at most 360 / `time` degrees per second of game time; only the turn about the vertical stays.
     static void TurnToTargetDirection(Transform* current, Vector3 direction, bool doForcefully, float time);

@@ -7,7 +7,9 @@ namespace game {
 
 bool Utility::isTouched() { return Input::touchCount() == 1; }
 
-bool Utility::isTouchedDown() { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began; }
+bool Utility::isTouchedDown() {
+    return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began;
+}
 
 Vector3 Utility::touchPosition() {
     if (Input::touchCount() < 1) return Vector3::zero();
@@ -35,7 +37,8 @@ TouchPhase Utility::getTouched_Phase2D(int index) {
 Vector3 Utility::getPositionVector3(int isDown) {
     if (Input::touchCount() != 1) return Vector3::zero();
     const Touch t = Input::GetTouch(0);
-    if (isDown == 1 || (isDown == 0 && t.phase == TouchPhase::Began)) return {t.position.x, t.position.y, 0.0f};
+    if (isDown == 1 || (isDown == 0 && t.phase == TouchPhase::Began))
+        return {t.position.x, t.position.y, 0.0f};
     return Vector3::zero();
 }
 

@@ -30,8 +30,8 @@ public:
     /// A routine that waits `seconds` of scaled time and ends (co_await it or start it).
     static Coroutine Waiting(int seconds);
 
-    static inline bool status = false;                   ///< result of the last 2D click test
-    static inline Vector2 vector2D_getPositonVector2;    ///< last world point of getPositionVector2
+    static inline bool status = false;                        ///< result of the last 2D click test
+    static inline Vector2 vector2D_getPositonVector2;         ///< last world point of getPositionVector2
     static inline TouchPhase touchPhase = TouchPhase::Began;  ///< last phase read by getTouched_Phase2D
 };
 

@@ -3,8 +3,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/packages/camera_rig/CameraRig.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/state/UIObjectsContainer.h"
 
 namespace game {

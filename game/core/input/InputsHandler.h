@@ -29,10 +29,10 @@ public:
     static constexpr float kLockOutTime = 1.0f;      ///< seconds of a movement or look lock-out
 
     // ---- process-wide ----
-    static inline Event<std::string, BUTTONSTATE> OnInputEvent;       ///< button name and state
-    static inline Event<Vector2, bool> onDirectionInputEvent;         ///< movement direction, every frame
-    static inline bool isDefendKeyDown = false;                       ///< "Defend" is held this frame
-    static inline float accelFwd = 0.0f;                              ///< the dashboard's throttle
+    static inline Event<std::string, BUTTONSTATE> OnInputEvent;  ///< button name and state
+    static inline Event<Vector2, bool> onDirectionInputEvent;    ///< movement direction, every frame
+    static inline bool isDefendKeyDown = false;                  ///< "Defend" is held this frame
+    static inline float accelFwd = 0.0f;                         ///< the dashboard's throttle
     static inline float accelBack = 0.0f;    ///< the dashboard's brake, negated (0 or less)
     static inline float steerAmount = 0.0f;  ///< the dashboard's steering
     static inline bool shift = false;        ///< the dashboard's boost is pressed

@@ -26,10 +26,14 @@ constexpr std::array<BulletDefault, kBulletTypeCount> kBullets = {{
 // The gun a slot starts with on a fresh install (numbers of the weapon list).
 int SeedGunOf(GunTypeInSelection type) {
     switch (type) {
-        case GunTypeInSelection::OneHanded: return 0;
-        case GunTypeInSelection::Pistol: return 17;
-        case GunTypeInSelection::TwoHanded: return 18;
-        case GunTypeInSelection::RPG: return 30;
+        case GunTypeInSelection::OneHanded:
+            return 0;
+        case GunTypeInSelection::Pistol:
+            return 17;
+        case GunTypeInSelection::TwoHanded:
+            return 18;
+        case GunTypeInSelection::RPG:
+            return 30;
     }
     return -1;
 }
@@ -40,10 +44,13 @@ bool IsKnownSlot(GunTypeInSelection type) {
 }
 
 std::string Composite(std::string_view prefix, int id) { return std::string(prefix) + std::to_string(id); }
-std::string Composite(std::string_view prefix, std::string_view name) { return std::string(prefix) + std::string(name); }
+std::string Composite(std::string_view prefix, std::string_view name) {
+    return std::string(prefix) + std::string(name);
+}
 
-constexpr std::string_view kVolumeKeys[] = {"MasterVolume", "VehiclesVolume", "SFXVolume",
-                                            "EnvironmentSoundVolume", "MusicVolume", "FightingMusicVolume"};
+constexpr std::string_view kVolumeKeys[] = {"MasterVolume", "VehiclesVolume",
+                                            "SFXVolume",    "EnvironmentSoundVolume",
+                                            "MusicVolume",  "FightingMusicVolume"};
 
 }  // namespace
 
@@ -55,11 +62,15 @@ float PlayerPrefsHandler::VehiclesVolume() { return PlayerPrefs::GetFloat("Vehic
 void PlayerPrefsHandler::SetVehiclesVolume(float v) { SaveFloat("VehiclesVolume", v); }
 float PlayerPrefsHandler::SFXVolume() { return PlayerPrefs::GetFloat("SFXVolume", 0.0f); }
 void PlayerPrefsHandler::SetSFXVolume(float v) { SaveFloat("SFXVolume", v); }
-float PlayerPrefsHandler::EnvironmentSoundVolume() { return PlayerPrefs::GetFloat("EnvironmentSoundVolume", -34.0f); }
+float PlayerPrefsHandler::EnvironmentSoundVolume() {
+    return PlayerPrefs::GetFloat("EnvironmentSoundVolume", -34.0f);
+}
 void PlayerPrefsHandler::SetEnvironmentSoundVolume(float v) { SaveFloat("EnvironmentSoundVolume", v); }
 float PlayerPrefsHandler::MusicVolume() { return PlayerPrefs::GetFloat("MusicVolume", -10.0f); }
 void PlayerPrefsHandler::SetMusicVolume(float v) { SaveFloat("MusicVolume", v); }
-float PlayerPrefsHandler::FightingMusicVolume() { return PlayerPrefs::GetFloat("FightingMusicVolume", -20.0f); }
+float PlayerPrefsHandler::FightingMusicVolume() {
+    return PlayerPrefs::GetFloat("FightingMusicVolume", -20.0f);
+}
 void PlayerPrefsHandler::SetFightingMusicVolume(float v) { SaveFloat("FightingMusicVolume", v); }
 
 void PlayerPrefsHandler::SetVolumesToDefault() {
@@ -71,8 +82,12 @@ void PlayerPrefsHandler::SetCurrentSongIndex(int v) { SaveInt("CurrentSongIndex"
 
 // ---- guns -----------------------------------------------------------------------------------------
 
-bool PlayerPrefsHandler::IsGunsWithZeroPriceAlreadyPurchased() { return GetBool("IsGunsWithZeroPriceAlreadyPurchased"); }
-void PlayerPrefsHandler::SetIsGunsWithZeroPriceAlreadyPurchased(bool v) { SetBool("IsGunsWithZeroPriceAlreadyPurchased", v); }
+bool PlayerPrefsHandler::IsGunsWithZeroPriceAlreadyPurchased() {
+    return GetBool("IsGunsWithZeroPriceAlreadyPurchased");
+}
+void PlayerPrefsHandler::SetIsGunsWithZeroPriceAlreadyPurchased(bool v) {
+    SetBool("IsGunsWithZeroPriceAlreadyPurchased", v);
+}
 bool PlayerPrefsHandler::IsGunUnlocked(int index) { return GetBool(Composite("GunUnlocked", index)); }
 void PlayerPrefsHandler::UnlockGunWithID(int index) { SetBool(Composite("GunUnlocked", index), true); }
 
@@ -97,7 +112,9 @@ void PlayerPrefsHandler::SetCurrentSelectedGun(GunTypeInSelection type, int gunN
 
 // ---- player and inventory -------------------------------------------------------------------------
 
-int PlayerPrefsHandler::CurrentSelectedPlayer() { return PlayerPrefs::GetInt(currentSelectedPlayerString, 0); }
+int PlayerPrefsHandler::CurrentSelectedPlayer() {
+    return PlayerPrefs::GetInt(currentSelectedPlayerString, 0);
+}
 void PlayerPrefsHandler::SetCurrentSelectedPlayer(int v) { SaveInt(currentSelectedPlayerString, v); }
 int PlayerPrefsHandler::Grenades() { return PlayerPrefs::GetInt(gernadesString, 3); }
 void PlayerPrefsHandler::SetGrenades(int v) { SaveInt(gernadesString, v); }
@@ -127,8 +144,12 @@ void PlayerPrefsHandler::IncreaseBackUpBullets(BulletType type, int bullets) {
 
 // ---- phone messages -------------------------------------------------------------------------------
 
-bool PlayerPrefsHandler::GetMessageReadStatus(int messageId) { return GetBool(Composite("Message", messageId)); }
-void PlayerPrefsHandler::SetMesssageReadStatus(int messageId, bool value) { SetBool(Composite("Message", messageId), value); }
+bool PlayerPrefsHandler::GetMessageReadStatus(int messageId) {
+    return GetBool(Composite("Message", messageId));
+}
+void PlayerPrefsHandler::SetMesssageReadStatus(int messageId, bool value) {
+    SetBool(Composite("Message", messageId), value);
+}
 
 // ---- levels ---------------------------------------------------------------------------------------
 
@@ -161,8 +182,12 @@ void PlayerPrefsHandler::SetLevelUnlocked(int v) { SaveInt("LevelUnlocked", v); 
 
 // ---- features -------------------------------------------------------------------------------------
 
-bool PlayerPrefsHandler::IsOpenInventoryFeatureUnLocked() { return GetBool("IsOpenInventoryFeatureUnLocked"); }
-void PlayerPrefsHandler::SetIsOpenInventoryFeatureUnLocked(bool v) { SetBool("IsOpenInventoryFeatureUnLocked", v); }
+bool PlayerPrefsHandler::IsOpenInventoryFeatureUnLocked() {
+    return GetBool("IsOpenInventoryFeatureUnLocked");
+}
+void PlayerPrefsHandler::SetIsOpenInventoryFeatureUnLocked(bool v) {
+    SetBool("IsOpenInventoryFeatureUnLocked", v);
+}
 bool PlayerPrefsHandler::IsMobileFeatureUnLocked() { return GetBool("IsMobileFeatureUnLocked"); }
 void PlayerPrefsHandler::SetIsMobileFeatureUnLocked(bool v) { SetBool("IsMobileFeatureUnLocked", v); }
 bool PlayerPrefsHandler::IsMapFeatureUnLocked() { return GetBool("IsMapFeatureUnLocked"); }
@@ -174,8 +199,12 @@ void PlayerPrefsHandler::SetIsRopeThrowFeatureUnLocked(bool v) { SetBool("IsRope
 
 // ---- vehicles and names ---------------------------------------------------------------------------
 
-std::string PlayerPrefsHandler::CurrentSelectedVehicle() { return PlayerPrefs::GetString(currentSelectedVehicleString, ""); }
-void PlayerPrefsHandler::SetCurrentSelectedVehicle(std::string_view v) { SaveString(currentSelectedVehicleString, v); }
+std::string PlayerPrefsHandler::CurrentSelectedVehicle() {
+    return PlayerPrefs::GetString(currentSelectedVehicleString, "");
+}
+void PlayerPrefsHandler::SetCurrentSelectedVehicle(std::string_view v) {
+    SaveString(currentSelectedVehicleString, v);
+}
 std::string PlayerPrefsHandler::PlayerUserName() { return PlayerPrefs::GetString(playerUserNameString, ""); }
 void PlayerPrefsHandler::SetPlayerUserName(std::string_view v) { SaveString(playerUserNameString, v); }
 std::string PlayerPrefsHandler::CurrentSelectedPurchasedVehicle() {
@@ -184,8 +213,12 @@ std::string PlayerPrefsHandler::CurrentSelectedPurchasedVehicle() {
 void PlayerPrefsHandler::SetCurrentSelectedPurchasedVehicle(std::string_view v) {
     SaveString("CurrentSelectedPurchasedVehicle", v);
 }
-bool PlayerPrefsHandler::IsVehicleUnlocked(std::string_view name) { return GetBool(Composite("IsVehicleUnlocked", name)); }
-void PlayerPrefsHandler::UnlockVehicle(std::string_view name) { SetBool(Composite("IsVehicleUnlocked", name), true); }
+bool PlayerPrefsHandler::IsVehicleUnlocked(std::string_view name) {
+    return GetBool(Composite("IsVehicleUnlocked", name));
+}
+void PlayerPrefsHandler::UnlockVehicle(std::string_view name) {
+    SetBool(Composite("IsVehicleUnlocked", name), true);
+}
 
 float PlayerPrefsHandler::MaxDriftValue() {
     if (_maxDriftValue == -1.0f) _maxDriftValue = PlayerPrefs::GetFloat("MaxDriftValue", 0.0f);

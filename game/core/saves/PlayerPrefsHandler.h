@@ -16,29 +16,30 @@ namespace game {
 class PlayerPrefsHandler : public PlayerPrefsHandlerExtensions {
 public:
     // ---- audio mixer levels, dB ----
-    static float MasterVolume();                  ///< "MasterVolume", default 0
+    static float MasterVolume();  ///< "MasterVolume", default 0
     static void SetMasterVolume(float v);
-    static float VehiclesVolume();                ///< "VehiclesVolume", default -11
+    static float VehiclesVolume();  ///< "VehiclesVolume", default -11
     static void SetVehiclesVolume(float v);
-    static float SFXVolume();                     ///< "SFXVolume", default 0
+    static float SFXVolume();  ///< "SFXVolume", default 0
     static void SetSFXVolume(float v);
-    static float EnvironmentSoundVolume();        ///< "EnvironmentSoundVolume", default -34
+    static float EnvironmentSoundVolume();  ///< "EnvironmentSoundVolume", default -34
     static void SetEnvironmentSoundVolume(float v);
-    static float MusicVolume();                   ///< "MusicVolume", default -10
+    static float MusicVolume();  ///< "MusicVolume", default -10
     static void SetMusicVolume(float v);
-    static float FightingMusicVolume();           ///< "FightingMusicVolume", default -20
+    static float FightingMusicVolume();  ///< "FightingMusicVolume", default -20
     static void SetFightingMusicVolume(float v);
     /// Deletes the six volume keys so they read as their defaults again.
     static void SetVolumesToDefault();
-    static int CurrentSongIndex();                ///< "CurrentSongIndex", default 0: radio station
+    static int CurrentSongIndex();  ///< "CurrentSongIndex", default 0: radio station
     static void SetCurrentSongIndex(int v);
 
     // ---- guns ----
     static bool IsGunsWithZeroPriceAlreadyPurchased();  ///< free guns granted once; default false
     static void SetIsGunsWithZeroPriceAlreadyPurchased(bool v);
-    static bool IsGunUnlocked(int index);         ///< "GunUnlocked" + id, default false
-    static void UnlockGunWithID(int index);       ///< stores true for that id
-    /// "currentGun", default 1: the gun in hand. Writing a different value raises OnCurrentGunChangedCallBack.
+    static bool IsGunUnlocked(int index);    ///< "GunUnlocked" + id, default false
+    static void UnlockGunWithID(int index);  ///< stores true for that id
+    /// "currentGun", default 1: the gun in hand. Writing a different value raises
+    /// OnCurrentGunChangedCallBack.
     static int CurrentSelectedGun();
     static void SetCurrentSelectedGun(int gunNumber);
     /// "currentGun" + slot: the gun chosen for a slot. A missing slot 0..3 is seeded first (0, 17, 18, 30),
@@ -48,11 +49,11 @@ public:
     static void SetCurrentSelectedGun(GunTypeInSelection type, int gunNumber);
 
     // ---- player and inventory ----
-    static int CurrentSelectedPlayer();           ///< "currentSelectedPlayer", default 0
+    static int CurrentSelectedPlayer();  ///< "currentSelectedPlayer", default 0
     static void SetCurrentSelectedPlayer(int v);
-    static int Grenades();                        ///< "Gernades", default 3
+    static int Grenades();  ///< "Gernades", default 3
     static void SetGrenades(int v);
-    static int HealthKits();                      ///< "HealthKits", default 2
+    static int HealthKits();  ///< "HealthKits", default 2
     static void SetHealthKits(int v);
     /// Reserve ammunition under the type's name (defaults 100, 80, 150, 60, 10, 600, 10, 10); 0 for a
     /// type outside 0..7, without touching the store.
@@ -62,17 +63,17 @@ public:
     static void IncreaseBackUpBullets(BulletType type, int bullets);
 
     // ---- phone messages ----
-    static bool GetMessageReadStatus(int messageId);              ///< "Message" + id, default false
+    static bool GetMessageReadStatus(int messageId);  ///< "Message" + id, default false
     static void SetMesssageReadStatus(int messageId, bool value);
 
     // ---- levels (the first three cached for the run; see ResetCachedValues) ----
-    static int CurrentLevel();                    ///< "CurrentLevel", default 0
+    static int CurrentLevel();  ///< "CurrentLevel", default 0
     static void SetCurrentLevel(int v);
-    static int CurrentStuntLevel();               ///< "CurrentStuntLevel", default 1
+    static int CurrentStuntLevel();  ///< "CurrentStuntLevel", default 1
     static void SetCurrentStuntLevel(int v);
-    static int CurrentRacingLevel();              ///< "CurrentRacingLevel", default 1
+    static int CurrentRacingLevel();  ///< "CurrentRacingLevel", default 1
     static void SetCurrentRacingLevel(int v);
-    static int LevelUnlocked();                   ///< "LevelUnlocked", default 1: unlocked story levels
+    static int LevelUnlocked();  ///< "LevelUnlocked", default 1: unlocked story levels
     static void SetLevelUnlocked(int v);
 
     // ---- features unlocked by progress; default false ----
@@ -90,13 +91,13 @@ public:
     // ---- vehicles and names ----
     static std::string CurrentSelectedVehicle();  ///< "CurrentSelectedVehicle", default ""
     static void SetCurrentSelectedVehicle(std::string_view v);
-    static std::string PlayerUserName();          ///< "PlayerUserName", default ""
+    static std::string PlayerUserName();  ///< "PlayerUserName", default ""
     static void SetPlayerUserName(std::string_view v);
     static std::string CurrentSelectedPurchasedVehicle();  ///< default "Fortuner"
     static void SetCurrentSelectedPurchasedVehicle(std::string_view v);
     static bool IsVehicleUnlocked(std::string_view vehicleName);  ///< "IsVehicleUnlocked" + name
-    static void UnlockVehicle(std::string_view vehicleName);     ///< stores true
-    static float MaxDriftValue();                 ///< "MaxDriftValue", default 0: best drift score (cached)
+    static void UnlockVehicle(std::string_view vehicleName);      ///< stores true
+    static float MaxDriftValue();  ///< "MaxDriftValue", default 0: best drift score (cached)
     static void SetMaxDriftValue(float v);
 
     /// Forgets the cached level and drift values, so the next read takes them from the store (a new run;

@@ -45,7 +45,8 @@ void PlayerPrefsHandlerExtensions::SaveInt(std::string_view key, int value) {
     }
     if (!PlayerPrefs::HasKey(key) || PlayerPrefs::GetInt(key, value == 0 ? 1 : 0) != value)
         return ReportFailedWrite(key, "the store did not keep it");
-    if (!SessionKeepsWrites()) ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
+    if (!SessionKeepsWrites())
+        ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
 }
 
 void PlayerPrefsHandlerExtensions::SaveFloat(std::string_view key, float value) {
@@ -54,9 +55,11 @@ void PlayerPrefsHandlerExtensions::SaveFloat(std::string_view key, float value) 
     } catch (const std::exception& e) {
         return ReportFailedWrite(key, e.what());
     }
-    if (!PlayerPrefs::HasKey(key) || !SameFloat(PlayerPrefs::GetFloat(key, value == 0.0f ? 1.0f : 0.0f), value))
+    if (!PlayerPrefs::HasKey(key) ||
+        !SameFloat(PlayerPrefs::GetFloat(key, value == 0.0f ? 1.0f : 0.0f), value))
         return ReportFailedWrite(key, "the store did not keep it");
-    if (!SessionKeepsWrites()) ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
+    if (!SessionKeepsWrites())
+        ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
 }
 
 void PlayerPrefsHandlerExtensions::SaveString(std::string_view key, std::string_view value) {
@@ -67,7 +70,8 @@ void PlayerPrefsHandlerExtensions::SaveString(std::string_view key, std::string_
     }
     if (!PlayerPrefs::HasKey(key) || PlayerPrefs::GetString(key, value.empty() ? "-" : "") != value)
         return ReportFailedWrite(key, "the store did not keep it");
-    if (!SessionKeepsWrites()) ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
+    if (!SessionKeepsWrites())
+        ReportFailedWrite(key, "the settings file cannot be written; it is kept until the game closes");
 }
 
 void PlayerPrefsHandlerExtensions::ResetWriteFailureReports() { ReportedKeys().clear(); }
@@ -110,25 +114,55 @@ static void InitializeInt(std::string_view key, int value) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefsHandlerExtensions::SaveInt(key, value);
 }
 
-int PlayerPrefsHandlerExtensions::CurrentPostProcessingSettings() { return PlayerPrefs::GetInt("PostProcessingSettings", 0); }
-void PlayerPrefsHandlerExtensions::SetCurrentPostProcessingSettings(int v) { SaveInt("PostProcessingSettings", v); }
-void PlayerPrefsHandlerExtensions::InitializePostProcessingSettings(int v) { InitializeInt("PostProcessingSettings", v); }
+int PlayerPrefsHandlerExtensions::CurrentPostProcessingSettings() {
+    return PlayerPrefs::GetInt("PostProcessingSettings", 0);
+}
+void PlayerPrefsHandlerExtensions::SetCurrentPostProcessingSettings(int v) {
+    SaveInt("PostProcessingSettings", v);
+}
+void PlayerPrefsHandlerExtensions::InitializePostProcessingSettings(int v) {
+    InitializeInt("PostProcessingSettings", v);
+}
 
-int PlayerPrefsHandlerExtensions::CurrentQualitySettings() { return PlayerPrefs::GetInt("CurrentQualitySettings", 0); }
+int PlayerPrefsHandlerExtensions::CurrentQualitySettings() {
+    return PlayerPrefs::GetInt("CurrentQualitySettings", 0);
+}
 void PlayerPrefsHandlerExtensions::SetCurrentQualitySettings(int v) { SaveInt("CurrentQualitySettings", v); }
-void PlayerPrefsHandlerExtensions::InitializeCurrentQualitySettings(int v) { InitializeInt("CurrentQualitySettings", v); }
+void PlayerPrefsHandlerExtensions::InitializeCurrentQualitySettings(int v) {
+    InitializeInt("CurrentQualitySettings", v);
+}
 
-int PlayerPrefsHandlerExtensions::CurrentScriptQualitySettings() { return PlayerPrefs::GetInt("CurrentScriptQualitySettings", 0); }
-void PlayerPrefsHandlerExtensions::SetCurrentScriptQualitySettings(int v) { SaveInt("CurrentScriptQualitySettings", v); }
-void PlayerPrefsHandlerExtensions::InitializeCurrentScriptQualitySettings(int v) { InitializeInt("CurrentScriptQualitySettings", v); }
+int PlayerPrefsHandlerExtensions::CurrentScriptQualitySettings() {
+    return PlayerPrefs::GetInt("CurrentScriptQualitySettings", 0);
+}
+void PlayerPrefsHandlerExtensions::SetCurrentScriptQualitySettings(int v) {
+    SaveInt("CurrentScriptQualitySettings", v);
+}
+void PlayerPrefsHandlerExtensions::InitializeCurrentScriptQualitySettings(int v) {
+    InitializeInt("CurrentScriptQualitySettings", v);
+}
 
-int PlayerPrefsHandlerExtensions::TextureQualityOverride() { return PlayerPrefs::GetInt("TextureQualityOverride", -1); }
+int PlayerPrefsHandlerExtensions::TextureQualityOverride() {
+    return PlayerPrefs::GetInt("TextureQualityOverride", -1);
+}
 void PlayerPrefsHandlerExtensions::SetTextureQualityOverride(int v) { SaveInt("TextureQualityOverride", v); }
-int PlayerPrefsHandlerExtensions::MasterQualitySettingsOverride() { return PlayerPrefs::GetInt("MasterQualitySettingsOverride", -1); }
-void PlayerPrefsHandlerExtensions::SetMasterQualitySettingsOverride(int v) { SaveInt("MasterQualitySettingsOverride", v); }
-int PlayerPrefsHandlerExtensions::MasterPostProcessingOverride() { return PlayerPrefs::GetInt("MasterPostProcessingOverride", -1); }
-void PlayerPrefsHandlerExtensions::SetMasterPostProcessingOverride(int v) { SaveInt("MasterPostProcessingOverride", v); }
-int PlayerPrefsHandlerExtensions::ScreenResolutionOverride() { return PlayerPrefs::GetInt("ScreenResolutionOverride", -1); }
-void PlayerPrefsHandlerExtensions::SetScreenResolutionOverride(int v) { SaveInt("ScreenResolutionOverride", v); }
+int PlayerPrefsHandlerExtensions::MasterQualitySettingsOverride() {
+    return PlayerPrefs::GetInt("MasterQualitySettingsOverride", -1);
+}
+void PlayerPrefsHandlerExtensions::SetMasterQualitySettingsOverride(int v) {
+    SaveInt("MasterQualitySettingsOverride", v);
+}
+int PlayerPrefsHandlerExtensions::MasterPostProcessingOverride() {
+    return PlayerPrefs::GetInt("MasterPostProcessingOverride", -1);
+}
+void PlayerPrefsHandlerExtensions::SetMasterPostProcessingOverride(int v) {
+    SaveInt("MasterPostProcessingOverride", v);
+}
+int PlayerPrefsHandlerExtensions::ScreenResolutionOverride() {
+    return PlayerPrefs::GetInt("ScreenResolutionOverride", -1);
+}
+void PlayerPrefsHandlerExtensions::SetScreenResolutionOverride(int v) {
+    SaveInt("ScreenResolutionOverride", v);
+}
 
 }  // namespace game

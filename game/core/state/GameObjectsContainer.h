@@ -3,8 +3,8 @@
 // managers of other subsystems, templates, and the current-player record. One per gameplay scene.
 #include <memory>
 
-#include "game/core/state/CurrentPlayerStruct.h"
 #include "game/core/helpers/Singleton.h"
+#include "game/core/state/CurrentPlayerStruct.h"
 #include "game/missions/LevelDetailsData.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #pragma once
 // The gameplay scene's record of game flags and level limits, read and written by many components. One
 // per gameplay scene; every flag starts at its default in each gameplay scene.
-#include "game/core/helpers/BoundPoints.h"
 #include "game/core/enums/CombatControllerType.h"
 #include "game/core/enums/CurrentMapTypeEnum.h"
 #include "game/core/enums/EnvironmentType.h"
 #include "game/core/enums/GameModeType.h"
+#include "game/core/helpers/BoundPoints.h"
 #include "game/core/helpers/Singleton.h"
 
 namespace game {

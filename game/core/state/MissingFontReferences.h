@@ -7,7 +7,7 @@ namespace game {
 class MissingFontReferences : public Behaviour {
 public:
     std::vector<Ref<GameObject>> missingReferencesGameObjects;  ///< an author-made list
-    std::string fontToAssign;  ///< the font authors mean to give them
+    std::string fontToAssign;                                   ///< the font authors mean to give them
 };
 
 }  // namespace game

@@ -6,7 +6,8 @@ namespace game {
 
 static Registrar reg([] {
     Class<MissingReferencesGameObjectsContainer, Behaviour>("MissingReferencesGameObjectsContainer")
-        .Field("missingReferencesGameObjects", &MissingReferencesGameObjectsContainer::missingReferencesGameObjects);
+        .Field("missingReferencesGameObjects",
+               &MissingReferencesGameObjectsContainer::missingReferencesGameObjects);
 });
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The component hub on the root of every drivable vehicle.
-#include "game/core/helpers/Prelude.h"
 #include "game/core/enums/VehicleType.h"
+#include "game/core/helpers/Prelude.h"
 
 namespace engine {
 class Animator;

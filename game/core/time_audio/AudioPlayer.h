@@ -15,13 +15,13 @@ namespace game::Brondo {
 
 class AudioPlayer : public Behaviour {
 public:
-    std::vector<AudioItem> AudioList;               ///< the named sounds (editor)
+    std::vector<AudioItem> AudioList;                        ///< the named sounds (editor)
     std::vector<Ref<AudioSource>> audioSourcesList_3DSound;  ///< effect pool; built at wake
-    Ref<GameObject> fireSoundParent;                ///< parent of the gun-shot sources; made at wake when unset
-    int audioSourcesList_FireSound_Count = 50;      ///< size of the gun-shot pool; default 50
+    Ref<GameObject> fireSoundParent;            ///< parent of the gun-shot sources; made at wake when unset
+    int audioSourcesList_FireSound_Count = 50;  ///< size of the gun-shot pool; default 50
     std::vector<Ref<AudioSource>> fireAudioSourceList3D;  ///< gun-shot pool; built at wake
-    int audioSourcesList_3DSound_Count = 100;       ///< size of the effect pool; default 100
-    Ref<AudioSource> source;                        ///< flat effects: the source on this object
+    int audioSourcesList_3DSound_Count = 100;             ///< size of the effect pool; default 100
+    Ref<AudioSource> source;                              ///< flat effects: the source on this object
     float musicVolume = 1.0f;  ///< factor of named music; taken from "GameSettings" MusicVolume on waking
     float sfxVolume = 1.0f;    ///< factor of every effect; taken from "GameSettings" SFXVolume on waking
     /// The six channels; an unset one is taken from the "Audio/MainMixer" asset's group of that name
@@ -32,7 +32,8 @@ public:
     bool haveSongPlayedOnce = false;  ///< not used
     Ref<GameObject> songGameObject;   ///< radio song player, child of the manager; made on first use
     Ref<AudioSource> songAudioSource;
-    Ref<GameObject> fightingMusicGameObject;  ///< fighting-music player, child of the manager; made on first use
+    Ref<GameObject>
+        fightingMusicGameObject;  ///< fighting-music player, child of the manager; made on first use
     Ref<AudioSource> fightingMusicAudioSource;
 
     /// Asked by CheckAllConditionsToPauseFightingMusic: the current mission task opens with a cut scene.
@@ -40,12 +41,12 @@ public:
     static inline std::function<bool()> isCurrentTaskStartingWithCutScene;
 
     /// Names of the mixer's exposed volume parameters.
-    static const std::string& masterVolumeParameter();         ///< "MasterVolume"
-    static const std::string& vehiclesVolumeParameter();       ///< "VehiclesVolume"
-    static const std::string& sfxVolumeParameter();            ///< "SFXVolume"
+    static const std::string& masterVolumeParameter();            ///< "MasterVolume"
+    static const std::string& vehiclesVolumeParameter();          ///< "VehiclesVolume"
+    static const std::string& sfxVolumeParameter();               ///< "SFXVolume"
     static const std::string& environmentSoundVolumeParameter();  ///< "EnvironmentVolume"
-    static const std::string& musicVolumeParameter();          ///< "MusicVolume"
-    static const std::string& fightingMusicVolumeParameter();  ///< "FightingMusic"
+    static const std::string& musicVolumeParameter();             ///< "MusicVolume"
+    static const std::string& fightingMusicVolumeParameter();     ///< "FightingMusic"
 
     /// Channel volumes in dB (-80 silent .. 0 full): read from the channel group's mixer (0 when it lacks
     /// the parameter); written clamped to -80..0.
@@ -99,7 +100,8 @@ private:
     AudioSource* TakeFromPool(const std::vector<Ref<AudioSource>>& pool) const;
     static void GiveLifetime(AudioSource* s, float seconds);
     static AudioClip* RandomClip(const AudioItem& item);
-    AudioSource* MakePlayer(Ref<GameObject>& object, Ref<AudioSource>& player, const char* name, AudioMixerGroup* group);
+    AudioSource* MakePlayer(Ref<GameObject>& object, Ref<AudioSource>& player, const char* name,
+                            AudioMixerGroup* group);
     void LoadGameSettings();
 };
 

@@ -5,9 +5,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/ui/Slider.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ void TimeManager::DoSlowmotionWithDelay(float delay, float _slowdownLength) {
     // The length is taken now; a later request before the wait ends replaces it.
     slowdownLength = _slowdownLength;
     if (!StartCoroutine(SlowMotionAfter(delay)))
-        LumenDebugExtensions::LogWarning("DoSlowmotionWithDelay: the time manager is inactive; no slow motion", this);
+        LumenDebugExtensions::LogWarning(
+            "DoSlowmotionWithDelay: the time manager is inactive; no slow motion", this);
 }
 
 Coroutine TimeManager::SlowMotionAfter(float delay) {
@@ -54,8 +55,10 @@ void TimeManager::Update() {
 
     const float ceiling = targetFrameRateAfterSlowMotion;
     float scale = Time::timeScale();
-    if (slowdownLength > 0.0f) scale += (ceiling / slowdownLength) * Time::unscaledDeltaTime();
-    else scale = ceiling;  // a zero length means no climb at all
+    if (slowdownLength > 0.0f)
+        scale += (ceiling / slowdownLength) * Time::unscaledDeltaTime();
+    else
+        scale = ceiling;  // a zero length means no climb at all
     scale = std::clamp(scale, 0.0f, std::max(ceiling, 0.0f));
     Time::SetTimeScale(scale);
     ApplyFixedStep(scale);

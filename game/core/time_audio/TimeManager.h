@@ -16,11 +16,13 @@ namespace game {
 class TimeManager : public Singleton<TimeManager> {
 public:
     float slowdownFactor = 0.05f;  ///< time scale at the start of a slow motion; default 0.05
-    float slowdownLength = 2.0f;   ///< real seconds of the climb from 0 to the ceiling; set by each request; default 2
-    float targetFrameRateAfterSlowMotion = 1.0f;  ///< the ceiling the climb ends at (0.25 after the player's death); default 1
-    float defaultFixedDeltaTime = 0.02f;          ///< physics step at time scale 1, seconds; default 0.02
-    float maximumAllowedTimestepDeltaTime = 0.3333333f;         ///< stored setting; not applied
-    float maximumAllowedParticleTimestepDeltaTime = 0.03f;      ///< stored setting; not applied
+    float slowdownLength =
+        2.0f;  ///< real seconds of the climb from 0 to the ceiling; set by each request; default 2
+    float targetFrameRateAfterSlowMotion =
+        1.0f;  ///< the ceiling the climb ends at (0.25 after the player's death); default 1
+    float defaultFixedDeltaTime = 0.02f;  ///< physics step at time scale 1, seconds; default 0.02
+    float maximumAllowedTimestepDeltaTime = 0.3333333f;     ///< stored setting; not applied
+    float maximumAllowedParticleTimestepDeltaTime = 0.03f;  ///< stored setting; not applied
     float lodBias = 1.0f;  ///< level-of-detail bias last set by the developer slider (also applied to
                            ///< QualitySettings::lodBias); default 1
 

@@ -202,8 +202,8 @@ TEST(WavReader, RejectsBadOrTruncatedFilesSayingWhatIsWrong) {
     EXPECT_EQ(error, wav + ": is a folder, not a file");
     EXPECT_FALSE(OggReader::ReadFile(ogg, pcm, error));
     EXPECT_EQ(error, ogg + ": is a folder, not a file");
-    // Sounds the fuzz target found (tests/fixtures/audio/fuzzed) crashing or leaking in the decoder used before
-    // libvorbisfile: each is refused naming the file.
+    // Sounds the fuzz target found (tests/fixtures/audio/fuzzed) crashing or leaking in the decoder used
+    // before libvorbisfile: each is refused naming the file.
     for (const auto& e :
          std::filesystem::directory_iterator(std::string(OPENCITY_TEST_FIXTURES) + "/audio/fuzzed")) {
         SCOPED_TRACE(e.path().filename().string());

@@ -70,7 +70,8 @@ TEST_F(Lifecycle, AwakeAndOnEnableAtCreationStartBeforeFirstUpdate) {
     Make("a");
     EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
@@ -82,8 +83,8 @@ TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
     r->gameObject()->SetActive(false);
     r->gameObject()->SetActive(true);
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start",
-                                               "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable",
+                                               "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ParentDeactivationDisablesChildren) {

@@ -20,7 +20,8 @@ TEST(Math, RotationsFollowTheWorldsHandedness) {
     ExpectNear(Quaternion::AngleAxis(90, Vector3::right()) * Vector3::forward(), Vector3::down());
     // Euler applies z, then x, then y.
     Quaternion q = Quaternion::Euler(30, 60, 10);
-    Quaternion manual = Quaternion::AngleAxis(60, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
+    Quaternion manual = Quaternion::AngleAxis(60, Vector3::up()) *
+                        Quaternion::AngleAxis(30, Vector3::right()) *
                         Quaternion::AngleAxis(10, Vector3::forward());
     EXPECT_TRUE(q == manual);
 }
@@ -29,11 +30,8 @@ TEST(Math, EulerAnglesReadBackInZeroTo360) {
     struct Case {
         Vector3 in, out;
     } cases[] = {
-        {{0, -90, 0}, {0, 270, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, 0, 0}, {350, 0, 0}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{45, 180, 90}, {45, 180, 90}},
+        {{0, -90, 0}, {0, 270, 0}}, {{10, 20, 30}, {10, 20, 30}},   {{-10, 0, 0}, {350, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},     {{45, 180, 90}, {45, 180, 90}},
     };
     for (auto& c : cases) ExpectNear(Quaternion::Euler(c.in).eulerAngles(), c.out, 1e-2f);
 }
@@ -42,7 +40,8 @@ TEST(Math, LookRotationAndSignedAngle) {
     ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward(), {1, 0, 0});
     ExpectNear(Quaternion::LookRotation({0, 0, -1}) * Vector3::up(), {0, 1, 0});
     EXPECT_TRUE(Quaternion::LookRotation(Vector3::zero()) == Quaternion::identity());
-    ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3::forward(), {0, 1, 0});  // forward along up still works
+    ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3::forward(),
+               {0, 1, 0});  // forward along up still works
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f, 1e-3f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90.0f, 1e-3f);
     EXPECT_NEAR(Vector3::Angle({1, 0, 0}, {0, 0, 5}), 90.0f, 1e-3f);

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/core/LayerMask.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -218,7 +218,8 @@ TEST_F(Scenes, ResourcesRefuseEscapingNamesAndMissingAssets) {
     EXPECT_TRUE(Logged("is not a resource name"));
     EXPECT_EQ(Resources::Load<ProbeSettings>("Nothing"), nullptr);
     EXPECT_EQ(Resources::Load<ProbeSettings>("Crate"), nullptr);  // a template, not a data asset
-    EXPECT_EQ(Resources::Load<ProbeSettings>("ProbeSettings"), Resources::Load<ProbeSettings>("ProbeSettings"));
+    EXPECT_EQ(Resources::Load<ProbeSettings>("ProbeSettings"),
+              Resources::Load<ProbeSettings>("ProbeSettings"));
     EXPECT_EQ(Resources::LoadAll<ProbeSettings>("").size(), 1u);
 }
 

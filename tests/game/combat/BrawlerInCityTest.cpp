@@ -4,11 +4,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/pickups/BreakableObject.h"
+#include "engine/ui/Text.h"
 #include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "engine/ui/Text.h"
 #include "game/ui/HandWeaponPanel.h"
 #include "game/ui/PickupPrompt.h"
 #include "tests/game/GameTest.h"

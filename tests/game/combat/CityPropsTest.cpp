@@ -29,7 +29,8 @@ TEST_F(CityProps, PropsStandOnSidewalksAndThePickUpsWaitNearTheSpawnPoint) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(t->position() + Vector3(0, 0.3f, 0), Vector3(0, -1, 0), hit, 0.6f,
                                      ~(1 << propLayer), QueryTriggerInteraction::Ignore));
-        EXPECT_TRUE(hit.collider->transform()->IsChildOf(Group("Blocks"))) << hit.collider->gameObject()->path();
+        EXPECT_TRUE(hit.collider->transform()->IsChildOf(Group("Blocks")))
+            << hit.collider->gameObject()->path();
     }
     EXPECT_GT(kinds[0], 10);
     EXPECT_GT(kinds[1], 3);

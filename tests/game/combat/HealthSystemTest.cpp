@@ -6,8 +6,8 @@
 #include "game/combat/damage/HealthRegenerator.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
-#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "tests/game/GameTest.h"
 

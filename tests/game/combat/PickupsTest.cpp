@@ -6,13 +6,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/combat/pickups/HealthPickup.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/PlayerCombat.h"
+#include "game/combat/pickups/HealthPickup.h"
 #include "game/combat/pickups/ShootingWeaponPickup.h"
 #include "game/combat/pickups/WeaponPickup.h"
-#include "game/core/saves/Data_Container.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/saves/Data_Container.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/services/ShowAdsController.h"
@@ -247,7 +247,8 @@ TEST_F(PickupsTest, HealthPickupForAPlayerWithoutHealthIsLoggedAndConsumed) {
 TEST_F(PickupsTest, APickedUpUseWornWeaponBreaksAfterItsLastSwingAndLeavesItsRemains) {
     auto* proto = Resources::Load<GameObject>("Weapons/PipePickup");
     ASSERT_NE(proto, nullptr);
-    auto* pickup = Object::Instantiate(proto, Vector3(0, 0, 5), Quaternion::identity())->GetComponent<WeaponPickup>();
+    auto* pickup =
+        Object::Instantiate(proto, Vector3(0, 0, 5), Quaternion::identity())->GetComponent<WeaponPickup>();
     pickup->weapon.timesToUse = 3;
     pickup->OnPickup(player);
     PlayerCombat* combat = Combat(player);

@@ -259,7 +259,8 @@ TEST_F(PlayerCombatAttackTest, APunchAtAFarTargetRunsToItThenGivesTheRunningAtta
     ASSERT_TRUE(movement->isMovingTowardsTarget);
     EXPECT_NE(State(), UNITSTATE::PUNCH) << "no punch from 6 m away";
     Step(1);
-    EXPECT_NEAR(combat->directionToMoveTowards.z, movement->runSpeed, 1e-3f) << "the run heads for the target";
+    EXPECT_NEAR(combat->directionToMoveTowards.z, movement->runSpeed, 1e-3f)
+        << "the run heads for the target";
     for (int i = 0; i < 120 && movement->isMovingTowardsTarget; ++i) Step(1);
     EXPECT_FALSE(movement->isMovingTowardsTarget);
     EXPECT_LE(Vector3::Distance(combat->transform()->position(), dummy->transform()->position()),

@@ -8,10 +8,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/ai/enemies/EnemyAI.h"
-#include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/TargetsController.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/combat/pickups/BreakableObject.h"
 #include "game/core/camera/CM_CameraController.h"
 #include "tests/game/GameTest.h"
 

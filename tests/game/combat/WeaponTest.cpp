@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/damage/GameSettings.h"
 #include "game/combat/melee/Weapon.h"
+#include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/pickups/WeaponPickup.h"
 #include "tests/game/GameTest.h"
 
@@ -50,7 +50,8 @@ TEST_F(WeaponTest, HitsWearOnlyHitWeaponsAndTheLastUseSoundsLikeBreaking) {
         Weapon w = Make(c.type, c.before);
         w.onHitSomething();
         EXPECT_EQ(w.timesToUse, c.after) << ToString(c.type) << " from " << c.before;
-        EXPECT_EQ(w.damageObject.hitSFX() == "Crack", c.breakSound) << ToString(c.type) << " from " << c.before;
+        EXPECT_EQ(w.damageObject.hitSFX() == "Crack", c.breakSound)
+            << ToString(c.type) << " from " << c.before;
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(WeaponTest, TheBreakSoundGoesOnlyIntoThePlayersCopy) {
     Weapon pickupRecord = Make(DEGENERATETYPE::DEGENERATEONHIT, 2);
     pickupRecord.damageObject.damageObject_DC = swing;
     Weapon held = pickupRecord;  // what the player holds is a copy
-    held.onHitSomething();  // the first swing hits
+    held.onHitSomething();       // the first swing hits
     EXPECT_EQ(held.timesToUse, 1);
     EXPECT_EQ(held.damageObject.hitSFX(), "Crack");
     // Neither the pick-up's record nor the shared description took the break sound.

@@ -8,10 +8,10 @@
 #include "engine/packages/camera_rig/CameraBrain.h"
 #include "game/ai/audio/CamShake.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
-#include "game/core/time_audio/AudioPlayer.h"
+#include "game/core/behaviours/TimeToLive.h"
 #include "game/core/flow/FadeInOutController.h"
 #include "game/core/state/GameStateController.h"
-#include "game/core/behaviours/TimeToLive.h"
+#include "game/core/time_audio/AudioPlayer.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -21,7 +21,8 @@ using game::GlobalAudioPlayer;
 
 namespace {
 
-AudioItem Item(const std::string& name, std::vector<std::string> clips, bool loop = false, float volume = 1.0f) {
+AudioItem Item(const std::string& name, std::vector<std::string> clips, bool loop = false,
+               float volume = 1.0f) {
     AudioItem it;
     it.name = name;
     it.loop = loop;
@@ -51,9 +52,9 @@ protected:
             a.gameObject()->AddComponent<AudioSource>()->playOnAwake = false;
             a.audioSourcesList_3DSound_Count = poolSize;
             a.audioSourcesList_FireSound_Count = poolSize;
-            a.AudioList = {Item("Punch", {"Punch"}), Item("Punch", {"Hit"}, false, 0.5f), Item("Long", {"Explosion"}),
-                           Item("Short", {"Punch"}), Item("Alarm", {"Siren"}, true),
-                           Item("Theme", {"Music_Menu"}, false, 0.6f)};
+            a.AudioList = {Item("Punch", {"Punch"}),       Item("Punch", {"Hit"}, false, 0.5f),
+                           Item("Long", {"Explosion"}),    Item("Short", {"Punch"}),
+                           Item("Alarm", {"Siren"}, true), Item("Theme", {"Music_Menu"}, false, 0.6f)};
         });
         EXPECT_FLOAT_EQ(made->musicVolume, 0.7f) << "the starting volumes come from GameSettings";
         EXPECT_FLOAT_EQ(made->sfxVolume, 0.9f);
@@ -79,14 +80,20 @@ TEST_F(AudioPlayerTest, StartWritesTheSavedVolumesAndWritesAreClampedToTheMixerR
 
     using Set = std::function<void(AudioPlayer&, float)>;
     using Get = std::function<float(const AudioPlayer&)>;
-    struct Channel { Set set; Get get; const char* parameter; };
+    struct Channel {
+        Set set;
+        Get get;
+        const char* parameter;
+    };
     const Channel channels[] = {
         {&AudioPlayer::SetMasterAudioMixerVolume, &AudioPlayer::MasterAudioMixerVolume, "MasterVolume"},
         {&AudioPlayer::SetVehiclesAudioMixerVolume, &AudioPlayer::VehiclesAudioMixerVolume, "VehiclesVolume"},
         {&AudioPlayer::SetSFXAudioMixerVolume, &AudioPlayer::SFXAudioMixerVolume, "SFXVolume"},
-        {&AudioPlayer::SetEnvironmentSoundAudioMixerVolume, &AudioPlayer::EnvironmentSoundAudioMixerVolume, "EnvironmentVolume"},
+        {&AudioPlayer::SetEnvironmentSoundAudioMixerVolume, &AudioPlayer::EnvironmentSoundAudioMixerVolume,
+         "EnvironmentVolume"},
         {&AudioPlayer::SetMusicAudioMixerVolume, &AudioPlayer::MusicAudioMixerVolume, "MusicVolume"},
-        {&AudioPlayer::SetFightingMusicAudioMixerVolume, &AudioPlayer::FightingMusicAudioMixerVolume, "FightingMusic"},
+        {&AudioPlayer::SetFightingMusicAudioMixerVolume, &AudioPlayer::FightingMusicAudioMixerVolume,
+         "FightingMusic"},
     };
     auto* mixer = Resources::Load<AudioMixer>("Audio/MainMixer");
     for (const Channel& c : channels) {
@@ -235,7 +242,8 @@ TEST_F(AudioPlayerTest, FightingMusicPausesOnlyWhenNothingHoldsIt) {
     // Loading panel shown: keeps playing.
     (new GameObject("GameState"))->AddComponent<game::GameStateController>();
     auto* panel = new GameObject("LoadingPanel");
-    auto* fades = MakeWith<game::FadeInOutController>("Fades", [&](game::FadeInOutController& f) { f.loadingPanel = panel; });
+    auto* fades = MakeWith<game::FadeInOutController>(
+        "Fades", [&](game::FadeInOutController& f) { f.loadingPanel = panel; });
     ASSERT_NE(fades, nullptr);
     EXPECT_FALSE(ap->CheckAllConditionsToPauseFightingMusic());
     ap->PauseFightingMusic();

@@ -102,7 +102,8 @@ TEST_F(TransformExtensionsTest, ParentsAndTopmostComponent) {
     c->AddComponent<Marker>();
     EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Marker>(c->transform()), onRoot);
     EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Marker>(b->transform()), onRoot);
-    EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Marker>(root->transform()), nullptr) << "not itself";
+    EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Marker>(root->transform()), nullptr)
+        << "not itself";
     (void)onB;
 }
 
@@ -111,18 +112,22 @@ TEST_F(TransformExtensionsTest, ChildLookupsIncludeInactiveAndTheRootItself) {
     auto* onB = b->AddComponent<Marker>();
     auto* onRoot = root->AddComponent<Marker>();
     b->SetActive(false);
-    EXPECT_EQ(TransformExtensions::GetChildComponentWithName<Marker>(root->transform(), "Arm_LeftHand_IK"), onB);
+    EXPECT_EQ(TransformExtensions::GetChildComponentWithName<Marker>(root->transform(), "Arm_LeftHand_IK"),
+              onB);
     EXPECT_EQ(TransformExtensions::GetChildComponentWithName<Marker>(root->transform(), "Root"), onRoot);
     EXPECT_EQ(TransformExtensions::GetChildComponentWithName<Marker>(root->transform(), "LeftHand"), nullptr);
-    EXPECT_EQ(TransformExtensions::GetChildComponentWithNameContains<Marker>(root->transform(), "LeftHand"), onB);
+    EXPECT_EQ(TransformExtensions::GetChildComponentWithNameContains<Marker>(root->transform(), "LeftHand"),
+              onB);
     EXPECT_EQ(TransformExtensions::GetChildComponentWithNameContains<Marker>(root->transform(), "Hand"), onA)
         << "depth first: the first match wins";
-    EXPECT_EQ(TransformExtensions::GetChildComponentWithNameContains<Marker>(root->transform(), "hand"), nullptr);
+    EXPECT_EQ(TransformExtensions::GetChildComponentWithNameContains<Marker>(root->transform(), "hand"),
+              nullptr);
 }
 
 TEST_F(TransformExtensionsTest, FindOrMakeChild) {
     Ref<Transform> found;
-    TransformExtensions::FindObjectInChildAndAssign(found, root->transform(), "RightHand/Arm_LeftHand_IK", true);
+    TransformExtensions::FindObjectInChildAndAssign(found, root->transform(), "RightHand/Arm_LeftHand_IK",
+                                                    true);
     EXPECT_EQ(found.get(), b->transform());
     Ref<GameObject> made;
     root->transform()->SetPosition({5, 0, 0});
@@ -130,7 +135,8 @@ TEST_F(TransformExtensionsTest, FindOrMakeChild) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->name, "Muzzle");
     EXPECT_EQ(made->transform()->parent(), root->transform());
-    EXPECT_FLOAT_EQ(made->transform()->position().x, 5.0f) << "local origin when the world position does not stay";
+    EXPECT_FLOAT_EQ(made->transform()->position().x, 5.0f)
+        << "local origin when the world position does not stay";
     Ref<GameObject> kept(c);
     TransformExtensions::FindObjectInChildAndAssign(kept, root->transform(), "Muzzle", false);
     EXPECT_EQ(kept.get(), c) << "a set reference is left alone";
@@ -173,7 +179,8 @@ TEST_F(TransformExtensionsTest, TurnIsLimitedPerSecondAndStaysUpright) {
 
     c->transform()->SetPosition(t->position());
     TransformExtensions::TurnToTargetDirection(t, c->transform(), true, 1.0f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), t->rotation()), 0.0f, 0.05f) << "no direction: identity";
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), t->rotation()), 0.0f, 0.05f)
+        << "no direction: identity";
 }
 
 }  // namespace

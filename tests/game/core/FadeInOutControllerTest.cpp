@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/flow/FadeInOutController.h"
-#include "game/core/state/GameStateController.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/time_audio/TimeManager.h"
 #include "tests/game/GameTest.h"
 

@@ -94,8 +94,14 @@ TEST_F(GameEventTest, RegisteredTwiceRespondsTwiceUnregisterRemovesOne) {
 
 TEST_F(GameEventTest, CallerRaisesWithinItsAllowance) {
     Listener("a");
-    struct Case { bool unlimited; int allowance; int calls; size_t raises; };
-    for (const Case& k : {Case{false, 1, 3, 1}, Case{false, 2, 5, 2}, Case{true, 1, 4, 4}, Case{false, 0, 2, 0}}) {
+    struct Case {
+        bool unlimited;
+        int allowance;
+        int calls;
+        size_t raises;
+    };
+    for (const Case& k :
+         {Case{false, 1, 3, 1}, Case{false, 2, 5, 2}, Case{true, 1, 4, 4}, Case{false, 0, 2, 0}}) {
         heard.clear();
         int afterRaise = 0;
         auto* caller = MakeWith<EventCaller>("Caller", [&](EventCaller& e) {

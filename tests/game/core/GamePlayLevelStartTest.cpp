@@ -7,9 +7,9 @@
 #include "engine/ui/UI.h"
 #include "game/core/flow/FadeInOutController.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/missions/LevelController.h"
 #include "tests/game/GameTest.h"
 

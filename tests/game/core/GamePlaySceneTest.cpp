@@ -12,9 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/input/InputsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
-#include "game/core/input/InputsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "tests/game/GameTest.h"
@@ -62,7 +62,8 @@ TEST_F(GamePlaySceneTest, TheCameraFollowsThePlayerAndSwitchesWithItsState) {
     auto* cameras = CM_CameraController::Instance();
     ASSERT_NE(cameras, nullptr);
 
-    RunUntil(2.0f);  // walking (a new player holds still for its first second): the on-foot camera follows a moving stick with its running framing
+    RunUntil(2.0f);  // walking (a new player holds still for its first second): the on-foot camera follows a
+                     // moving stick with its running framing
     EXPECT_EQ(Live(), "tpNormalCamera_Running");
     EXPECT_EQ(cameras->Current()->Follow.get(), body);
     EXPECT_EQ(record->State(), CurrentPlayerStateEnum::TPCombatMode);

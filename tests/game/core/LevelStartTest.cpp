@@ -5,21 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/PostProcessVolume.h"
-#include "game/ai/population/AIContoller.h"
-#include "game/ai/vehicles/AIVehicleAdvanceController.h"
-#include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/characters/PedestrianNode.h"
+#include "game/ai/population/AIContoller.h"
+#include "game/ai/population/DistanceFromPlayerController.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/missions/LevelController.h"
 #include "tests/game/GameTest.h"
@@ -381,12 +380,13 @@ TEST_F(LevelStartTest, ModeRequestsWithoutThePlayerWriteTheirErrorLines) {
         std::function<void(GameController&)> request;
         const char* line;
     };
-    const Case cases[] = {{&GameController::EnableShootingMode, "Player Transform is Null"},
-                          {&GameController::DisableShootingMode, "Player Transform is Null"},
-                          {&GameController::EnableFlyingMode, "PlayerAdvanceController Transform is Null"},
-                          {&GameController::DisableFlyingMode, "PlayerAdvanceController Transform is Null"},
-                          {&GameController::EnableSwimmingMode, "PlayerAdvanceController Transform is Null"},
-                          {&GameController::DisableSwimmingMode, "PlayerAdvanceController Transform is Null"}};
+    const Case cases[] = {
+        {&GameController::EnableShootingMode, "Player Transform is Null"},
+        {&GameController::DisableShootingMode, "Player Transform is Null"},
+        {&GameController::EnableFlyingMode, "PlayerAdvanceController Transform is Null"},
+        {&GameController::DisableFlyingMode, "PlayerAdvanceController Transform is Null"},
+        {&GameController::EnableSwimmingMode, "PlayerAdvanceController Transform is Null"},
+        {&GameController::DisableSwimmingMode, "PlayerAdvanceController Transform is Null"}};
     for (const Case& c : cases) {
         log.clear();
         const int errors = Log::errorCount();

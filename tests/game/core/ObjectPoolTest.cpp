@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "game/core/behaviours/PoolEffectOnAwake.h"
 #include "game/core/devtools/NavMeshAgentTypeGetterTester.h"
 #include "game/core/helpers/ObjectPool.h"
-#include "game/core/behaviours/PoolEffectOnAwake.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

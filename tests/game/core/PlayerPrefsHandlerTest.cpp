@@ -1,12 +1,11 @@
 // The save layer: every key's default and encoding in one table, seeding, caches, events, failed writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <variant>
-
-#include <unistd.h>
 
 #include "engine/device/SystemInfo.h"
 #include "engine/render/Screen.h"
@@ -59,40 +58,56 @@ std::vector<KeyCase> AllKeys() {
         {"MasterVolume", 0.0f, -3.5f, R(H::MasterVolume), WFloat(H::SetMasterVolume)},
         {"VehiclesVolume", -11.0f, -2.0f, R(H::VehiclesVolume), WFloat(H::SetVehiclesVolume)},
         {"SFXVolume", 0.0f, -1.0f, R(H::SFXVolume), WFloat(H::SetSFXVolume)},
-        {"EnvironmentSoundVolume", -34.0f, -5.0f, R(H::EnvironmentSoundVolume), WFloat(H::SetEnvironmentSoundVolume)},
+        {"EnvironmentSoundVolume", -34.0f, -5.0f, R(H::EnvironmentSoundVolume),
+         WFloat(H::SetEnvironmentSoundVolume)},
         {"MusicVolume", -10.0f, 0.0f, R(H::MusicVolume), WFloat(H::SetMusicVolume)},
         {"FightingMusicVolume", -20.0f, -6.0f, R(H::FightingMusicVolume), WFloat(H::SetFightingMusicVolume)},
         {"CurrentSongIndex", 0, 4, R(H::CurrentSongIndex), WInt(H::SetCurrentSongIndex)},
         {"IsGunsWithZeroPriceAlreadyPurchased", 0, 1, RBool(H::IsGunsWithZeroPriceAlreadyPurchased),
          WBool(H::SetIsGunsWithZeroPriceAlreadyPurchased)},
-        {"GunUnlocked12", 0, 1, RBool([] { return H::IsGunUnlocked(12); }), [](const Value&) { H::UnlockGunWithID(12); }},
-        {"currentGun", 1, 7, R([] { return H::CurrentSelectedGun(); }), [](const Value& v) { H::SetCurrentSelectedGun(std::get<int>(v)); }},
+        {"GunUnlocked12", 0, 1, RBool([] { return H::IsGunUnlocked(12); }),
+         [](const Value&) { H::UnlockGunWithID(12); }},
+        {"currentGun", 1, 7, R([] { return H::CurrentSelectedGun(); }),
+         [](const Value& v) { H::SetCurrentSelectedGun(std::get<int>(v)); }},
         {"currentSelectedPlayer", 0, 2, R(H::CurrentSelectedPlayer), WInt(H::SetCurrentSelectedPlayer)},
         {"Gernades", 3, 9, R(H::Grenades), WInt(H::SetGrenades)},
         {"HealthKits", 2, 5, R(H::HealthKits), WInt(H::SetHealthKits)},
-        {"Message5", 0, 1, RBool([] { return H::GetMessageReadStatus(5); }), [](const Value& v) { H::SetMesssageReadStatus(5, std::get<int>(v) != 0); }},
+        {"Message5", 0, 1, RBool([] { return H::GetMessageReadStatus(5); }),
+         [](const Value& v) { H::SetMesssageReadStatus(5, std::get<int>(v) != 0); }},
         {"CurrentLevel", 0, 3, R(H::CurrentLevel), WInt(H::SetCurrentLevel)},
         {"CurrentStuntLevel", 1, 2, R(H::CurrentStuntLevel), WInt(H::SetCurrentStuntLevel)},
         {"CurrentRacingLevel", 1, 4, R(H::CurrentRacingLevel), WInt(H::SetCurrentRacingLevel)},
         {"LevelUnlocked", 1, 6, R(H::LevelUnlocked), WInt(H::SetLevelUnlocked)},
         {"TextureQualityOverride", -1, 2, R(H::TextureQualityOverride), WInt(H::SetTextureQualityOverride)},
-        {"MasterQualitySettingsOverride", -1, 1, R(H::MasterQualitySettingsOverride), WInt(H::SetMasterQualitySettingsOverride)},
-        {"MasterPostProcessingOverride", -1, 0, R(H::MasterPostProcessingOverride), WInt(H::SetMasterPostProcessingOverride)},
-        {"ScreenResolutionOverride", -1, 3, R(H::ScreenResolutionOverride), WInt(H::SetScreenResolutionOverride)},
-        {"IsOpenInventoryFeatureUnLocked", 0, 1, RBool(H::IsOpenInventoryFeatureUnLocked), WBool(H::SetIsOpenInventoryFeatureUnLocked)},
-        {"IsMobileFeatureUnLocked", 0, 1, RBool(H::IsMobileFeatureUnLocked), WBool(H::SetIsMobileFeatureUnLocked)},
+        {"MasterQualitySettingsOverride", -1, 1, R(H::MasterQualitySettingsOverride),
+         WInt(H::SetMasterQualitySettingsOverride)},
+        {"MasterPostProcessingOverride", -1, 0, R(H::MasterPostProcessingOverride),
+         WInt(H::SetMasterPostProcessingOverride)},
+        {"ScreenResolutionOverride", -1, 3, R(H::ScreenResolutionOverride),
+         WInt(H::SetScreenResolutionOverride)},
+        {"IsOpenInventoryFeatureUnLocked", 0, 1, RBool(H::IsOpenInventoryFeatureUnLocked),
+         WBool(H::SetIsOpenInventoryFeatureUnLocked)},
+        {"IsMobileFeatureUnLocked", 0, 1, RBool(H::IsMobileFeatureUnLocked),
+         WBool(H::SetIsMobileFeatureUnLocked)},
         {"IsMapFeatureUnLocked", 0, 1, RBool(H::IsMapFeatureUnLocked), WBool(H::SetIsMapFeatureUnLocked)},
-        {"IsFlyingFeatureUnLocked", 0, 1, RBool(H::IsFlyingFeatureUnLocked), WBool(H::SetIsFlyingFeatureUnLocked)},
-        {"IsRopeThrowFeatureUnLocked", 0, 1, RBool(H::IsRopeThrowFeatureUnLocked), WBool(H::SetIsRopeThrowFeatureUnLocked)},
-        {"CurrentSelectedVehicle", std::string(""), std::string("Jeep"), R(H::CurrentSelectedVehicle), WString(H::SetCurrentSelectedVehicle)},
-        {"PlayerUserName", std::string(""), std::string("Ana"), R(H::PlayerUserName), WString(H::SetPlayerUserName)},
-        {"CurrentSelectedPurchasedVehicle", std::string("Fortuner"), std::string("Bike"), R(H::CurrentSelectedPurchasedVehicle),
-         WString(H::SetCurrentSelectedPurchasedVehicle)},
-        {"IsVehicleUnlockedFortuner", 0, 1, RBool([] { return H::IsVehicleUnlocked("Fortuner"); }), [](const Value&) { H::UnlockVehicle("Fortuner"); }},
+        {"IsFlyingFeatureUnLocked", 0, 1, RBool(H::IsFlyingFeatureUnLocked),
+         WBool(H::SetIsFlyingFeatureUnLocked)},
+        {"IsRopeThrowFeatureUnLocked", 0, 1, RBool(H::IsRopeThrowFeatureUnLocked),
+         WBool(H::SetIsRopeThrowFeatureUnLocked)},
+        {"CurrentSelectedVehicle", std::string(""), std::string("Jeep"), R(H::CurrentSelectedVehicle),
+         WString(H::SetCurrentSelectedVehicle)},
+        {"PlayerUserName", std::string(""), std::string("Ana"), R(H::PlayerUserName),
+         WString(H::SetPlayerUserName)},
+        {"CurrentSelectedPurchasedVehicle", std::string("Fortuner"), std::string("Bike"),
+         R(H::CurrentSelectedPurchasedVehicle), WString(H::SetCurrentSelectedPurchasedVehicle)},
+        {"IsVehicleUnlockedFortuner", 0, 1, RBool([] { return H::IsVehicleUnlocked("Fortuner"); }),
+         [](const Value&) { H::UnlockVehicle("Fortuner"); }},
         {"MaxDriftValue", 0.0f, 1234.5f, R(H::MaxDriftValue), WFloat(H::SetMaxDriftValue)},
-        {"PostProcessingSettings", 0, 2, R(H::CurrentPostProcessingSettings), WInt(H::SetCurrentPostProcessingSettings)},
+        {"PostProcessingSettings", 0, 2, R(H::CurrentPostProcessingSettings),
+         WInt(H::SetCurrentPostProcessingSettings)},
         {"CurrentQualitySettings", 0, 3, R(H::CurrentQualitySettings), WInt(H::SetCurrentQualitySettings)},
-        {"CurrentScriptQualitySettings", 0, 1, R(H::CurrentScriptQualitySettings), WInt(H::SetCurrentScriptQualitySettings)},
+        {"CurrentScriptQualitySettings", 0, 1, R(H::CurrentScriptQualitySettings),
+         WInt(H::SetCurrentScriptQualitySettings)},
     };
     const int bulletDefaults[] = {100, 80, 150, 60, 10, 600, 10, 10};
     for (int t = 0; t < game::kBulletTypeCount; ++t) {
@@ -245,9 +260,8 @@ TEST_F(PlayerPrefsHandlerTest, InitializeWritesOnlyOnTheFirstRun) {
 
 TEST_F(PlayerPrefsHandlerTest, ReseterDeletesItsKeyEachTimeItsObjectActivates) {
     PlayerPrefs::SetInt("Coins", 5);
-    auto* r = MakeWith<game::PlayerPrefValueReseter>("Reset", [](game::PlayerPrefValueReseter& c) {
-        c.playerPrefsKeyToReset = "Coins";
-    });
+    auto* r = MakeWith<game::PlayerPrefValueReseter>(
+        "Reset", [](game::PlayerPrefValueReseter& c) { c.playerPrefsKeyToReset = "Coins"; });
     EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
     PlayerPrefs::SetInt("Coins", 6);
     r->gameObject()->SetActive(false);

@@ -2,27 +2,27 @@
 // read-out in slow motion and pause, sibling chains, the developer-only tools.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Material.h"
-#include "engine/input/Input.h"
-#include "game/core/saves/AddCoinsOnButtonClick.h"
-#include "game/core/devtools/Testing.h"
 #include "game/core/behaviours/ArrowMaterialTillingController.h"
 #include "game/core/behaviours/BoxColliderSizeCopier.h"
 #include "game/core/behaviours/LineRendererPointsPositionSetter.h"
-#include "game/core/behaviours/UVScrolling.h"
-#include "game/core/time_audio/AverageFPSCounter.h"
-#include "game/core/saves/Data_Container.h"
 #include "game/core/behaviours/MoveAndReturn.h"
 #include "game/core/behaviours/MoveAndReturnWithItween.h"
 #include "game/core/behaviours/SetRotationOccordinToSiblings.h"
-#include "game/core/devtools/TestingAdsScript.h"
-#include "game/core/devtools/TestingModScriptTesting.h"
-#include "game/services/AdmobAdsController.h"
-#include "game/core/devtools/TestingScriptToDisableObjects.h"
+#include "game/core/behaviours/UVScrolling.h"
 #include "game/core/behaviours/WaitAndDisableCoroutine.h"
 #include "game/core/behaviours/waitAndDestroy.h"
+#include "game/core/devtools/Testing.h"
+#include "game/core/devtools/TestingAdsScript.h"
+#include "game/core/devtools/TestingModScriptTesting.h"
+#include "game/core/devtools/TestingScriptToDisableObjects.h"
+#include "game/core/saves/AddCoinsOnButtonClick.h"
+#include "game/core/saves/Data_Container.h"
+#include "game/core/time_audio/AverageFPSCounter.h"
+#include "game/services/AdmobAdsController.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -69,7 +69,8 @@ TEST_F(SceneHelpersTest, MoveAndReturnGoesOutFastAndComesBackSlowly) {
 }
 
 TEST_F(SceneHelpersTest, LocalMoverTurnsAtBothEnds) {
-    auto* m = MakeWith<game::MoveAndReturnWithItween>("Hint", [](auto& c) { c.waitTimeBeforeStartMoving = 0.0f; });
+    auto* m =
+        MakeWith<game::MoveAndReturnWithItween>("Hint", [](auto& c) { c.waitTimeBeforeStartMoving = 0.0f; });
     float maxZ = -1.0f, minZ = 2.0f;
     for (int i = 0; i < 300; ++i) {
         Step(1, 0.01f);
@@ -97,7 +98,8 @@ TEST_F(SceneHelpersTest, SiblingChainTurnsEachToTheNextAndStops) {
         for (int i = 0; i < 3; ++i) {
             auto* child = new GameObject("p" + std::to_string(i));
             child->transform()->SetParent(c.transform(), false);
-            child->transform()->SetLocalPosition(i == 2 ? Vector3(5, 0, 0) : Vector3(0, 0, static_cast<float>(i)));
+            child->transform()->SetLocalPosition(i == 2 ? Vector3(5, 0, 0)
+                                                        : Vector3(0, 0, static_cast<float>(i)));
         }
     });
     Step(1);
@@ -107,16 +109,16 @@ TEST_F(SceneHelpersTest, SiblingChainTurnsEachToTheNextAndStops) {
     EXPECT_EQ(t->GetChild(2)->rotation(), Quaternion::identity()) << "the last one keeps its rotation";
     EXPECT_FALSE(chain->isRunningUpdate);
 
-    auto* single = MakeWith<game::SetRotationOccordinToSiblings>("One", [](auto& c) {
-        (new GameObject("only"))->transform()->SetParent(c.transform(), false);
-    });
+    auto* single = MakeWith<game::SetRotationOccordinToSiblings>(
+        "One", [](auto& c) { (new GameObject("only"))->transform()->SetParent(c.transform(), false); });
     Step(1);
     EXPECT_EQ(single->transform()->GetChild(0)->rotation(), Quaternion::identity());
     EXPECT_FALSE(single->isRunningUpdate);
 }
 
 TEST_F(SceneHelpersTest, DeveloperToolsAreInertOutsideDeveloperMode) {
-    auto* coins = MakeWith<game::AddCoinsOnButtonClick>("Add", [](auto& c) { c.gameObject()->template AddComponent<Button>(); });
+    auto* coins = MakeWith<game::AddCoinsOnButtonClick>(
+        "Add", [](auto& c) { c.gameObject()->template AddComponent<Button>(); });
     EXPECT_FALSE(coins->enabled());
     auto* dis = MakeWith<game::TestingScriptToDisableObjects>("Grid", [](auto& c) {
         (new GameObject("a"))->transform()->SetParent(c.transform(), false);
@@ -194,11 +196,13 @@ protected:
 
 TEST_F(DeveloperToolsTest, ModularDisablingKeepsMultiplesActive) {
     auto* dis = MakeWith<game::TestingScriptToDisableObjects>("Grid", [](auto& c) {
-        for (int i = 0; i < 6; ++i) (new GameObject("c" + std::to_string(i)))->transform()->SetParent(c.transform(), false);
+        for (int i = 0; i < 6; ++i)
+            (new GameObject("c" + std::to_string(i)))->transform()->SetParent(c.transform(), false);
     });
     auto active = [&] {
         std::string s;
-        for (int i = 0; i < 6; ++i) s += dis->transform()->GetChild(i)->gameObject()->activeSelf() ? '1' : '0';
+        for (int i = 0; i < 6; ++i)
+            s += dis->transform()->GetChild(i)->gameObject()->activeSelf() ? '1' : '0';
         return s;
     };
     for (auto [modular, expected] : {std::pair{3, "100100"}, {-1, "111111"}, {0, "100000"}, {2, "101010"}}) {
@@ -244,7 +248,8 @@ TEST_F(DeveloperToolsTest, AdsReadOutShowsTheNetworksStates) {
 
 TEST_F(DeveloperToolsTest, AddCoinsButtonAddsTenThousandPerClick) {
     auto* wallet = (new GameObject("Data"))->AddComponent<game::Data_Container>();
-    auto* add = MakeWith<game::AddCoinsOnButtonClick>("Add", [](auto& c) { c.gameObject()->template AddComponent<Button>(); });
+    auto* add = MakeWith<game::AddCoinsOnButtonClick>(
+        "Add", [](auto& c) { c.gameObject()->template AddComponent<Button>(); });
     Step(1);
     const int before = wallet->Coins();
     add->gameObject()->GetComponent<Button>()->onClick.Invoke();
@@ -262,8 +267,10 @@ TEST_F(DeveloperToolsTest, KeyboardMoverFacesItsTargetAndTheLastHeldKeyWins) {
     Input::SetKey(KeyCode::W, true);
     Input::SetKey(KeyCode::S, true);
     Step(1, 0.1f);
-    EXPECT_NEAR(Vector3::Distance(t->transform()->forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f) << "turned about up only";
-    EXPECT_NEAR(Vector3::Distance(t->rigidbody->velocity(), Vector3(-1, 0, 0)), 0.0f, 1e-3f) << "S after W wins";
+    EXPECT_NEAR(Vector3::Distance(t->transform()->forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f)
+        << "turned about up only";
+    EXPECT_NEAR(Vector3::Distance(t->rigidbody->velocity(), Vector3(-1, 0, 0)), 0.0f, 1e-3f)
+        << "S after W wins";
     Input::SetKey(KeyCode::W, false);
     Input::SetKey(KeyCode::S, false);
 }

@@ -103,7 +103,9 @@ TEST_P(LoaderTiming, SwitchWaitsForBothTheMinimumTimeAndTheLoad) {
 INSTANTIATE_TEST_SUITE_P(Cases, LoaderTiming,
                          ::testing::Values(TimingCase{"FastLoadWaitsFiveSeconds", 1.0f, 5.0f},
                                            TimingCase{"SlowLoadSwitchesWhenLoaded", 8.0f, 8.0f}),
-                         [](const ::testing::TestParamInfo<TimingCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<TimingCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(SceneLoaderTest, BarAndTextFollowTimeNotTheLoad) {
     loads.loadSeconds = 8.0f;
@@ -203,10 +205,11 @@ protected:
         MakeLoader(5.0f);
         panel = new GameObject("ConsentPanel");
         panel->SetActive(false);
-        gate = MakeWith<SetUserAccessValueForAdNetworkds>("ConsentGate", [&](SetUserAccessValueForAdNetworkds& g) {
-            g.consentPanelToEnable = panel;
-            g.sceneLoader = loader;
-        });
+        gate = MakeWith<SetUserAccessValueForAdNetworkds>("ConsentGate",
+                                                          [&](SetUserAccessValueForAdNetworkds& g) {
+                                                              g.consentPanelToEnable = panel;
+                                                              g.sceneLoader = loader;
+                                                          });
     }
 };
 

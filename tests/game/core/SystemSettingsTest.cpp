@@ -7,8 +7,8 @@
 #include "game/ai/population/AIContoller.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
 #include "game/core/device/HardCoreSystemSettingsController.h"
-#include "game/core/saves/PlayerPrefsHandlerExtensions.h"
 #include "game/core/device/TargetFrameRateSetter.h"
+#include "game/core/saves/PlayerPrefsHandlerExtensions.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -27,11 +27,17 @@ protected:
 };
 
 TEST_F(SystemSettingsTest, TierBoundariesOfTheMemoryFigureAndTheirFrameRates) {
-    struct Case { int mb; RamType tier; int fps; int quality; };
-    const Case cases[] = {{1024, RamType::_2GB, 30, 0}, {2100, RamType::_2GB, 30, 0}, {2101, RamType::_3GB, 30, 0},
-                          {3149, RamType::_3GB, 30, 0}, {3150, RamType::_4GB, 30, 0}, {4149, RamType::_4GB, 30, 0},
-                          {4150, RamType::_6GB, 60, 1}, {6199, RamType::_6GB, 60, 1}, {6200, RamType::_8GB, 60, 2},
-                          {8399, RamType::_8GB, 60, 2}, {8400, RamType::_12GB, 60, 2}, {16000, RamType::_12GB, 60, 2}};
+    struct Case {
+        int mb;
+        RamType tier;
+        int fps;
+        int quality;
+    };
+    const Case cases[] = {
+        {1024, RamType::_2GB, 30, 0}, {2100, RamType::_2GB, 30, 0},  {2101, RamType::_3GB, 30, 0},
+        {3149, RamType::_3GB, 30, 0}, {3150, RamType::_4GB, 30, 0},  {4149, RamType::_4GB, 30, 0},
+        {4150, RamType::_6GB, 60, 1}, {6199, RamType::_6GB, 60, 1},  {6200, RamType::_8GB, 60, 2},
+        {8399, RamType::_8GB, 60, 2}, {8400, RamType::_12GB, 60, 2}, {16000, RamType::_12GB, 60, 2}};
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
         Ram(c.mb);
@@ -113,7 +119,8 @@ TEST_F(SystemSettingsTest, IntervalsFollowTheScriptQualityLevel) {
     EXPECT_EQ(h->mobileMode, MobileMode::UltraQuality);
     EXPECT_FLOAT_EQ(h->AIVehicleDeltaTime(), h->currentQuality[3]->AIVehicleDeltaTime);
     h->SetQualitySetting(0);
-    EXPECT_GT(h->CreateAIDeltaTime(), h->currentQuality[3]->CreateAIDeltaTime) << "low quality ticks less often";
+    EXPECT_GT(h->CreateAIDeltaTime(), h->currentQuality[3]->CreateAIDeltaTime)
+        << "low quality ticks less often";
     h->SetQualitySetting(7);
     EXPECT_FLOAT_EQ(h->CheckToRemoveStarDeltaTime(), 3.0f) << "no asset: the defaults, with a message";
     EXPECT_TRUE(Logged("no interval asset for quality level 7"));

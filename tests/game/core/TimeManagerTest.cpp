@@ -26,7 +26,8 @@ protected:
     static constexpr float dt = 0.1f;
     void Seconds(float s) { Step(static_cast<int>(s / dt + 0.5f), dt); }
     void ExpectStepFollowsScale() const {
-        EXPECT_NEAR(Time::fixedDeltaTime(), std::max(Time::timeScale() * 0.02f, TimeManager::kMinimumFixedDeltaTime), 1e-6f);
+        EXPECT_NEAR(Time::fixedDeltaTime(),
+                    std::max(Time::timeScale() * 0.02f, TimeManager::kMinimumFixedDeltaTime), 1e-6f);
     }
 };
 

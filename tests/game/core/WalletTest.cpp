@@ -79,25 +79,25 @@ TEST_P(RewardDispatch, PaysByIdOnceAndConsumesTheId) {
     Data_Container::currentRewardedAdId = k.id;
     wallet->RewardedAdWatched();
     EXPECT_EQ(wallet->Coins() - coins, k.coinsGained);
-    EXPECT_EQ(PlayerPrefsHandler::GetBackUpBullets(BulletType::_FlameThrower) - bullets, k.flameBulletsGained);
+    EXPECT_EQ(PlayerPrefsHandler::GetBackUpBullets(BulletType::_FlameThrower) - bullets,
+              k.flameBulletsGained);
     EXPECT_EQ(coinEvents, k.coinEvents);
     EXPECT_EQ(Data_Container::currentRewardedAdId, 0);
 
     // A later ad that wrote no id of its own pays nothing.
     wallet->RewardedAdWatched();
     EXPECT_EQ(wallet->Coins() - coins, k.coinsGained);
-    EXPECT_EQ(PlayerPrefsHandler::GetBackUpBullets(BulletType::_FlameThrower) - bullets, k.flameBulletsGained);
+    EXPECT_EQ(PlayerPrefsHandler::GetBackUpBullets(BulletType::_FlameThrower) - bullets,
+              k.flameBulletsGained);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, RewardDispatch,
-                         ::testing::Values(RewardCase{"Weapon101", 101, 0, 0, 0},
-                                           RewardCase{"Ammo201", 201, 0, 200, 0},
-                                           RewardCase{"Character301", 301, 0, 0, 0},
-                                           RewardCase{"WeaponPickUp401", 401, 0, 0, 0},
-                                           RewardCase{"Coins999", 999, 10000, 0, 1},
-                                           RewardCase{"Coins9999", 9999, 10000, 0, 1},
-                                           RewardCase{"Unknown", 5, 0, 0, 0}),
-                         [](const ::testing::TestParamInfo<RewardCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ids, RewardDispatch,
+    ::testing::Values(RewardCase{"Weapon101", 101, 0, 0, 0}, RewardCase{"Ammo201", 201, 0, 200, 0},
+                      RewardCase{"Character301", 301, 0, 0, 0}, RewardCase{"WeaponPickUp401", 401, 0, 0, 0},
+                      RewardCase{"Coins999", 999, 10000, 0, 1}, RewardCase{"Coins9999", 9999, 10000, 0, 1},
+                      RewardCase{"Unknown", 5, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<RewardCase>& i) { return std::string(i.param.name); });
 
 TEST_F(WalletTest, AmmoRewardWithoutAStorePaysNothing) {
     const int bullets = PlayerPrefsHandler::GetBackUpBullets(BulletType::_5p56mm);

@@ -8,8 +8,9 @@ using namespace game_testing;
 namespace {
 
 TEST_F(GameRun, WebClimbToRoofTheReportShowsTheRoofReachedAndThePlayerBackDownUnhurt) {
-    const Json r = Run("webclimb", 42, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/web-climb-roof.json",
-                       "--scene GamePlay");
+    const Json r =
+        Run("webclimb", 42, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/web-climb-roof.json",
+            "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     ASSERT_TRUE(r.contains("player")) << r.dump(1);
     const Json& player = r["player"];

@@ -28,8 +28,10 @@ TEST_F(AmmoStoreControllerTest, AmountPerBulletTypeAndUnknownTypesLeaveItAlone) 
 
 TEST_F(AmmoStoreControllerTest, PayingAddsToTheReserveAndRefreshesTheLabels) {
     std::vector<Ref<Text>> labels;
-    for (int i = 0; i < 9; ++i) labels.push_back((new GameObject("Count" + std::to_string(i)))->AddComponent<Text>());
-    auto* store = MakeWith<AmmoStoreController>("AmmoStore", [&](AmmoStoreController& s) { s._ammosCountTexts = labels; });
+    for (int i = 0; i < 9; ++i)
+        labels.push_back((new GameObject("Count" + std::to_string(i)))->AddComponent<Text>());
+    auto* store = MakeWith<AmmoStoreController>("AmmoStore",
+                                                [&](AmmoStoreController& s) { s._ammosCountTexts = labels; });
     EXPECT_EQ(labels[5]->text, "600") << "labels are filled when the store opens";
     store->_ammoTypeBeforeRewardedAd = static_cast<int>(BulletType::_FlameThrower);
     store->GetBulletsToAdd(store->_ammoTypeBeforeRewardedAd);
