@@ -91,6 +91,19 @@ void RaycastFireController::LateUpdate() {
     if (!PlayerCharacterScriptsContainer::Instance()) return;
     auto* ui = UIObjectsContainer::Instance();
     Image* aim = ui ? ui->aimImage.get() : nullptr;
+    bool show = true;
+    if (auto* objects = GameObjectsContainer::Instance()) {
+        const CurrentPlayerStateEnum s = objects->CurrentPlayer()->State();
+        show = s != CurrentPlayerStateEnum::Driving && s != CurrentPlayerStateEnum::HorseRidding &&
+               s != CurrentPlayerStateEnum::Swimming;
+        // On foot, flying and climbing the web rope's aim mark stands at the same screen point; two
+        // marks there would read as one blurred one.
+        show = show && s != CurrentPlayerStateEnum::TPCombatMode && s != CurrentPlayerStateEnum::Flying &&
+               s != CurrentPlayerStateEnum::WallClimbing;
+    }
+    if (aim && aim->gameObject()->activeSelf() != show) aim->gameObject()->SetActive(show);
+    // The aim ray only colours the aim image (and feeds the aim assist): no ray while neither is in use.
+    if (!(show && aim) && !autoAimAssist) return;
     RaycastHit hit;
     const bool hitSomething = Physics::Raycast(transform()->position(), transform()->forward(), hit, range,
                                                layerMaskForUIAim, QueryTriggerInteraction::Ignore);
@@ -109,17 +122,6 @@ void RaycastFireController::LateUpdate() {
             autoAssistRange &&
         Input::GetAxis("Mouse X") == 0.0f)
         Log::Error(this, "Auto Aim Is Missing");
-    bool show = true;
-    if (auto* objects = GameObjectsContainer::Instance()) {
-        const CurrentPlayerStateEnum s = objects->CurrentPlayer()->State();
-        show = s != CurrentPlayerStateEnum::Driving && s != CurrentPlayerStateEnum::HorseRidding &&
-               s != CurrentPlayerStateEnum::Swimming;
-        // On foot, flying and climbing the web rope's aim mark stands at the same screen point; two
-        // marks there would read as one blurred one.
-        show = show && s != CurrentPlayerStateEnum::TPCombatMode && s != CurrentPlayerStateEnum::Flying &&
-               s != CurrentPlayerStateEnum::WallClimbing;
-    }
-    if (aim && aim->gameObject()->activeSelf() != show) aim->gameObject()->SetActive(show);
 }
 
 static Registrar reg([] {
