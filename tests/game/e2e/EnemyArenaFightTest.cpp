@@ -1,6 +1,7 @@
 // The program, headless, in the enemy arena with scripted input (tests/fixtures/game/arena-fight.json): the
 // player fights the first wave with punches and kicks, walks through its area once it is cleared, which
 // releases the second wave, and fights on. Enemies take turns: never more attack at once than the cap.
+// The enemies' own animator has every parameter their code sets, so the run logs no warning.
 #include "tests/game/e2e/GameRun.h"
 
 using namespace game_testing;
@@ -26,6 +27,7 @@ TEST_F(GameRun, EnemyArenaTheFirstWaveFallsTheSecondIsReleasedAndEnemiesTakeTurn
     EXPECT_LT(health.value("current", 100), health.value("max", 0)) << "the enemies' blows landed";
     EXPECT_FALSE(health.value("dead", true));
     EXPECT_EQ(r.value("errors", -1), 0) << log;
+    EXPECT_EQ(r.value("warnings", -1), 0) << "every animator parameter the enemies set exists\n" << log;
 }
 
 }  // namespace
