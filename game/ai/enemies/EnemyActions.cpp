@@ -12,10 +12,12 @@
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/guns/CharacterIK.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/MathExtentions.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -305,24 +307,29 @@ void EnemyActions::ApplyDamage(const DamageObject& d, bool isDamageByPlayer) {
         health->SubstractHealth(std::max(d.damage(), 0), isDamageByPlayer);
 }
 
-void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
-    const UNITSTATE s = enemyState();
+bool EnemyActions::TakeBlow(const DamageObject& d, UNITSTATE s) {
     const bool ground = d.isGroundAttack();
-    if (!InStates(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return;
-    if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return;
+    if (!InStates(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return false;
+    if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return false;
     CancelInvoke();
     StopAllCoroutines();
     if (UnitAnimator* a = unitAnimator()) a->StopAllCoroutines();
     StandStill();
     lastAttackTime = Time::time();
-    if (OnTheGround(s) && !ground) return;
+    if (OnTheGround(s) && !ground) return false;
     if (!d.DefenceOverride() && InStates(defendableStates, s) &&
         static_cast<float>(Random::Range(0, 100)) < defendChance) {
         Evade();
-        return;
+        return false;
     }
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX(), transform()->position());
     if (UnitAnimator* a = unitAnimator()) a->ShowHitEffect();
+    return true;
+}
+
+void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
+    const UNITSTATE s = enemyState();
+    if (!TakeBlow(d, s)) return;
     ShakeCamera(0.05f);
     ApplyDamage(d, isDamageByPlayer);
     // A lethal blow gets no reaction: the death takes over.
@@ -344,6 +351,88 @@ void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
     if (UnitAnimator* a = unitAnimator()) a->AddForce(-KnockbackForce);
     if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(gameObject());
     Invoke("Ready", d.hitRecoveryTime());
+}
+
+void EnemyActions::StealthHit(DamageObject d, bool isDamageByPlayer) {
+    if (!TakeBlow(d, enemyState())) return;
+    if (GameObject* inflictor = d.inflictor)
+        TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
+    _stealthByPlayer = isDamageByPlayer;
+    isStealthCallBackReceived = false;
+    if (auto* time = TimeManager::Instance()) time->DoSlowmotion(5.0f);
+    if (isActiveAndEnabled()) StartCoroutine(StartStealth());
+}
+
+GameObject* EnemyActions::StealthPlayer() const {
+    if (target && target->CompareTag("Player")) return target.get();
+    return GameObject::FindWithTag("Player");
+}
+
+Coroutine EnemyActions::StartStealth() {
+    // The killing blow holds the unit in place: no hand grip on a gun, no physics pushing it about.
+    if (auto* ik = gameObject()->GetComponent<CharacterIK>()) ik->fPSHandReferences = nullptr;
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
+    if (UnitAnimator* a = unitAnimator()) a->StartRootMotion();
+    const int index = Random::Range(0, 4);
+    SetEnemyState(UNITSTATE::DEATH);
+    Ref<GameObject> player = StealthPlayer();
+    _stealthPlayerState = player ? player->GetComponent<UnitState>() : nullptr;
+    if (_stealthPlayerState) _stealthPlayerState->currentState = UNITSTATE::PUNCH;
+    const auto offset = [this, &player] {
+        Vector3 d = player->transform()->position() - transform()->position();
+        d.y = 0.0f;
+        return d;
+    };
+    if (player) TurnToTargetDirection(offset());
+    co_await WaitForEndOfFrame();
+    // The walk up to the player gives up after stealthApproachTimeLimit: a player who walks away gets the
+    // kill all the same, rather than a unit trailing after them for ever.
+    for (float t = 0.0f; player && offset().magnitude() > 1.6f && t < stealthApproachTimeLimit;
+         t += Time::deltaTime()) {
+        TurnToTargetDirection(offset());
+        transform()->SetPosition(transform()->position() + transform()->forward() * Time::deltaTime());
+        co_await WaitForEndOfFrame();
+    }
+    if (!player) {
+        StealthDeathCallBack();
+        co_return;
+    }
+    const Transform* p = player->transform();
+    if (offset().magnitude() <= 1.6f) {
+        Vector3 front = p->forward();
+        front.y = 0.0f;
+        front = front.sqrMagnitude() > 1e-10f ? front.normalized() : Vector3::forward();
+        transform()->SetPosition(p->position() + front * 1.6f);
+        TurnToTargetDirection(offset());
+        if (auto* playerAnimator = player->GetComponent<UnitAnimator>()) {
+            playerAnimator->SetAnimatorFloat("StealthAttackIndex", static_cast<float>(index));
+            playerAnimator->SetAnimatorTrigger("StealthAttack");
+        }
+        Float("StealthHitIndex", static_cast<float>(index));
+        Trigger("StealthHit");
+    }
+    // The stealth animation's end applies the death; a player stepping away, or an animation that never
+    // ends, applies it at once.
+    for (float t = 0.0f; !isStealthCallBackReceived; t += Time::deltaTime()) {
+        TurnToTargetDirection(offset());
+        if (offset().magnitude() > 2.0f || t > kStealthFinishLimit) {
+            StealthDeathCallBack();
+            co_return;
+        }
+        co_await WaitForEndOfFrame();
+    }
+}
+
+void EnemyActions::StealthDeathCallBack() {
+    if (isStealthCallBackReceived) return;
+    isStealthCallBackReceived = true;
+    // The player's blow ends with the unit: a player animator without a stealth attack of its own would
+    // otherwise leave the player held in it.
+    if (_stealthPlayerState && _stealthPlayerState->currentState == UNITSTATE::PUNCH)
+        _stealthPlayerState->currentState = UNITSTATE::IDLE;
+    _stealthPlayerState = nullptr;
+    if (auto* health = gameObject()->GetComponent<HealthSystem>())
+        health->SubstractHealth(health->MaxHp, _stealthByPlayer);
 }
 
 void EnemyActions::Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, const std::string& hitSFX,
@@ -519,6 +608,7 @@ static Registrar reg([] {
         .Field("HitLayerMask", &EnemyActions::HitLayerMask)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)
+        .Field("stealthApproachTimeLimit", &EnemyActions::stealthApproachTimeLimit)
         .Method("ATTACK", &EnemyActions::ATTACK)
         .Method("Ready", &EnemyActions::Ready)
         .Method("CheckForHit", &EnemyActions::CheckForHit)

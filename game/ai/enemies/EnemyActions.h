@@ -3,8 +3,8 @@
 // blows (evade, hit reaction, ground hit). The unit keeps no state of its own: its state is the UnitState
 // on its object, so the player's targeting reads the same value. Animation events reach it through the
 // unit animator bridge (hit check, ready). Melee blows reach it through the AI hub's Hit.
-// Moves are stored and applied at the next physics step. Not yet here: the stealth kill, shots, the wall and
-// pit checks, and the wander routines. Virtual so a stand-in can take their place.
+// Moves are stored and applied at the next physics step. Not yet here: shots and the wander before a shot.
+// Virtual so a stand-in can take their place.
 #include <vector>
 
 #include "game/ai/enemies/ENEMYTACTIC.h"
@@ -16,6 +16,7 @@
 namespace game {
 
 class UnitAnimator;
+class UnitState;
 
 class EnemyActions : public Behaviour {
 public:
@@ -103,8 +104,17 @@ public:
     void Evade();
     /// Blocks: state DEFEND, "Defend".
     virtual void Defend();
-    /// The stealth-kill animation reached its end: the enemy dies.
-    virtual void StealthDeathCallBack() {}
+    /// The stealth kill, for a blow that would kill (the AI hub's Hit chooses it): taken, refused or evaded
+    /// like a melee blow, but without damage or camera shake; then slow motion and `StartStealth`.
+    virtual void StealthHit(DamageObject d, bool isDamageByPlayer);
+    /// The stealth-kill animation reached its end: the enemy dies (its full health taken, once).
+    virtual void StealthDeathCallBack();
+    bool isStealthCallBackReceived = false;  ///< the stealth death was applied; runtime
+    /// Seconds the unit walks up to the player for a stealth kill before the death applies where it stands;
+    /// default 3.
+    float stealthApproachTimeLimit = 3.0f;
+    /// Seconds the stealth animation may take to apply the death before it applies regardless.
+    static constexpr float kStealthFinishLimit = 5.0f;
 
     /// Announces this unit's death (`OnUnitDestroy`) and counts the kill for the run.
     void DestroyUnit();
@@ -165,6 +175,17 @@ protected:
     void Float(const std::string& parameter, float value);
     void ApplyDamage(const DamageObject& d, bool isDamageByPlayer);
     Coroutine GroundHit(float recoveryTime);
+    /// Steps 1 to 5 of a melee blow, shared with the stealth kill: refused in a state that takes no such
+    /// blow, everything cancelled, evaded by chance, else its sound and effect. False when it goes no
+    /// further.
+    bool TakeBlow(const DamageObject& d, UNITSTATE s);
+    /// Goes still in DEATH, walks up to the player (at most stealthApproachTimeLimit), stands in front of
+    /// them for the stealth animations, and dies when the animation ends or the player steps away.
+    Coroutine StartStealth();
+    /// The player the stealth kill plays against: the target when it is the player, else the tagged one.
+    GameObject* StealthPlayer() const;
+    bool _stealthByPlayer = true;
+    Ref<UnitState> _stealthPlayerState;  ///< the player's state the stealth kill holds in PUNCH
     /// Thrown up and back, falls, lies for KnockdownTimeout, stands up and is re-sorted by the enemy manager.
     Coroutine KnockDownSequence(DamageObject d);
 };

@@ -299,3 +299,76 @@ TEST_F(EnemyActionsTest, GunHitsAlwaysLandAndReactByState) {
         EXPECT_EQ(Hp(u), 17);  // no healing bullet
     }
 }
+
+TEST_F(EnemyActionsTest, AStealthKillWalksUpStandsInFrontAndDiesWhenTheAnimationEnds) {
+    auto* playerState = player->AddComponent<UnitState>();
+    EnemyAI* u = Fighter({0, 0, 2.5f}, 30);
+    u->StealthHit(Blow("P1", 30), true);
+    Step(1);
+    EXPECT_EQ(State(u), UNITSTATE::DEATH);
+    EXPECT_EQ(playerState->currentState, UNITSTATE::PUNCH);
+    EXPECT_EQ(Hp(u), 30) << "the stealth blow itself does no damage";
+    Step(90);  // 0.9 m at a metre a second, then the unit stands in front of the player
+    EXPECT_NEAR(u->transform()->position().z, 1.6f, 1e-3f);
+    EXPECT_NEAR(u->transform()->position().x, 0.0f, 1e-3f);
+    EXPECT_TRUE(u->gameObject()->GetComponent<Rigidbody>() == nullptr ||
+                u->gameObject()->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(Hp(u), 30);
+    EXPECT_FALSE(u->unitDead());
+    u->StealthDeathCallBack();  // the stealth animation's end event
+    EXPECT_EQ(Hp(u), 0);
+    EXPECT_TRUE(u->unitDead());
+    EXPECT_EQ(playerState->currentState, UNITSTATE::IDLE) << "the player's blow ends with the unit";
+    u->StealthDeathCallBack();
+    EXPECT_EQ(EnemyManager::kills(), 1);
+}
+
+TEST_F(EnemyActionsTest, AStealthKillNeverOutlastsItsLimits) {
+    // The player walks off during the approach, steps away once the unit stands in front, or the stealth
+    // animation never ends: the death applies all the same, and the unit has not chased on.
+    struct Case {
+        const char* what;
+        float unitZ;     ///< where the unit starts; the player is at the origin facing +z
+        float playerVz;  ///< the player's walk along z, metres a second
+        int walkFrom;    ///< frame the player starts walking
+        int deadBy;      ///< frame by which the unit must be dead
+    };
+    for (Case c : {Case{"walks away during the approach", -2.5f, 3.0f, 0, 200},
+                   Case{"steps back once faced", 2.5f, -3.0f, 60, 75},
+                   Case{"stays; the animation never ends", 2.5f, 0.0f, 0, 360}}) {
+        SCOPED_TRACE(c.what);
+        player->transform()->SetPosition({0, 0, 0});
+        EnemyAI* u = Fighter({0, 0, c.unitZ}, 10);
+        u->stealthApproachTimeLimit = 3.0f;
+        u->StealthHit(Blow("P1", 10), true);
+        int diedAt = -1;
+        for (int frame = 0; frame < 400 && diedAt < 0; ++frame) {
+            if (frame >= c.walkFrom)
+                player->transform()->SetPosition(player->transform()->position() +
+                                                 Vector3(0, 0, c.playerVz / 60.0f));
+            Step(1);
+            if (u->unitDead()) diedAt = frame;
+        }
+        ASSERT_GE(diedAt, 0);
+        EXPECT_LE(diedAt, c.deadBy);
+        EXPECT_EQ(Hp(u), 0);
+        // A unit walking up moves a metre a second: within the limit it covers at most about 3 m.
+        EXPECT_LT(std::abs(u->transform()->position().z - c.unitZ), 3.2f);
+        EnemyManager::ResetRun();
+    }
+}
+
+TEST_F(EnemyActionsTest, AStealthBlowIsRefusedOrEvadedLikeAnyBlow) {
+    EnemyAI* u = Fighter({0, 0, 1.6f}, 10);
+    u->SetEnemyState(UNITSTATE::KNOCKDOWN);
+    u->StealthHit(Blow("P1", 10), true);
+    Step(400);
+    EXPECT_EQ(State(u), UNITSTATE::KNOCKDOWN);
+    EXPECT_FALSE(u->unitDead());
+    u->SetEnemyState(UNITSTATE::IDLE);
+    u->defendChance = 100.0f;
+    u->StealthHit(Blow("P1", 10), true);
+    Step(400);
+    EXPECT_EQ(State(u), UNITSTATE::DEFEND);
+    EXPECT_EQ(Hp(u), 10);
+}
