@@ -4,7 +4,9 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
 
 namespace game {
 
@@ -60,21 +62,37 @@ RANGE EnemyAI::GetDistanceToTarget(const GameObject* other) {
     return RANGE::FARRANGE;
 }
 
+WayPointGroup* EnemyAI::wayPointGroup() const {
+    const auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+    return hub ? hub->wayPointGroup.get() : nullptr;
+}
+
 void EnemyAI::Update() {
     IsGrounded();
+    doWalkOnWayPoint = false;
     if (isWanderingBeforeNextAttack && Time::time() - lastWanderActionTimeInAttack > 0.3f)
         isWanderingBeforeNextAttack = false;
     if (target && !target->activeInHierarchy()) {
         GameObject* player = GameObject::FindWithTag("Player");
         target = target->CompareTag("Player") && player && player != target.get() ? player : nullptr;
     }
-    if (!target || !enableAI || _isDead) {
-        // Nothing to fight: stand ready (once, not a fresh "Idle" every frame).
-        if (!_isDead && InStates(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
+    if (_isDead) return;
+    const WayPointGroup* route = wayPointGroup();
+    if (!target || !enableAI) {
+        // Nothing to fight: walk the route, else stand ready (once, not a fresh "Idle" every frame).
+        if (!route) {
+            if (InStates(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
+            return;
+        }
+        doWalkOnWayPoint = true;
+    } else {
+        range = GetDistanceToTarget(target);
+    }
+    if (isWanderingBeforeNextAttack) return;
+    if (doWalkOnWayPoint) {
+        if (!WalkOnWayPoint(*route) && enemyState() != UNITSTATE::IDLE) Ready();
         return;
     }
-    range = GetDistanceToTarget(target);
-    if (isWanderingBeforeNextAttack) return;
     if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
@@ -84,6 +102,41 @@ void EnemyAI::Update() {
         return;
     }
     AICombat();
+}
+
+bool EnemyAI::WalkOnWayPoint(const WayPointGroup& route) {
+    const auto& points = route.wayPoints;
+    const int count = static_cast<int>(points.size());
+    const auto present = [&points](int i) { return points[static_cast<size_t>(i)].get() != nullptr; };
+    // A route whose waypoints are all gone leaves the unit standing ready.
+    if (std::none_of(points.begin(), points.end(),
+                     [](const Ref<Transform>& p) { return p.get() != nullptr; }))
+        return false;
+    if (!currentWayPoint || currentWayPointIndex < 0 || currentWayPointIndex >= count) {
+        if (chooseFirstWayPointRandom)
+            currentWayPointIndex = Random::Range(0, count);
+        else
+            currentWayPointIndex =
+                firstWayPointIndex >= 0 && firstWayPointIndex < count ? firstWayPointIndex : 0;
+        while (!present(currentWayPointIndex)) currentWayPointIndex = (currentWayPointIndex + 1) % count;
+        currentWayPoint = points[static_cast<size_t>(currentWayPointIndex)];
+    }
+    range = GetDistanceToTarget(currentWayPoint->gameObject());
+    TurnToTargetDirection(currentWayPoint->position() - transform()->position());
+    if (waitOnWayPointBeforeMovingToNext > 0.0f) {
+        waitOnWayPointBeforeMovingToNext =
+            std::max(0.0f, waitOnWayPointBeforeMovingToNext - Time::deltaTime());
+        return true;
+    }
+    if (range == RANGE::ATTACKRANGE && enemyState() == UNITSTATE::IDLE) {
+        do {
+            currentWayPointIndex = (currentWayPointIndex + 1) % count;
+        } while (!present(currentWayPointIndex));
+        currentWayPoint = points[static_cast<size_t>(currentWayPointIndex)];
+        GetDistanceToTarget(currentWayPoint->gameObject());
+    }
+    WalkToWayPoint(currentWayPoint.get(), 0.4f);
+    return true;
 }
 
 void EnemyAI::KeepTacticDistance() {
@@ -136,6 +189,8 @@ static Registrar reg([] {
     Class<EnemyAI, EnemyActions>("EnemyAI")
         .Field("enableAI", &EnemyAI::enableAI)
         .Field("ActiveAIStates", &EnemyAI::ActiveAIStates)
+        .Field("firstWayPointIndex", &EnemyAI::firstWayPointIndex)
+        .Field("chooseFirstWayPointRandom", &EnemyAI::chooseFirstWayPointRandom)
         .Method("Init", &EnemyAI::Init)
         .Method("Death", &EnemyAI::Death);
 });

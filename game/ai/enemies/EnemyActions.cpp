@@ -75,6 +75,7 @@ void EnemyActions::TakeAuthoredValues() {
 
 void EnemyActions::OnStart(bool canShoot) {
     TakeAuthoredValues();
+    if (pickARandomName) enemyName = GetRandomName();
     EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack && !InStates(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
@@ -84,6 +85,42 @@ void EnemyActions::OnStart(bool canShoot) {
     closeRangeDistance = _authored.close + r;
     midRangeDistance = _authored.mid + r;
     farRangeDistance = _authored.far + r;
+}
+
+std::string EnemyActions::GetRandomName() const {
+    if (!enemyNamesList) {
+        LumenDebugExtensions::LogDebug(
+            "no list of names was found, please create 'EnemyNames.txt' that contains a list of enemy names "
+            "and put it in the 'Resources' folder.",
+            this);
+        return "";
+    }
+    std::vector<std::string> lines;
+    const std::string& text = enemyNamesList->text;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = text.find_first_of("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (int draw = 0; draw < 100; ++draw) {
+        const std::string& line =
+            lines[static_cast<size_t>(Random::Range(0, static_cast<int>(lines.size())))];
+        if (!line.empty()) return line;
+    }
+    return "";
+}
+
+void EnemyActions::WalkToWayPoint(const Transform* wayPoint, float proximityRange) {
+    if (wayPoint) TurnToTargetDirection(wayPoint->position() - transform()->position());
+    SetEnemyState(UNITSTATE::WALK);
+    if (distance >= proximityRange && isGrounded) {
+        MoveForward(petrollingSpeed);
+        return;
+    }
+    waitOnWayPointBeforeMovingToNext = 2.0f;
+    SetEnemyState(UNITSTATE::IDLE);
+    StandStill();
 }
 
 void EnemyActions::SetRandomValues() {
@@ -609,6 +646,9 @@ static Registrar reg([] {
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)
         .Field("stealthApproachTimeLimit", &EnemyActions::stealthApproachTimeLimit)
+        .Field("pickARandomName", &EnemyActions::pickARandomName)
+        .Field("enemyNamesList", &EnemyActions::enemyNamesList)
+        .Field("petrollingSpeed", &EnemyActions::petrollingSpeed)
         .Method("ATTACK", &EnemyActions::ATTACK)
         .Method("Ready", &EnemyActions::Ready)
         .Method("CheckForHit", &EnemyActions::CheckForHit)

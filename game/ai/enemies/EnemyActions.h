@@ -7,6 +7,7 @@
 // Virtual so a stand-in can take their place.
 #include <vector>
 
+#include "engine/core/TextAsset.h"
 #include "game/ai/enemies/ENEMYTACTIC.h"
 #include "game/ai/enemies/RANGE.h"
 #include "game/combat/damage/DamageObject.h"
@@ -70,6 +71,19 @@ public:
     std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
     /// The role the enemy manager gave this unit (attack, or keep a distance); runtime.
     ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
+
+    bool pickARandomName = false;   ///< give the unit a random name of enemyNamesList at each start
+    Ref<TextAsset> enemyNamesList;  ///< one name per line
+    std::string enemyName;          ///< the unit's name; runtime
+    /// A random non-empty line of enemyNamesList ("" without a list, logged, or when 100 draws found only
+    /// empty lines).
+    std::string GetRandomName() const;
+
+    float petrollingSpeed = 1.75f;                  ///< speed along waypoints, m/s; default 1.75
+    float waitOnWayPointBeforeMovingToNext = 0.0f;  ///< seconds left of the pause at a waypoint; runtime
+    /// Walks at petrollingSpeed to `wayPoint` (whose ground distance is in `distance`); within
+    /// `proximityRange` it stops and pauses there for 2 s.
+    void WalkToWayPoint(const Transform* wayPoint, float proximityRange);
 
     /// Raised with the unit's object when a unit dies; the wave system listens to it.
     static Event<GameObject*>& OnUnitDestroy();
