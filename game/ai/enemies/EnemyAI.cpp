@@ -7,6 +7,7 @@
 #include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
+#include "game/core/state/HandWeaponsContainer.h"
 
 namespace game {
 
@@ -30,6 +31,13 @@ void EnemyAI::Init() {
     OnStart(false);
     if (PickRandomAttack && !PunchCombos.empty())
         currentCombatComboListIndex = Random::Range(0, static_cast<int>(PunchCombos.size()));
+    // A hand-weapon fighter shows the weapon of the combo it fights with.
+    if (combatWeaponAttackFlag) {
+        const auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+        HandWeaponsContainer* weapons = hub ? hub->handWeaponsContainer.get() : nullptr;
+        if (!weapons) weapons = gameObject()->GetComponent<HandWeaponsContainer>();
+        if (weapons) weapons->EnableWeapon(currentCombatComboListIndex);
+    }
 }
 
 void EnemyAI::Death() {
