@@ -4,8 +4,10 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/combat/melee/UnitAnimator.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/HandWeaponsContainer.h"
 
@@ -20,6 +22,7 @@ void EnemyAI::Init() {
     if (_isDead) {
         StopAllCoroutines();
         CancelInvoke();
+        if (UnitAnimator* a = unitAnimator()) a->SetAnimatorBool("isDead", false);
         SetEnemyState(UNITSTATE::IDLE);
         StandStill();
     }
@@ -48,7 +51,11 @@ void EnemyAI::Death() {
     CancelInvoke();
     StandStill();
     EnemyManager::RemoveEnemyFromList(gameObject());
+    // A unit lying on the ground dies where it lies too: its death pose is on the ground, and no stand-up
+    // is scheduled that would bring a dead unit back to its feet.
     Trigger("Death");
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorBool("isDead", true);
+    GlobalAudioPlayer::PlaySFXAtPosition("EnemyDeath", transform()->position());
     SetEnemyState(UNITSTATE::DEATH);
     DestroyUnit();
 }
