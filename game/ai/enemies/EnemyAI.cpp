@@ -22,7 +22,11 @@ void EnemyAI::Init() {
     if (_isDead) {
         StopAllCoroutines();
         CancelInvoke();
-        if (UnitAnimator* a = unitAnimator()) a->SetAnimatorBool("isDead", false);
+        if (UnitAnimator* a = unitAnimator()) {
+            a->SetAnimatorBool("isDead", false);
+            a->StopRootMotion();  // left on by a stealth kill
+        }
+        isStealthCallBackReceived = false;
         SetEnemyState(UNITSTATE::IDLE);
         StandStill();
     }

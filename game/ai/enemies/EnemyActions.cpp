@@ -579,6 +579,8 @@ void EnemyActions::Evade() {
     Float("EvadeIndex", static_cast<float>(Random::Range(1, 3)));
     Trigger("Evade");
     GlobalAudioPlayer::PlaySFX("DefendHit");
+    // DEFEND takes no blows and no decisions: without this the unit would stay in it for ever.
+    Invoke("Ready", kDefendRecoveryTime);
 }
 
 void EnemyActions::Defend() {
@@ -586,6 +588,7 @@ void EnemyActions::Defend() {
     if (UnitAnimator* a = unitAnimator()) a->ShowDefendEffect();
     Trigger("Defend");
     GlobalAudioPlayer::PlaySFX("DefendHit");
+    Invoke("Ready", kDefendRecoveryTime);
 }
 
 void EnemyActions::TurnToTargetDirection(Vector3 direction) {

@@ -114,10 +114,13 @@ public:
     virtual void Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, const std::string& hitSFX,
                      int hitTypeReaction, Vector3 pointOfHit, bool doKnockBack);
     float hitRecoveryTime = 0.4f;  ///< seconds of the reaction to a gun hit; default 0.4
-    /// Evades a blow: state DEFEND, "Evade" with a random EvadeIndex of 1 or 2.
+    /// Evades a blow: state DEFEND, "Evade" with a random EvadeIndex of 1 or 2; ready again after
+    /// kDefendRecoveryTime.
     void Evade();
-    /// Blocks: state DEFEND, "Defend".
+    /// Blocks: state DEFEND, "Defend"; ready again after kDefendRecoveryTime.
     virtual void Defend();
+    /// Seconds an evade or a block lasts (the length of the enemies' evade and block animations).
+    static constexpr float kDefendRecoveryTime = 0.5f;
     /// The stealth kill, for a blow that would kill (the AI hub's Hit chooses it): taken, refused or evaded
     /// like a melee blow, but without damage or camera shake; then slow motion and `StartStealth`.
     virtual void StealthHit(DamageObject d, bool isDamageByPlayer);

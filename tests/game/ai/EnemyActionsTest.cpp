@@ -181,6 +181,25 @@ TEST_F(EnemyActionsTest, EvadeOddsAndTheDefenceOverride) {
     EXPECT_EQ(landed, 20);
 }
 
+TEST_F(EnemyActionsTest, AfterAnEvadeOrABlockTheUnitIsReadyAgainAndTakesBlows) {
+    // DEFEND takes neither blows nor decisions, so a unit left in it would be out of the fight for good.
+    for (bool evade : {true, false}) {
+        SCOPED_TRACE(evade ? "evade" : "block");
+        EnemyAI* u = Fighter({0, 0, 2}, 100);
+        u->defendChance = evade ? 100.0f : 0.0f;
+        if (evade)
+            u->Hit(Blow("P1", 1), true);
+        else
+            u->Defend();
+        EXPECT_EQ(State(u), UNITSTATE::DEFEND);
+        Step(36);  // 0.6 s
+        EXPECT_EQ(State(u), UNITSTATE::IDLE);
+        u->defendChance = 0.0f;
+        u->Hit(Blow("P1", 1), true);
+        EXPECT_EQ(Hp(u), 99);
+    }
+}
+
 TEST_F(EnemyActionsTest, OnTheGroundOnlyGroundAttacksLandAndTheyMakeAGroundHit) {
     EnemyAI* u = Fighter({0, 0, 2});
     u->SetEnemyState(UNITSTATE::KNOCKDOWNGROUNDED);
@@ -368,7 +387,8 @@ TEST_F(EnemyActionsTest, AStealthBlowIsRefusedOrEvadedLikeAnyBlow) {
     u->SetEnemyState(UNITSTATE::IDLE);
     u->defendChance = 100.0f;
     u->StealthHit(Blow("P1", 10), true);
-    Step(400);
     EXPECT_EQ(State(u), UNITSTATE::DEFEND);
+    Step(400);
+    EXPECT_FALSE(u->unitDead());
     EXPECT_EQ(Hp(u), 10);
 }
