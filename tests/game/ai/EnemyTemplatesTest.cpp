@@ -1,6 +1,6 @@
 // The shipped enemy templates: each moves with the enemies' own animator, which has every parameter the
 // enemy code sets and the trigger of every attack the template fights with; the bat fighter shows its bat
-// and swings it.
+// and swings it. The player's animator has the finishing blow the stealth kill fires on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +56,15 @@ TEST_F(EnemyTemplatesTest, EveryTemplateHasAnAnimatorWithEveryParameterItsCodeSe
                     EXPECT_TRUE(HasParameter(c, blow.animTrigger())) << blow.animTrigger();
                 }
     }
+}
+
+TEST_F(EnemyTemplatesTest, ThePlayersAnimatorHasTheStealthKillsFinishingBlow) {
+    auto* original = Resources::Load<GameObject>("Player/PlaceholderPlayer");
+    ASSERT_TRUE(original);
+    const auto* animator = original->GetComponent<Animator>();
+    ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+    for (const char* p : {"StealthAttack", "StealthAttackIndex"})
+        EXPECT_TRUE(HasParameter(*animator->runtimeAnimatorController(), p)) << p;
 }
 
 TEST_F(EnemyTemplatesTest, TheBatFighterShowsItsBatAndSwingsIt) {
