@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
@@ -18,18 +19,25 @@ void EnemyAI::Start() {
     Init();
 }
 
-void EnemyAI::Init() {
-    if (_isDead) {
-        StopAllCoroutines();
-        CancelInvoke();
-        if (UnitAnimator* a = unitAnimator()) {
-            a->SetAnimatorBool("isDead", false);
-            a->StopRootMotion();  // left on by a stealth kill
-        }
-        isStealthCallBackReceived = false;
-        SetEnemyState(UNITSTATE::IDLE);
-        StandStill();
+void EnemyAI::InitAfterDeath() {
+    StopAllCoroutines();
+    CancelInvoke();
+    _isDead = false;
+    enableAI = true;
+    isStealthCallBackReceived = false;
+    if (UnitAnimator* a = unitAnimator()) {
+        a->SetAnimatorBool("isDead", false);
+        a->StopRootMotion();  // left on by a stealth kill
     }
+    StandStill();
+    if (const int enemy = LayerMask::NameToLayer("Enemy"); enemy >= 0) gameObject()->layer = enemy;
+    if (UnitAnimator* a = unitAnimator(); a && a->isActiveAndEnabled())
+        a->StartCoroutine(a->FlickerCoroutine(2.0f));
+    SetEnemyState(UNITSTATE::IDLE);
+}
+
+void EnemyAI::Init() {
+    if (_isDead) InitAfterDeath();
     _isDead = false;
     enableAI = true;
     targetSpotted = false;
@@ -55,6 +63,9 @@ void EnemyAI::Death() {
     CancelInvoke();
     StandStill();
     EnemyManager::RemoveEnemyFromList(gameObject());
+    // Out of the fight: no longer on the layer blows and targeting look for.
+    if (const int environment = LayerMask::NameToLayer("Environment"); environment >= 0)
+        gameObject()->layer = environment;
     // A unit lying on the ground dies where it lies too: its death pose is on the ground, and no stand-up
     // is scheduled that would bring a dead unit back to its feet.
     Trigger("Death");
@@ -211,6 +222,7 @@ static Registrar reg([] {
         .Field("firstWayPointIndex", &EnemyAI::firstWayPointIndex)
         .Field("chooseFirstWayPointRandom", &EnemyAI::chooseFirstWayPointRandom)
         .Method("Init", &EnemyAI::Init)
+        .Method("InitAfterDeath", &EnemyAI::InitAfterDeath)
         .Method("Death", &EnemyAI::Death);
 });
 

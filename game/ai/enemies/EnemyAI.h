@@ -29,6 +29,11 @@ public:
     /// Takes up fighting: marks the unit alive, registers it with the enemy manager (once) and varies its
     /// values from the authored ones.
     virtual void Init();
+    /// Brings a dead unit back (a pooled character taking up fighting again): routines stopped, alive, on
+    /// the "Enemy" layer, blinking for two seconds, IDLE. `Init` calls it for a dead unit.
+    void InitAfterDeath();
+    /// Sets the tactic (the enemy manager writes `enemyTactic` directly).
+    void SetEnemyTactic(ENEMYTACTIC tactic) { enemyTactic = tactic; }
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call
     /// for the same death does nothing.
     virtual void Death();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -79,6 +80,8 @@ void EnemyActions::OnStart(bool canShoot) {
     EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack && !InStates(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
+    if (canHitEnemies) HitLayerMask |= LayerMask::GetMask({"Enemy"});
+    if (canHitDestroyableObjects) HitLayerMask |= LayerMask::GetMask({"DestroyableObject"});
     // Shooters spread their attack range too; fighters only the distances they keep.
     const float r = canShoot ? Random::Range(-0.5f, 3.0f) : Random::Range(0.0f, 1.3f);
     attackRangeDistance = _authored.attack + (canShoot ? r : 0.0f);
@@ -219,6 +222,10 @@ void EnemyActions::MoveBack() {
     Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
 }
 
+void EnemyActions::MoveRight() { MoveSideways(1.0f); }
+
+void EnemyActions::MoveLeft() { MoveSideways(-1.0f); }
+
 void EnemyActions::MoveSideways(float x) {
     Vector3 right = transform()->right();
     right.y = 0.0f;
@@ -244,7 +251,8 @@ Coroutine EnemyActions::WanderingBeforeNextAttack() {
     const float side = Random::Range(0, 10) % 2 == 0 ? 1.0f : -1.0f;
     for (float t = 0.0f; t < 2.0f && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
         step();
-        if (isGrounded) MoveSideways(side);
+        if (isGrounded && side > 0.0f) MoveRight();
+        if (isGrounded && side < 0.0f) MoveLeft();
         co_await WaitForEndOfFrame();
     }
     isWanderingBeforeNextAttack = false;
@@ -646,6 +654,8 @@ static Registrar reg([] {
         .Field("comboAttackInterval", &EnemyActions::comboAttackInterval)
         .Field("randomizeValues", &EnemyActions::randomizeValues)
         .Field("HitLayerMask", &EnemyActions::HitLayerMask)
+        .Field("canHitEnemies", &EnemyActions::canHitEnemies)
+        .Field("canHitDestroyableObjects", &EnemyActions::canHitDestroyableObjects)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)
         .Field("stealthApproachTimeLimit", &EnemyActions::stealthApproachTimeLimit)

@@ -21,38 +21,40 @@ class UnitState;
 
 class EnemyActions : public Behaviour {
 public:
-    Ref<GameObject> target;               ///< whom the unit fights (the player as a rule)
-    int currentCombatComboListIndex = 0;  ///< which combo of the combo lists is in use
-    std::vector<Combo> PunchCombos;       ///< unarmed combos
-    std::vector<Combo> WeaponCombos;      ///< hand-weapon combos
-    bool combatWeaponAttackFlag = false;  ///< attacks come from WeaponCombos instead of PunchCombos
-    bool PickRandomAttack = false;        ///< pick a random entry of the combo instead of going in order
-    float hitZRange = 2.0f;               ///< depth of the hit box, metres; default 2
-    float defendChance = 0.0f;            ///< percent chance of evading a blow; default 0
-    float standUpTime = 1.1f;             ///< seconds to stand up after a ground hit; default 1.1
-    bool canDefendDuringAttack = false;   ///< the unit may also evade while attacking
-    bool AttackPlayerAirborne = false;    ///< the unit may attack a jumping player
-    float KnockbackForce = 4.0f;          ///< backward push of a hit reaction; default 4
-    float KnockdownTimeout = 0.0f;        ///< seconds lying on the ground after a knock-down; default 0
-    float KnockdownUpForce = 5.0f;        ///< upward speed of a knock-down, m/s; default 5
-    int CollisionLayer = ~0;              ///< ground and walls for the grounded check; default all
-    float attackRangeDistance = 1.4f;     ///< attack range, metres; default 1.4
-    float closeRangeDistance = 2.0f;      ///< close distance; default 2
-    float midRangeDistance = 3.0f;        ///< medium distance; default 3
-    float farRangeDistance = 4.5f;        ///< far distance; default 4.5
-    float RangeMarging = 1.0f;            ///< margin before the unit steps back; default 1
-    float walkSpeed = 1.95f;              ///< forward speed, m/s; default 1.95
-    float walkBackwardSpeed = 1.2f;       ///< backward speed, m/s; default 1.2
-    float sightDistance = 10.0f;          ///< distance at which the target is spotted; default 10
-    float comboAttackInterval = 6.0f;     ///< seconds between combos; default 6
-    bool randomizeValues = true;          ///< vary speeds and forces at each initialisation; default true
-    bool canHitNow = true;                ///< the next attack may start; runtime
-    RANGE range = RANGE::FARRANGE;        ///< band of the distance to the target; runtime
-    float distance = 0.0f;                ///< ground distance to the target; runtime
-    Vector3 distanceToTarget;             ///< full offset to the target; runtime
-    int HitLayerMask = ~0;                ///< layers the hit box can reach; default all
-    DamageObject lastAttack;              ///< record the next hit check uses; runtime
-    float lastAttackTime = 0.0f;          ///< time of the last attack or blow taken; runtime
+    Ref<GameObject> target;                 ///< whom the unit fights (the player as a rule)
+    int currentCombatComboListIndex = 0;    ///< which combo of the combo lists is in use
+    std::vector<Combo> PunchCombos;         ///< unarmed combos
+    std::vector<Combo> WeaponCombos;        ///< hand-weapon combos
+    bool combatWeaponAttackFlag = false;    ///< attacks come from WeaponCombos instead of PunchCombos
+    bool PickRandomAttack = false;          ///< pick a random entry of the combo instead of going in order
+    float hitZRange = 2.0f;                 ///< depth of the hit box, metres; default 2
+    float defendChance = 0.0f;              ///< percent chance of evading a blow; default 0
+    float standUpTime = 1.1f;               ///< seconds to stand up after a ground hit; default 1.1
+    bool canDefendDuringAttack = false;     ///< the unit may also evade while attacking
+    bool AttackPlayerAirborne = false;      ///< the unit may attack a jumping player
+    float KnockbackForce = 4.0f;            ///< backward push of a hit reaction; default 4
+    float KnockdownTimeout = 0.0f;          ///< seconds lying on the ground after a knock-down; default 0
+    float KnockdownUpForce = 5.0f;          ///< upward speed of a knock-down, m/s; default 5
+    int CollisionLayer = ~0;                ///< ground and walls for the grounded check; default all
+    float attackRangeDistance = 1.4f;       ///< attack range, metres; default 1.4
+    float closeRangeDistance = 2.0f;        ///< close distance; default 2
+    float midRangeDistance = 3.0f;          ///< medium distance; default 3
+    float farRangeDistance = 4.5f;          ///< far distance; default 4.5
+    float RangeMarging = 1.0f;              ///< margin before the unit steps back; default 1
+    float walkSpeed = 1.95f;                ///< forward speed, m/s; default 1.95
+    float walkBackwardSpeed = 1.2f;         ///< backward speed, m/s; default 1.2
+    float sightDistance = 10.0f;            ///< distance at which the target is spotted; default 10
+    float comboAttackInterval = 6.0f;       ///< seconds between combos; default 6
+    bool randomizeValues = true;            ///< vary speeds and forces at each initialisation; default true
+    bool canHitNow = true;                  ///< the next attack may start; runtime
+    RANGE range = RANGE::FARRANGE;          ///< band of the distance to the target; runtime
+    float distance = 0.0f;                  ///< ground distance to the target; runtime
+    Vector3 distanceToTarget;               ///< full offset to the target; runtime
+    int HitLayerMask = ~0;                  ///< layers the hit box can reach; default all
+    bool canHitEnemies = false;             ///< each start adds the "Enemy" layer to HitLayerMask
+    bool canHitDestroyableObjects = false;  ///< each start adds the "DestroyableObject" layer to HitLayerMask
+    DamageObject lastAttack;                ///< record the next hit check uses; runtime
+    float lastAttackTime = 0.0f;            ///< time of the last attack or blow taken; runtime
 
     /// States in which the player neither locks on to nor goes for this enemy.
     std::vector<UNITSTATE> NoTacticsStates{UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::KNOCKDOWN};
@@ -148,6 +150,8 @@ public:
     Coroutine WanderingBeforeNextAttack();
     /// Sideways `x` (+1 right, -1 left) at a third of walkSpeed, unless a wall or a drop is there.
     void MoveSideways(float x);
+    void MoveRight();
+    void MoveLeft();
     /// Something of CollisionLayer ahead along the move direction, within the capsule's radius.
     bool WallSpotted();
     /// No ground within a metre below the point one capsule radius (plus lookaheadDistance) ahead along

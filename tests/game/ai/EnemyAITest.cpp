@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 #include "engine/physics/BoxCollider.h"
@@ -262,4 +263,25 @@ TEST_F(EnemyAITest, ARandomNameIsANonEmptyLineOfTheList) {
         names.insert(u->enemyName);
     }
     EXPECT_GT(names.size(), 3u);
+}
+
+TEST_F(EnemyAITest, ADeadUnitLeavesTheEnemyLayerAndARevivedOneFightsAgain) {
+    EnemyAI* u = Unit("Pooled", {0, 0, 3});
+    u->gameObject()->layer = LayerMask::NameToLayer("Enemy");
+    u->Death();
+    EXPECT_EQ(u->gameObject()->layer, LayerMask::NameToLayer("Environment"));
+    EXPECT_EQ(u->enemyState(), UNITSTATE::DEATH);
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemyList, u->gameObject()));
+    u->Init();
+    EXPECT_EQ(u->gameObject()->layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(u->enemyState(), UNITSTATE::IDLE);
+    EXPECT_FALSE(u->unitDead());
+    EXPECT_TRUE(u->enableAI);
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemyList, u->gameObject()));
+    // Its blows can be widened to other enemies and breakables at each start.
+    u->HitLayerMask = LayerMask::GetMask({"Player"});
+    u->canHitEnemies = true;
+    u->canHitDestroyableObjects = true;
+    u->Init();
+    EXPECT_EQ(u->HitLayerMask, LayerMask::GetMask({"Player", "Enemy", "DestroyableObject"}));
 }
