@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
@@ -17,6 +18,22 @@ namespace game {
 void EnemyAI::Start() {
     EnemyActions::Start();
     Init();
+}
+
+void EnemyAI::AnimationLayerSetter() {
+    if (layerWeightSetted) return;
+    auto* animator = gameObject()->GetComponent<Animator>();
+    if (!animator) return;
+    layerWeightSetted = true;
+    for (int layer = 1; layer < animator->layerCount(); ++layer) {
+        if (std::find(layersToEnable.begin(), layersToEnable.end(), layer) != layersToEnable.end()) {
+            animator->SetLayerWeight(layer, 1.0f);
+        } else if (animator->GetLayerWeight(layer) != 0.0f) {
+            // Checked again at the next call, in case something else weighs the layer meanwhile.
+            animator->SetLayerWeight(layer, 0.0f);
+            layerWeightSetted = false;
+        }
+    }
 }
 
 void EnemyAI::InitAfterDeath() {
@@ -221,6 +238,7 @@ static Registrar reg([] {
         .Field("ActiveAIStates", &EnemyAI::ActiveAIStates)
         .Field("firstWayPointIndex", &EnemyAI::firstWayPointIndex)
         .Field("chooseFirstWayPointRandom", &EnemyAI::chooseFirstWayPointRandom)
+        .Field("layersToEnable", &EnemyAI::layersToEnable)
         .Method("Init", &EnemyAI::Init)
         .Method("InitAfterDeath", &EnemyAI::InitAfterDeath)
         .Method("Death", &EnemyAI::Death);

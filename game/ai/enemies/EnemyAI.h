@@ -32,6 +32,11 @@ public:
     /// Brings a dead unit back (a pooled character taking up fighting again): routines stopped, alive, on
     /// the "Enemy" layer, blinking for two seconds, IDLE. `Init` calls it for a dead unit.
     void InitAfterDeath();
+    bool layerWeightSetted = false;   ///< the animator layer weights are in place; runtime
+    std::vector<int> layersToEnable;  ///< animator layers (1 and up) that get weight 1; default none
+    /// Weighs the animator's layers 1 and up: those in layersToEnable 1, the others 0 (once in place,
+    /// nothing more; called by the AI hub when it prepares the layers).
+    void AnimationLayerSetter();
     /// Sets the tactic (the enemy manager writes `enemyTactic` directly).
     void SetEnemyTactic(ENEMYTACTIC tactic) { enemyTactic = tactic; }
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call

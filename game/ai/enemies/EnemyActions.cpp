@@ -206,7 +206,7 @@ void EnemyActions::MoveForward(float speed) {
     }
     const float s = speed < 0.0f ? walkSpeed : speed;
     Move(f, s);
-    Float("MovementSpeed", s * s);
+    UpdateAnimatorValues(f * s);
 }
 
 void EnemyActions::MoveBack() {
@@ -219,7 +219,7 @@ void EnemyActions::MoveBack() {
         return;
     }
     Move(-f, walkBackwardSpeed);
-    Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
+    UpdateAnimatorValues(-f * walkBackwardSpeed);
 }
 
 void EnemyActions::MoveRight() { MoveSideways(1.0f); }
@@ -233,7 +233,22 @@ void EnemyActions::MoveSideways(float x) {
     const bool wall = WallSpotted();
     if (wall || PitfallSpotted()) return;  // a blocked side step just does not happen
     Move(moveDirection, walkSpeed / 3.0f);
-    Float("MovementSpeed", walkSpeed * walkSpeed / 9.0f);
+    UpdateAnimatorValues(moveDirection * (walkSpeed / 3.0f));
+}
+
+void EnemyActions::UpdateAnimatorValues(Vector3 velocity) {
+    velocity.y = 0.0f;
+    const Vector3 local = velocity.sqrMagnitude() > 1e-10f
+                              ? transform()->InverseTransformDirection(velocity.normalized())
+                              : Vector3::zero();
+    Float("Horizontal", local.x);
+    Float("Vertical", local.z);
+    Float("MovementSpeed", velocity.sqrMagnitude());
+}
+
+void EnemyActions::SetVelocity(Vector3 velocity) {
+    _pendingVelocity = velocity;
+    _updateVelocity = true;
 }
 
 Coroutine EnemyActions::WanderingBeforeNextAttack() {
@@ -599,12 +614,16 @@ void EnemyActions::Defend() {
     Invoke("Ready", kDefendRecoveryTime);
 }
 
-void EnemyActions::TurnToTargetDirection(Vector3 direction) {
+void EnemyActions::TurnToTargetDirection(Vector3 direction, bool doForcefully) {
     direction.y = 0.0f;
     // A zero direction has no heading: the unit keeps facing where it faces.
     if (direction.sqrMagnitude() < 1e-10f) return;
     Transform* t = transform();
-    t->SetRotation(MathExtentions::YawOnly(Quaternion::LookRotation(direction), t->rotation()));
+    Quaternion look = Quaternion::LookRotation(direction);
+    if (!doForcefully)
+        look = Quaternion::Slerp(t->rotation(), look,
+                                 std::min(1.0f, rotationSpeed * 3.0f * Time::fixedDeltaTime()));
+    t->SetRotation(MathExtentions::YawOnly(look, t->rotation()));
 }
 
 void EnemyActions::StandStill() {
@@ -662,6 +681,7 @@ static Registrar reg([] {
         .Field("pickARandomName", &EnemyActions::pickARandomName)
         .Field("enemyNamesList", &EnemyActions::enemyNamesList)
         .Field("petrollingSpeed", &EnemyActions::petrollingSpeed)
+        .Field("rotationSpeed", &EnemyActions::rotationSpeed)
         .Method("ATTACK", &EnemyActions::ATTACK)
         .Method("Ready", &EnemyActions::Ready)
         .Method("CheckForHit", &EnemyActions::CheckForHit)

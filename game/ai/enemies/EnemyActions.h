@@ -137,8 +137,12 @@ public:
 
     /// Announces this unit's death (`OnUnitDestroy`) and counts the kill for the run.
     void DestroyUnit();
-    /// Turns about the vertical axis to face `direction` (a zero direction keeps the rotation).
-    void TurnToTargetDirection(Vector3 direction);
+    /// Turns about the vertical axis to face `direction` (a zero direction keeps the rotation): at once, or
+    /// without `doForcefully` one physics step's worth of a smooth turn at rotationSpeed.
+    void TurnToTargetDirection(Vector3 direction, bool doForcefully = true);
+    float rotationSpeed = 15.0f;  ///< smooth turning rate; default 15
+    /// Stores the velocity to apply at the next physics step as it is.
+    void SetVelocity(Vector3 velocity);
     float lookaheadDistance = 0.0f;  ///< how far ahead walls and drops are probed, metres; default 0
     bool ignoreCliffs = false;       ///< skip the drop check
     bool stopWallSpotting = false;   ///< skip the wall check
@@ -192,6 +196,9 @@ protected:
     Vector3 _pendingVelocity;
     bool _updateVelocity = false;
     UnitAnimator* unitAnimator() const;
+    /// "Horizontal" and "Vertical": the move's direction in the unit's own frame; "MovementSpeed": its
+    /// squared speed.
+    void UpdateAnimatorValues(Vector3 velocity);
     void Trigger(const std::string& trigger);
     void Float(const std::string& parameter, float value);
     void ApplyDamage(const DamageObject& d, bool isDamageByPlayer);

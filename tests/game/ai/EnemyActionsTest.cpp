@@ -153,6 +153,18 @@ TEST_F(EnemyActionsTest, TurningKeepsTheRotationForAZeroDirectionAndStaysUpright
                 1e-3f);
 }
 
+TEST_F(EnemyActionsTest, ASmoothTurnGetsThereOverAFewStepsAndStaysUpright) {
+    EnemyAI* u = Unit("Turner", {0, 0, 0});
+    u->transform()->SetRotation(Quaternion::Euler(0, 0, 0));
+    u->TurnToTargetDirection({1, 0, 0}, false);
+    const float first = u->transform()->eulerAngles().y;
+    EXPECT_GT(first, 1.0f);
+    EXPECT_LT(first, 89.0f) << "one step is not all the way";
+    for (int i = 0; i < 20; ++i) u->TurnToTargetDirection({1, 0.5f, 0}, false);
+    EXPECT_NEAR(u->transform()->eulerAngles().y, 90.0f, 0.5f);
+    EXPECT_NEAR(u->transform()->up().y, 1.0f, 1e-4f);
+}
+
 TEST_F(EnemyActionsTest, EvadeOddsAndTheDefenceOverride) {
     EnemyAI* u = Fighter({0, 0, 2}, 1000);
     u->defendChance = 100;

@@ -1,6 +1,7 @@
 // The shipped enemy templates: each moves with the enemies' own animator, which has every parameter the
 // enemy code sets and the trigger of every attack the template fights with; the bat fighter shows its bat
-// and swings it. The player's animator has the finishing blow the stealth kill fires on it.
+// and swings it; layer weights and the move's animator values. The player's animator has the finishing blow
+// the stealth kill fires on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/enemies/EnemyAI.h"
+#include "game/combat/melee/UnitState.h"
 #include "game/core/state/HandWeaponsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
 
@@ -55,6 +58,49 @@ TEST_F(EnemyTemplatesTest, EveryTemplateHasAnAnimatorWithEveryParameterItsCodeSe
                     ASSERT_TRUE(blow.damageObject_DC) << combo.comboName;
                     EXPECT_TRUE(HasParameter(c, blow.animTrigger())) << blow.animTrigger();
                 }
+    }
+}
+
+TEST_F(EnemyTemplatesTest, LayerWeightsFollowTheLayersToEnableAndAreCheckedAgainWhenChanged) {
+    EnemyAI* u = Spawn("Enemies/Brawler", {0, 0, 5});
+    ASSERT_TRUE(u);
+    auto* animator = u->gameObject()->GetComponent<Animator>();
+    ASSERT_GE(animator->layerCount(), 2);
+    animator->SetLayerWeight(1, 0.5f);
+    u->AnimationLayerSetter();
+    EXPECT_EQ(animator->GetLayerWeight(1), 0.0f);
+    EXPECT_FALSE(u->layerWeightSetted) << "a layer had to be corrected: checked again next time";
+    u->AnimationLayerSetter();
+    EXPECT_TRUE(u->layerWeightSetted);
+    u->layerWeightSetted = false;
+    u->layersToEnable = {1};
+    u->AnimationLayerSetter();
+    EXPECT_EQ(animator->GetLayerWeight(1), 1.0f);
+    EXPECT_TRUE(u->layerWeightSetted);
+}
+
+TEST_F(EnemyTemplatesTest, MovingSetsTheAnimatorsMoveInTheUnitsOwnFrame) {
+    auto* ground = new GameObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = Vector3(40, 1, 40);
+    ground->layer = LayerMask::NameToLayer("Environment");  // what the template's probes take for ground
+    EnemyAI* u = Spawn("Enemies/Brawler", {0, 0, 5});
+    ASSERT_TRUE(u);
+    u->SetEnemyState(UNITSTATE::WALK);
+    auto* animator = u->gameObject()->GetComponent<Animator>();
+    struct Case {
+        const char* what;
+        void (EnemyActions::*move)();
+        float horizontal, vertical;
+    };
+    for (Case c :
+         {Case{"back", &EnemyActions::MoveBack, 0, -1}, Case{"right", &EnemyActions::MoveRight, 1, 0},
+          Case{"left", &EnemyActions::MoveLeft, -1, 0}}) {
+        SCOPED_TRACE(c.what);
+        (u->*c.move)();
+        EXPECT_NEAR(animator->GetFloat("Horizontal"), c.horizontal, 1e-4f);
+        EXPECT_NEAR(animator->GetFloat("Vertical"), c.vertical, 1e-4f);
+        EXPECT_GT(animator->GetFloat("MovementSpeed"), 0.1f);
     }
 }
 
