@@ -137,6 +137,8 @@ void EnemyAI::Update() {
     }
     if (isWanderingBeforeNextAttack) return;
     if (doWalkOnWayPoint) {
+        // Only from idle or walking: a blow's reaction, a knock-down or a stealth kill plays out first.
+        if (!InStates(ActiveAIStates, enemyState())) return;
         if (!WalkOnWayPoint(*route) && enemyState() != UNITSTATE::IDLE) Ready();
         return;
     }

@@ -222,6 +222,20 @@ TEST_F(EnemyAITest, WithoutATargetAUnitWalksItsRoutePausingAtEachWaypoint) {
     EXPECT_GE(longestStay, 100) << "about two seconds at a waypoint";
     EXPECT_LT(longestStay, 140);
 
+    // A blow's reaction (or a stealth kill) is not walked over: the route waits until the unit is idle.
+    for (UNITSTATE held : {UNITSTATE::HIT, UNITSTATE::DEATH}) {
+        u->SetEnemyState(held);
+        u->SetVelocity(Vector3::zero());  // as the blow's reaction stops the body
+        Step(2);
+        const Vector3 before = u->transform()->position();
+        const Quaternion facing = u->transform()->rotation();
+        Step(10);
+        EXPECT_EQ(u->enemyState(), held);
+        EXPECT_LT((u->transform()->position() - before).magnitude(), 0.05f);
+        EXPECT_GT(std::abs(Quaternion::Dot(u->transform()->rotation(), facing)), 0.9999f) << "nor turned";
+    }
+    u->SetEnemyState(UNITSTATE::IDLE);
+
     // A route whose waypoints are all gone: the unit stands ready.
     for (auto& p : route->wayPoints) Object::DestroyImmediate(p->gameObject());
     Step(5);
