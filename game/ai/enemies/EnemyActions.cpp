@@ -474,11 +474,12 @@ Coroutine EnemyActions::StartStealth() {
     // The stealth animation's end applies the death; a player stepping away, or an animation that never
     // ends, applies it at once.
     for (float t = 0.0f; !isStealthCallBackReceived; t += Time::deltaTime()) {
-        TurnToTargetDirection(offset());
-        if (offset().magnitude() > 2.0f || t > kStealthFinishLimit) {
+        // A player removed meanwhile (a scene change, a respawn) counts as stepping away.
+        if (!player || offset().magnitude() > 2.0f || t > kStealthFinishLimit) {
             StealthDeathCallBack();
             co_return;
         }
+        TurnToTargetDirection(offset());
         co_await WaitForEndOfFrame();
     }
 }

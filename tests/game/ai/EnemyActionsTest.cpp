@@ -389,6 +389,24 @@ TEST_F(EnemyActionsTest, AStealthKillNeverOutlastsItsLimits) {
     }
 }
 
+TEST_F(EnemyActionsTest, AStealthKillWhosePlayerIsRemovedStillEnds) {
+    for (int removeAt : {10, 80}) {  // during the approach, and once the unit stands in front
+        SCOPED_TRACE(removeAt);
+        if (!player) {
+            player = new GameObject("Player");
+            player->tag = "Player";
+        }
+        EnemyAI* u = Fighter({0, 0, 2.5f}, 10);
+        u->StealthHit(Blow("P1", 10), true);
+        Step(removeAt);
+        Object::DestroyImmediate(player);
+        player = nullptr;
+        Step(5);
+        EXPECT_TRUE(u->unitDead());
+        EnemyManager::ResetRun();
+    }
+}
+
 TEST_F(EnemyActionsTest, AStealthBlowIsRefusedOrEvadedLikeAnyBlow) {
     EnemyAI* u = Fighter({0, 0, 1.6f}, 10);
     u->SetEnemyState(UNITSTATE::KNOCKDOWN);
