@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/combat/melee/UnitAnimator.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
+#include "game/core/state/HandWeaponsContainer.h"
 
 namespace game {
 
@@ -13,13 +20,41 @@ void EnemyAI::Start() {
     Init();
 }
 
-void EnemyAI::Init() {
-    if (_isDead) {
-        StopAllCoroutines();
-        CancelInvoke();
-        SetEnemyState(UNITSTATE::IDLE);
-        StandStill();
+void EnemyAI::AnimationLayerSetter() {
+    if (layerWeightSetted) return;
+    auto* animator = gameObject()->GetComponent<Animator>();
+    if (!animator) return;
+    layerWeightSetted = true;
+    for (int layer = 1; layer < animator->layerCount(); ++layer) {
+        if (std::find(layersToEnable.begin(), layersToEnable.end(), layer) != layersToEnable.end()) {
+            animator->SetLayerWeight(layer, 1.0f);
+        } else if (animator->GetLayerWeight(layer) != 0.0f) {
+            // Checked again at the next call, in case something else weighs the layer meanwhile.
+            animator->SetLayerWeight(layer, 0.0f);
+            layerWeightSetted = false;
+        }
     }
+}
+
+void EnemyAI::InitAfterDeath() {
+    StopAllCoroutines();
+    CancelInvoke();
+    _isDead = false;
+    enableAI = true;
+    isStealthCallBackReceived = false;
+    if (UnitAnimator* a = unitAnimator()) {
+        a->SetAnimatorBool("isDead", false);
+        a->StopRootMotion();  // left on by a stealth kill
+    }
+    StandStill();
+    if (const int enemy = LayerMask::NameToLayer("Enemy"); enemy >= 0) gameObject()->layer = enemy;
+    if (UnitAnimator* a = unitAnimator(); a && a->isActiveAndEnabled())
+        a->StartCoroutine(a->FlickerCoroutine(2.0f));
+    SetEnemyState(UNITSTATE::IDLE);
+}
+
+void EnemyAI::Init() {
+    if (_isDead) InitAfterDeath();
     _isDead = false;
     enableAI = true;
     targetSpotted = false;
@@ -28,6 +63,13 @@ void EnemyAI::Init() {
     OnStart(false);
     if (PickRandomAttack && !PunchCombos.empty())
         currentCombatComboListIndex = Random::Range(0, static_cast<int>(PunchCombos.size()));
+    // A hand-weapon fighter shows the weapon of the combo it fights with.
+    if (combatWeaponAttackFlag) {
+        const auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+        HandWeaponsContainer* weapons = hub ? hub->handWeaponsContainer.get() : nullptr;
+        if (!weapons) weapons = gameObject()->GetComponent<HandWeaponsContainer>();
+        if (weapons) weapons->EnableWeapon(currentCombatComboListIndex);
+    }
 }
 
 void EnemyAI::Death() {
@@ -38,7 +80,14 @@ void EnemyAI::Death() {
     CancelInvoke();
     StandStill();
     EnemyManager::RemoveEnemyFromList(gameObject());
+    // Out of the fight: no longer on the layer blows and targeting look for.
+    if (const int environment = LayerMask::NameToLayer("Environment"); environment >= 0)
+        gameObject()->layer = environment;
+    // A unit lying on the ground dies where it lies too: its death pose is on the ground, and no stand-up
+    // is scheduled that would bring a dead unit back to its feet.
     Trigger("Death");
+    if (UnitAnimator* a = unitAnimator()) a->SetAnimatorBool("isDead", true);
+    GlobalAudioPlayer::PlaySFXAtPosition("EnemyDeath", transform()->position());
     SetEnemyState(UNITSTATE::DEATH);
     DestroyUnit();
 }
@@ -60,21 +109,39 @@ RANGE EnemyAI::GetDistanceToTarget(const GameObject* other) {
     return RANGE::FARRANGE;
 }
 
+WayPointGroup* EnemyAI::wayPointGroup() const {
+    const auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+    return hub ? hub->wayPointGroup.get() : nullptr;
+}
+
 void EnemyAI::Update() {
     IsGrounded();
+    doWalkOnWayPoint = false;
     if (isWanderingBeforeNextAttack && Time::time() - lastWanderActionTimeInAttack > 0.3f)
         isWanderingBeforeNextAttack = false;
     if (target && !target->activeInHierarchy()) {
         GameObject* player = GameObject::FindWithTag("Player");
         target = target->CompareTag("Player") && player && player != target.get() ? player : nullptr;
     }
-    if (!target || !enableAI || _isDead) {
-        // Nothing to fight: stand ready (once, not a fresh "Idle" every frame).
-        if (!_isDead && InStates(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
+    if (_isDead) return;
+    const WayPointGroup* route = wayPointGroup();
+    if (!target || !enableAI) {
+        // Nothing to fight: walk the route, else stand ready (once, not a fresh "Idle" every frame).
+        if (!route) {
+            if (InStates(ActiveAIStates, enemyState()) && enemyState() != UNITSTATE::IDLE) Ready();
+            return;
+        }
+        doWalkOnWayPoint = true;
+    } else {
+        range = GetDistanceToTarget(target);
+    }
+    if (isWanderingBeforeNextAttack) return;
+    if (doWalkOnWayPoint) {
+        // Only from idle or walking: a blow's reaction, a knock-down or a stealth kill plays out first.
+        if (!InStates(ActiveAIStates, enemyState())) return;
+        if (!WalkOnWayPoint(*route) && enemyState() != UNITSTATE::IDLE) Ready();
         return;
     }
-    range = GetDistanceToTarget(target);
-    if (isWanderingBeforeNextAttack) return;
     if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
@@ -84,6 +151,41 @@ void EnemyAI::Update() {
         return;
     }
     AICombat();
+}
+
+bool EnemyAI::WalkOnWayPoint(const WayPointGroup& route) {
+    const auto& points = route.wayPoints;
+    const int count = static_cast<int>(points.size());
+    const auto present = [&points](int i) { return points[static_cast<size_t>(i)].get() != nullptr; };
+    // A route whose waypoints are all gone leaves the unit standing ready.
+    if (std::none_of(points.begin(), points.end(),
+                     [](const Ref<Transform>& p) { return p.get() != nullptr; }))
+        return false;
+    if (!currentWayPoint || currentWayPointIndex < 0 || currentWayPointIndex >= count) {
+        if (chooseFirstWayPointRandom)
+            currentWayPointIndex = Random::Range(0, count);
+        else
+            currentWayPointIndex =
+                firstWayPointIndex >= 0 && firstWayPointIndex < count ? firstWayPointIndex : 0;
+        while (!present(currentWayPointIndex)) currentWayPointIndex = (currentWayPointIndex + 1) % count;
+        currentWayPoint = points[static_cast<size_t>(currentWayPointIndex)];
+    }
+    range = GetDistanceToTarget(currentWayPoint->gameObject());
+    TurnToTargetDirection(currentWayPoint->position() - transform()->position());
+    if (waitOnWayPointBeforeMovingToNext > 0.0f) {
+        waitOnWayPointBeforeMovingToNext =
+            std::max(0.0f, waitOnWayPointBeforeMovingToNext - Time::deltaTime());
+        return true;
+    }
+    if (range == RANGE::ATTACKRANGE && enemyState() == UNITSTATE::IDLE) {
+        do {
+            currentWayPointIndex = (currentWayPointIndex + 1) % count;
+        } while (!present(currentWayPointIndex));
+        currentWayPoint = points[static_cast<size_t>(currentWayPointIndex)];
+        GetDistanceToTarget(currentWayPoint->gameObject());
+    }
+    WalkToWayPoint(currentWayPoint.get(), 0.4f);
+    return true;
 }
 
 void EnemyAI::KeepTacticDistance() {
@@ -136,7 +238,11 @@ static Registrar reg([] {
     Class<EnemyAI, EnemyActions>("EnemyAI")
         .Field("enableAI", &EnemyAI::enableAI)
         .Field("ActiveAIStates", &EnemyAI::ActiveAIStates)
+        .Field("firstWayPointIndex", &EnemyAI::firstWayPointIndex)
+        .Field("chooseFirstWayPointRandom", &EnemyAI::chooseFirstWayPointRandom)
+        .Field("layersToEnable", &EnemyAI::layersToEnable)
         .Method("Init", &EnemyAI::Init)
+        .Method("InitAfterDeath", &EnemyAI::InitAfterDeath)
         .Method("Death", &EnemyAI::Death);
 });
 

@@ -2,13 +2,15 @@
 // A fighting enemy's decisions; the enemy's actions are its base. Each frame it measures the distance band
 // to its target and, by the tactic the enemy manager gave it, closes in and attacks or keeps its distance.
 // Until the AI character hub wakes it, the unit registers itself when it starts and asks the manager for
-// a role when it spots its target. Not yet here: shooting, the waypoint patrol and pulling the player out
-// of a vehicle.
+// a role when it spots its target. Without a target (or with its AI off, as after the player's death) it
+// walks its waypoint route when it has one. Not yet here: shooting and pulling the player out of a vehicle.
 #include <vector>
 
 #include "game/ai/enemies/EnemyActions.h"
 
 namespace game {
+
+class WayPointGroup;
 
 class EnemyAI : public EnemyActions {
 public:
@@ -16,10 +18,27 @@ public:
     std::vector<UNITSTATE> ActiveAIStates{UNITSTATE::IDLE,
                                           UNITSTATE::WALK};  ///< states a decision may be taken in
     bool targetSpotted = false;                              ///< the target came within sight; runtime
+    bool doWalkOnWayPoint = false;           ///< this frame follows the waypoint route; runtime
+    int firstWayPointIndex = 0;              ///< first waypoint when not chosen at random; default 0
+    bool chooseFirstWayPointRandom = false;  ///< pick the first waypoint at random
+    Ref<Transform> currentWayPoint;          ///< the waypoint being walked to; runtime
+    int currentWayPointIndex = 0;            ///< its index in the route; runtime
+    /// The route the unit walks without a target (or once its AI is off): the hub's waypoint group, if any.
+    WayPointGroup* wayPointGroup() const;
 
     /// Takes up fighting: marks the unit alive, registers it with the enemy manager (once) and varies its
     /// values from the authored ones.
     virtual void Init();
+    /// Brings a dead unit back (a pooled character taking up fighting again): routines stopped, alive, on
+    /// the "Enemy" layer, blinking for two seconds, IDLE. `Init` calls it for a dead unit.
+    void InitAfterDeath();
+    bool layerWeightSetted = false;   ///< the animator layer weights are in place; runtime
+    std::vector<int> layersToEnable;  ///< animator layers (1 and up) that get weight 1; default none
+    /// Weighs the animator's layers 1 and up: those in layersToEnable 1, the others 0 (once in place,
+    /// nothing more; called by the AI hub when it prepares the layers).
+    void AnimationLayerSetter();
+    /// Sets the tactic (the enemy manager writes `enemyTactic` directly).
+    void SetEnemyTactic(ENEMYTACTIC tactic) { enemyTactic = tactic; }
     /// The unit died: decisions stop, it leaves the enemy lists and its death is announced. A second call
     /// for the same death does nothing.
     virtual void Death();
@@ -36,6 +55,9 @@ public:
     void Update() override;
 
 private:
+    /// One frame of the route: pause at a waypoint, then on to the next (looping); false when the route
+    /// has no waypoint left.
+    bool WalkOnWayPoint(const WayPointGroup& route);
     void AICombat();
     /// Walks to the distance the tactic asks for (STANDSTILL: stays ready).
     void KeepTacticDistance();

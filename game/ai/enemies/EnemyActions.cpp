@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,10 +13,12 @@
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/guns/CharacterIK.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/MathExtentions.h"
+#include "game/core/time_audio/TimeManager.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -73,15 +76,54 @@ void EnemyActions::TakeAuthoredValues() {
 
 void EnemyActions::OnStart(bool canShoot) {
     TakeAuthoredValues();
+    if (pickARandomName) enemyName = GetRandomName();
     EnemyManager::getActiveEnemies();
     if (canDefendDuringAttack && !InStates(defendableStates, UNITSTATE::ATTACK))
         defendableStates.push_back(UNITSTATE::ATTACK);
+    if (canHitEnemies) HitLayerMask |= LayerMask::GetMask({"Enemy"});
+    if (canHitDestroyableObjects) HitLayerMask |= LayerMask::GetMask({"DestroyableObject"});
     // Shooters spread their attack range too; fighters only the distances they keep.
     const float r = canShoot ? Random::Range(-0.5f, 3.0f) : Random::Range(0.0f, 1.3f);
     attackRangeDistance = _authored.attack + (canShoot ? r : 0.0f);
     closeRangeDistance = _authored.close + r;
     midRangeDistance = _authored.mid + r;
     farRangeDistance = _authored.far + r;
+}
+
+std::string EnemyActions::GetRandomName() const {
+    if (!enemyNamesList) {
+        LumenDebugExtensions::LogDebug(
+            "no list of names was found, please create 'EnemyNames.txt' that contains a list of enemy names "
+            "and put it in the 'Resources' folder.",
+            this);
+        return "";
+    }
+    std::vector<std::string> lines;
+    const std::string& text = enemyNamesList->text;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = text.find_first_of("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (int draw = 0; draw < 100; ++draw) {
+        const std::string& line =
+            lines[static_cast<size_t>(Random::Range(0, static_cast<int>(lines.size())))];
+        if (!line.empty()) return line;
+    }
+    return "";
+}
+
+void EnemyActions::WalkToWayPoint(const Transform* wayPoint, float proximityRange) {
+    if (wayPoint) TurnToTargetDirection(wayPoint->position() - transform()->position());
+    SetEnemyState(UNITSTATE::WALK);
+    if (distance >= proximityRange && isGrounded) {
+        MoveForward(petrollingSpeed);
+        return;
+    }
+    waitOnWayPointBeforeMovingToNext = 2.0f;
+    SetEnemyState(UNITSTATE::IDLE);
+    StandStill();
 }
 
 void EnemyActions::SetRandomValues() {
@@ -164,7 +206,7 @@ void EnemyActions::MoveForward(float speed) {
     }
     const float s = speed < 0.0f ? walkSpeed : speed;
     Move(f, s);
-    Float("MovementSpeed", s * s);
+    UpdateAnimatorValues(f * s);
 }
 
 void EnemyActions::MoveBack() {
@@ -177,8 +219,12 @@ void EnemyActions::MoveBack() {
         return;
     }
     Move(-f, walkBackwardSpeed);
-    Float("MovementSpeed", walkBackwardSpeed * walkBackwardSpeed);
+    UpdateAnimatorValues(-f * walkBackwardSpeed);
 }
+
+void EnemyActions::MoveRight() { MoveSideways(1.0f); }
+
+void EnemyActions::MoveLeft() { MoveSideways(-1.0f); }
 
 void EnemyActions::MoveSideways(float x) {
     Vector3 right = transform()->right();
@@ -187,7 +233,22 @@ void EnemyActions::MoveSideways(float x) {
     const bool wall = WallSpotted();
     if (wall || PitfallSpotted()) return;  // a blocked side step just does not happen
     Move(moveDirection, walkSpeed / 3.0f);
-    Float("MovementSpeed", walkSpeed * walkSpeed / 9.0f);
+    UpdateAnimatorValues(moveDirection * (walkSpeed / 3.0f));
+}
+
+void EnemyActions::UpdateAnimatorValues(Vector3 velocity) {
+    velocity.y = 0.0f;
+    const Vector3 local = velocity.sqrMagnitude() > 1e-10f
+                              ? transform()->InverseTransformDirection(velocity.normalized())
+                              : Vector3::zero();
+    Float("Horizontal", local.x);
+    Float("Vertical", local.z);
+    Float("MovementSpeed", velocity.sqrMagnitude());
+}
+
+void EnemyActions::SetVelocity(Vector3 velocity) {
+    _pendingVelocity = velocity;
+    _updateVelocity = true;
 }
 
 Coroutine EnemyActions::WanderingBeforeNextAttack() {
@@ -205,7 +266,8 @@ Coroutine EnemyActions::WanderingBeforeNextAttack() {
     const float side = Random::Range(0, 10) % 2 == 0 ? 1.0f : -1.0f;
     for (float t = 0.0f; t < 2.0f && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
         step();
-        if (isGrounded) MoveSideways(side);
+        if (isGrounded && side > 0.0f) MoveRight();
+        if (isGrounded && side < 0.0f) MoveLeft();
         co_await WaitForEndOfFrame();
     }
     isWanderingBeforeNextAttack = false;
@@ -305,24 +367,29 @@ void EnemyActions::ApplyDamage(const DamageObject& d, bool isDamageByPlayer) {
         health->SubstractHealth(std::max(d.damage(), 0), isDamageByPlayer);
 }
 
-void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
-    const UNITSTATE s = enemyState();
+bool EnemyActions::TakeBlow(const DamageObject& d, UNITSTATE s) {
     const bool ground = d.isGroundAttack();
-    if (!InStates(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return;
-    if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return;
+    if (!InStates(HitableStates, s) && !(s == UNITSTATE::GROUNDHIT && ground)) return false;
+    if (s == UNITSTATE::KNOCKDOWNGROUNDED && !ground) return false;
     CancelInvoke();
     StopAllCoroutines();
     if (UnitAnimator* a = unitAnimator()) a->StopAllCoroutines();
     StandStill();
     lastAttackTime = Time::time();
-    if (OnTheGround(s) && !ground) return;
+    if (OnTheGround(s) && !ground) return false;
     if (!d.DefenceOverride() && InStates(defendableStates, s) &&
         static_cast<float>(Random::Range(0, 100)) < defendChance) {
         Evade();
-        return;
+        return false;
     }
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX(), transform()->position());
     if (UnitAnimator* a = unitAnimator()) a->ShowHitEffect();
+    return true;
+}
+
+void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
+    const UNITSTATE s = enemyState();
+    if (!TakeBlow(d, s)) return;
     ShakeCamera(0.05f);
     ApplyDamage(d, isDamageByPlayer);
     // A lethal blow gets no reaction: the death takes over.
@@ -344,6 +411,89 @@ void EnemyActions::Hit(DamageObject d, bool isDamageByPlayer) {
     if (UnitAnimator* a = unitAnimator()) a->AddForce(-KnockbackForce);
     if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(gameObject());
     Invoke("Ready", d.hitRecoveryTime());
+}
+
+void EnemyActions::StealthHit(DamageObject d, bool isDamageByPlayer) {
+    if (!TakeBlow(d, enemyState())) return;
+    if (GameObject* inflictor = d.inflictor)
+        TurnToTargetDirection(inflictor->transform()->position() - transform()->position());
+    _stealthByPlayer = isDamageByPlayer;
+    isStealthCallBackReceived = false;
+    if (auto* time = TimeManager::Instance()) time->DoSlowmotion(5.0f);
+    if (isActiveAndEnabled()) StartCoroutine(StartStealth());
+}
+
+GameObject* EnemyActions::StealthPlayer() const {
+    if (target && target->CompareTag("Player")) return target.get();
+    return GameObject::FindWithTag("Player");
+}
+
+Coroutine EnemyActions::StartStealth() {
+    // The killing blow holds the unit in place: no hand grip on a gun, no physics pushing it about.
+    if (auto* ik = gameObject()->GetComponent<CharacterIK>()) ik->fPSHandReferences = nullptr;
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
+    if (UnitAnimator* a = unitAnimator()) a->StartRootMotion();
+    const int index = Random::Range(0, 4);
+    SetEnemyState(UNITSTATE::DEATH);
+    Ref<GameObject> player = StealthPlayer();
+    _stealthPlayerState = player ? player->GetComponent<UnitState>() : nullptr;
+    if (_stealthPlayerState) _stealthPlayerState->currentState = UNITSTATE::PUNCH;
+    const auto offset = [this, &player] {
+        Vector3 d = player->transform()->position() - transform()->position();
+        d.y = 0.0f;
+        return d;
+    };
+    if (player) TurnToTargetDirection(offset());
+    co_await WaitForEndOfFrame();
+    // The walk up to the player gives up after stealthApproachTimeLimit: a player who walks away gets the
+    // kill all the same, rather than a unit trailing after them for ever.
+    for (float t = 0.0f; player && offset().magnitude() > 1.6f && t < stealthApproachTimeLimit;
+         t += Time::deltaTime()) {
+        TurnToTargetDirection(offset());
+        transform()->SetPosition(transform()->position() + transform()->forward() * Time::deltaTime());
+        co_await WaitForEndOfFrame();
+    }
+    if (!player) {
+        StealthDeathCallBack();
+        co_return;
+    }
+    const Transform* p = player->transform();
+    if (offset().magnitude() <= 1.6f) {
+        Vector3 front = p->forward();
+        front.y = 0.0f;
+        front = front.sqrMagnitude() > 1e-10f ? front.normalized() : Vector3::forward();
+        transform()->SetPosition(p->position() + front * 1.6f);
+        TurnToTargetDirection(offset());
+        if (auto* playerAnimator = player->GetComponent<UnitAnimator>()) {
+            playerAnimator->SetAnimatorFloat("StealthAttackIndex", static_cast<float>(index));
+            playerAnimator->SetAnimatorTrigger("StealthAttack");
+        }
+        Float("StealthHitIndex", static_cast<float>(index));
+        Trigger("StealthHit");
+    }
+    // The stealth animation's end applies the death; a player stepping away, or an animation that never
+    // ends, applies it at once.
+    for (float t = 0.0f; !isStealthCallBackReceived; t += Time::deltaTime()) {
+        // A player removed meanwhile (a scene change, a respawn) counts as stepping away.
+        if (!player || offset().magnitude() > 2.0f || t > kStealthFinishLimit) {
+            StealthDeathCallBack();
+            co_return;
+        }
+        TurnToTargetDirection(offset());
+        co_await WaitForEndOfFrame();
+    }
+}
+
+void EnemyActions::StealthDeathCallBack() {
+    if (isStealthCallBackReceived) return;
+    isStealthCallBackReceived = true;
+    // The player's blow ends with the unit: a player animator without a stealth attack of its own would
+    // otherwise leave the player held in it.
+    if (_stealthPlayerState && _stealthPlayerState->currentState == UNITSTATE::PUNCH)
+        _stealthPlayerState->currentState = UNITSTATE::IDLE;
+    _stealthPlayerState = nullptr;
+    if (auto* health = gameObject()->GetComponent<HealthSystem>())
+        health->SubstractHealth(health->MaxHp, _stealthByPlayer);
 }
 
 void EnemyActions::Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, const std::string& hitSFX,
@@ -453,6 +603,8 @@ void EnemyActions::Evade() {
     Float("EvadeIndex", static_cast<float>(Random::Range(1, 3)));
     Trigger("Evade");
     GlobalAudioPlayer::PlaySFX("DefendHit");
+    // DEFEND takes no blows and no decisions: without this the unit would stay in it for ever.
+    Invoke("Ready", kDefendRecoveryTime);
 }
 
 void EnemyActions::Defend() {
@@ -460,14 +612,19 @@ void EnemyActions::Defend() {
     if (UnitAnimator* a = unitAnimator()) a->ShowDefendEffect();
     Trigger("Defend");
     GlobalAudioPlayer::PlaySFX("DefendHit");
+    Invoke("Ready", kDefendRecoveryTime);
 }
 
-void EnemyActions::TurnToTargetDirection(Vector3 direction) {
+void EnemyActions::TurnToTargetDirection(Vector3 direction, bool doForcefully) {
     direction.y = 0.0f;
     // A zero direction has no heading: the unit keeps facing where it faces.
     if (direction.sqrMagnitude() < 1e-10f) return;
     Transform* t = transform();
-    t->SetRotation(MathExtentions::YawOnly(Quaternion::LookRotation(direction), t->rotation()));
+    Quaternion look = Quaternion::LookRotation(direction);
+    if (!doForcefully)
+        look = Quaternion::Slerp(t->rotation(), look,
+                                 std::min(1.0f, rotationSpeed * 3.0f * Time::fixedDeltaTime()));
+    t->SetRotation(MathExtentions::YawOnly(look, t->rotation()));
 }
 
 void EnemyActions::StandStill() {
@@ -517,8 +674,15 @@ static Registrar reg([] {
         .Field("comboAttackInterval", &EnemyActions::comboAttackInterval)
         .Field("randomizeValues", &EnemyActions::randomizeValues)
         .Field("HitLayerMask", &EnemyActions::HitLayerMask)
+        .Field("canHitEnemies", &EnemyActions::canHitEnemies)
+        .Field("canHitDestroyableObjects", &EnemyActions::canHitDestroyableObjects)
         .Field("NoTacticsStates", &EnemyActions::NoTacticsStates)
         .Field("enemyTactic", &EnemyActions::enemyTactic)
+        .Field("stealthApproachTimeLimit", &EnemyActions::stealthApproachTimeLimit)
+        .Field("pickARandomName", &EnemyActions::pickARandomName)
+        .Field("enemyNamesList", &EnemyActions::enemyNamesList)
+        .Field("petrollingSpeed", &EnemyActions::petrollingSpeed)
+        .Field("rotationSpeed", &EnemyActions::rotationSpeed)
         .Method("ATTACK", &EnemyActions::ATTACK)
         .Method("Ready", &EnemyActions::Ready)
         .Method("CheckForHit", &EnemyActions::CheckForHit)

@@ -1,18 +1,24 @@
 // The enemy's decisions: distance bands, the walk each tactic asks for (out of attack range; a target
 // that comes within it is attacked whatever the tactic), attacking in range, spotting the
 // target (which asks the enemy manager for a role), and values varied from the authored ones at each
-// initialisation so a reused unit does not drift.
+// initialisation so a reused unit does not drift; the waypoint route without a target, and random names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;
@@ -178,4 +184,118 @@ TEST_F(EnemyAITest, BetweenCombosAnAttackerStepsBackAndSidewaysThenComesAgain) {
     EXPECT_TRUE(wandered);
     EXPECT_GT(farthest, u->attackRangeDistance + 1.0f) << "it stepped back between combos";
     EXPECT_GE(attacks, 2) << "and came back to attack again";
+}
+
+TEST_F(EnemyAITest, WithoutATargetAUnitWalksItsRoutePausingAtEachWaypoint) {
+    EnemyAI* u = Walker({0, 0, 0});
+    u->target = nullptr;
+    u->firstWayPointIndex = 1;
+    auto* routeObject = new GameObject("Route");
+    auto* route = routeObject->AddComponent<WayPointGroup>();
+    const Vector3 at[2] = {{0, 0, 4}, {4, 0, 4}};
+    for (Vector3 p : at) {
+        auto* point = new GameObject("WayPoint");
+        point->transform()->SetPosition(p);
+        route->wayPoints.emplace_back(point->transform());
+    }
+    u->gameObject()->AddComponent<AICharacterScriptsContainer>()->wayPointGroup = route;
+
+    // The order the waypoints are reached in, and the longest stay at one.
+    std::vector<int> reached;
+    int stay = 0, longestStay = 0;
+    Vector3 last = u->transform()->position();
+    for (int frame = 0; frame < 60 * 16; ++frame) {
+        Step(1);
+        const Vector3 p = u->transform()->position();
+        stay = (p - last).magnitude() < 1e-4f ? stay + 1 : 0;
+        longestStay = std::max(longestStay, stay);
+        last = p;
+        for (int i = 0; i < 2; ++i)
+            if (Vector2(p.x - at[i].x, p.z - at[i].z).magnitude() < 0.45f &&
+                (reached.empty() || reached.back() != i))
+                reached.push_back(i);
+    }
+    ASSERT_GE(reached.size(), 3u);
+    EXPECT_EQ(reached[0], 1) << "the first waypoint is the one set";
+    EXPECT_EQ(reached[1], 0);
+    EXPECT_EQ(reached[2], 1) << "and the route loops";
+    EXPECT_GE(longestStay, 100) << "about two seconds at a waypoint";
+    EXPECT_LT(longestStay, 140);
+
+    // A blow's reaction (or a stealth kill) is not walked over: the route waits until the unit is idle.
+    for (UNITSTATE held : {UNITSTATE::HIT, UNITSTATE::DEATH}) {
+        u->SetEnemyState(held);
+        u->SetVelocity(Vector3::zero());  // as the blow's reaction stops the body
+        Step(2);
+        const Vector3 before = u->transform()->position();
+        const Quaternion facing = u->transform()->rotation();
+        Step(10);
+        EXPECT_EQ(u->enemyState(), held);
+        EXPECT_LT((u->transform()->position() - before).magnitude(), 0.05f);
+        EXPECT_GT(std::abs(Quaternion::Dot(u->transform()->rotation(), facing)), 0.9999f) << "nor turned";
+    }
+    u->SetEnemyState(UNITSTATE::IDLE);
+
+    // A route whose waypoints are all gone: the unit stands ready.
+    for (auto& p : route->wayPoints) Object::DestroyImmediate(p->gameObject());
+    Step(5);
+    EXPECT_EQ(u->enemyState(), UNITSTATE::IDLE);
+    const Vector3 still = u->transform()->position();
+    Step(30);
+    EXPECT_LT((u->transform()->position() - still).magnitude(), 0.05f);
+}
+
+TEST_F(EnemyAITest, ARandomNameIsANonEmptyLineOfTheList) {
+    struct Case {
+        const char* text;  ///< the list's text; null: no list
+        const char* name;  ///< the name every draw gives
+    };
+    for (Case c : {Case{nullptr, ""}, Case{"\r\n\nRazor\r\n\r\n", "Razor"}, Case{"Knuckles", "Knuckles"},
+                   Case{"\n\r\n\n", ""}}) {
+        SCOPED_TRACE(c.text ? c.text : "no list");
+        std::unique_ptr<TextAsset> list = c.text ? TextAsset::FromText("Names", c.text) : nullptr;
+        EnemyAI* u = Unit("Named", {0, 0, 0}, false);
+        u->pickARandomName = true;
+        u->enemyNamesList = list.get();
+        for (int i = 0; i < 3; ++i) {
+            u->Init();
+            EXPECT_EQ(u->enemyName, c.name);
+        }
+        Object::DestroyImmediate(u->gameObject());
+    }
+    // Names from the shipped list, different units drawing different ones.
+    auto* shipped = Resources::Load<TextAsset>("Enemies/EnemyNames");
+    ASSERT_TRUE(shipped);
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        EnemyAI* u = Unit("Named", {0, 0, 0}, false);
+        u->pickARandomName = true;
+        u->enemyNamesList = shipped;
+        u->Init();
+        EXPECT_FALSE(u->enemyName.empty());
+        EXPECT_EQ(u->enemyName.find_first_of("\r\n"), std::string::npos);
+        names.insert(u->enemyName);
+    }
+    EXPECT_GT(names.size(), 3u);
+}
+
+TEST_F(EnemyAITest, ADeadUnitLeavesTheEnemyLayerAndARevivedOneFightsAgain) {
+    EnemyAI* u = Unit("Pooled", {0, 0, 3});
+    u->gameObject()->layer = LayerMask::NameToLayer("Enemy");
+    u->Death();
+    EXPECT_EQ(u->gameObject()->layer, LayerMask::NameToLayer("Environment"));
+    EXPECT_EQ(u->enemyState(), UNITSTATE::DEATH);
+    EXPECT_FALSE(game_testing::In(EnemyManager::enemyList, u->gameObject()));
+    u->Init();
+    EXPECT_EQ(u->gameObject()->layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(u->enemyState(), UNITSTATE::IDLE);
+    EXPECT_FALSE(u->unitDead());
+    EXPECT_TRUE(u->enableAI);
+    EXPECT_TRUE(game_testing::In(EnemyManager::enemyList, u->gameObject()));
+    // Its blows can be widened to other enemies and breakables at each start.
+    u->HitLayerMask = LayerMask::GetMask({"Player"});
+    u->canHitEnemies = true;
+    u->canHitDestroyableObjects = true;
+    u->Init();
+    EXPECT_EQ(u->HitLayerMask, LayerMask::GetMask({"Player", "Enemy", "DestroyableObject"}));
 }

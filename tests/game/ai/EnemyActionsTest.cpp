@@ -153,6 +153,18 @@ TEST_F(EnemyActionsTest, TurningKeepsTheRotationForAZeroDirectionAndStaysUpright
                 1e-3f);
 }
 
+TEST_F(EnemyActionsTest, ASmoothTurnGetsThereOverAFewStepsAndStaysUpright) {
+    EnemyAI* u = Unit("Turner", {0, 0, 0});
+    u->transform()->SetRotation(Quaternion::Euler(0, 0, 0));
+    u->TurnToTargetDirection({1, 0, 0}, false);
+    const float first = u->transform()->eulerAngles().y;
+    EXPECT_GT(first, 1.0f);
+    EXPECT_LT(first, 89.0f) << "one step is not all the way";
+    for (int i = 0; i < 20; ++i) u->TurnToTargetDirection({1, 0.5f, 0}, false);
+    EXPECT_NEAR(u->transform()->eulerAngles().y, 90.0f, 0.5f);
+    EXPECT_NEAR(u->transform()->up().y, 1.0f, 1e-4f);
+}
+
 TEST_F(EnemyActionsTest, EvadeOddsAndTheDefenceOverride) {
     EnemyAI* u = Fighter({0, 0, 2}, 1000);
     u->defendChance = 100;
@@ -179,6 +191,25 @@ TEST_F(EnemyActionsTest, EvadeOddsAndTheDefenceOverride) {
         landed += Hp(u) < before;
     }
     EXPECT_EQ(landed, 20);
+}
+
+TEST_F(EnemyActionsTest, AfterAnEvadeOrABlockTheUnitIsReadyAgainAndTakesBlows) {
+    // DEFEND takes neither blows nor decisions, so a unit left in it would be out of the fight for good.
+    for (bool evade : {true, false}) {
+        SCOPED_TRACE(evade ? "evade" : "block");
+        EnemyAI* u = Fighter({0, 0, 2}, 100);
+        u->defendChance = evade ? 100.0f : 0.0f;
+        if (evade)
+            u->Hit(Blow("P1", 1), true);
+        else
+            u->Defend();
+        EXPECT_EQ(State(u), UNITSTATE::DEFEND);
+        Step(36);  // 0.6 s
+        EXPECT_EQ(State(u), UNITSTATE::IDLE);
+        u->defendChance = 0.0f;
+        u->Hit(Blow("P1", 1), true);
+        EXPECT_EQ(Hp(u), 99);
+    }
 }
 
 TEST_F(EnemyActionsTest, OnTheGroundOnlyGroundAttacksLandAndTheyMakeAGroundHit) {
@@ -298,4 +329,96 @@ TEST_F(EnemyActionsTest, GunHitsAlwaysLandAndReactByState) {
         u->Hit(-5.0f, true, player, "", 2, Vector3(), false);
         EXPECT_EQ(Hp(u), 17);  // no healing bullet
     }
+}
+
+TEST_F(EnemyActionsTest, AStealthKillWalksUpStandsInFrontAndDiesWhenTheAnimationEnds) {
+    auto* playerState = player->AddComponent<UnitState>();
+    EnemyAI* u = Fighter({0, 0, 2.5f}, 30);
+    u->StealthHit(Blow("P1", 30), true);
+    Step(1);
+    EXPECT_EQ(State(u), UNITSTATE::DEATH);
+    EXPECT_EQ(playerState->currentState, UNITSTATE::PUNCH);
+    EXPECT_EQ(Hp(u), 30) << "the stealth blow itself does no damage";
+    Step(90);  // 0.9 m at a metre a second, then the unit stands in front of the player
+    EXPECT_NEAR(u->transform()->position().z, 1.6f, 1e-3f);
+    EXPECT_NEAR(u->transform()->position().x, 0.0f, 1e-3f);
+    EXPECT_TRUE(u->gameObject()->GetComponent<Rigidbody>() == nullptr ||
+                u->gameObject()->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(Hp(u), 30);
+    EXPECT_FALSE(u->unitDead());
+    u->StealthDeathCallBack();  // the stealth animation's end event
+    EXPECT_EQ(Hp(u), 0);
+    EXPECT_TRUE(u->unitDead());
+    EXPECT_EQ(playerState->currentState, UNITSTATE::IDLE) << "the player's blow ends with the unit";
+    u->StealthDeathCallBack();
+    EXPECT_EQ(EnemyManager::kills(), 1);
+}
+
+TEST_F(EnemyActionsTest, AStealthKillNeverOutlastsItsLimits) {
+    // The player walks off during the approach, steps away once the unit stands in front, or the stealth
+    // animation never ends: the death applies all the same, and the unit has not chased on.
+    struct Case {
+        const char* what;
+        float unitZ;     ///< where the unit starts; the player is at the origin facing +z
+        float playerVz;  ///< the player's walk along z, metres a second
+        int walkFrom;    ///< frame the player starts walking
+        int deadBy;      ///< frame by which the unit must be dead
+    };
+    for (Case c : {Case{"walks away during the approach", -2.5f, 3.0f, 0, 200},
+                   Case{"steps back once faced", 2.5f, -3.0f, 60, 75},
+                   Case{"stays; the animation never ends", 2.5f, 0.0f, 0, 360}}) {
+        SCOPED_TRACE(c.what);
+        player->transform()->SetPosition({0, 0, 0});
+        EnemyAI* u = Fighter({0, 0, c.unitZ}, 10);
+        u->stealthApproachTimeLimit = 3.0f;
+        u->StealthHit(Blow("P1", 10), true);
+        int diedAt = -1;
+        for (int frame = 0; frame < 400 && diedAt < 0; ++frame) {
+            if (frame >= c.walkFrom)
+                player->transform()->SetPosition(player->transform()->position() +
+                                                 Vector3(0, 0, c.playerVz / 60.0f));
+            Step(1);
+            if (u->unitDead()) diedAt = frame;
+        }
+        ASSERT_GE(diedAt, 0);
+        EXPECT_LE(diedAt, c.deadBy);
+        EXPECT_EQ(Hp(u), 0);
+        // A unit walking up moves a metre a second: within the limit it covers at most about 3 m.
+        EXPECT_LT(std::abs(u->transform()->position().z - c.unitZ), 3.2f);
+        EnemyManager::ResetRun();
+    }
+}
+
+TEST_F(EnemyActionsTest, AStealthKillWhosePlayerIsRemovedStillEnds) {
+    for (int removeAt : {10, 80}) {  // during the approach, and once the unit stands in front
+        SCOPED_TRACE(removeAt);
+        if (!player) {
+            player = new GameObject("Player");
+            player->tag = "Player";
+        }
+        EnemyAI* u = Fighter({0, 0, 2.5f}, 10);
+        u->StealthHit(Blow("P1", 10), true);
+        Step(removeAt);
+        Object::DestroyImmediate(player);
+        player = nullptr;
+        Step(5);
+        EXPECT_TRUE(u->unitDead());
+        EnemyManager::ResetRun();
+    }
+}
+
+TEST_F(EnemyActionsTest, AStealthBlowIsRefusedOrEvadedLikeAnyBlow) {
+    EnemyAI* u = Fighter({0, 0, 1.6f}, 10);
+    u->SetEnemyState(UNITSTATE::KNOCKDOWN);
+    u->StealthHit(Blow("P1", 10), true);
+    Step(400);
+    EXPECT_EQ(State(u), UNITSTATE::KNOCKDOWN);
+    EXPECT_FALSE(u->unitDead());
+    u->SetEnemyState(UNITSTATE::IDLE);
+    u->defendChance = 100.0f;
+    u->StealthHit(Blow("P1", 10), true);
+    EXPECT_EQ(State(u), UNITSTATE::DEFEND);
+    Step(400);
+    EXPECT_FALSE(u->unitDead());
+    EXPECT_EQ(Hp(u), 10);
 }
