@@ -1,5 +1,7 @@
 #include "game/combat/guns/GenericShooter.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,26 +20,6 @@
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 
 namespace game {
-
-bool FireInput() { return Input::GetButton("Fire") || Input::GetAxis("Fire") > 0.1f; }
-bool AimInput() { return Input::GetButton("Aim") || Input::GetAxis("Aim") > 0.1f; }
-
-namespace {
-WeaponSelector* Selector() {
-    auto* hub = PlayerCharacterScriptsContainer::Instance();
-    return hub ? hub->weaponSelector.get() : nullptr;
-}
-PlayerShootingController* Shooting() {
-    auto* hub = PlayerCharacterScriptsContainer::Instance();
-    return hub ? hub->shootingController.get() : nullptr;
-}
-void ShowAim(bool show) {
-    if (WeaponSelector* s = Selector()) s->showAIM(show);
-}
-void SetCanSwitch(bool on) {
-    if (WeaponSelector* s = Selector()) s->canswitch = on;
-}
-}  // namespace
 
 void GenericShooter::Awake() {
     if (!animator) animator = GetComponent<Animator>();
@@ -64,7 +46,7 @@ void GenericShooter::OnDisable() {
 
 void GenericShooter::Start() { onstart(); }
 
-void GenericShooter::onstart() {
+void GenericShooter::DrawStats() {
     if (myAudioSource) myAudioSource->Stop();
     if (RaycastFireController* firer = RaycastFireController::Current()) {
         firer->inaccuracy = inaccuracy;
@@ -74,38 +56,49 @@ void GenericShooter::onstart() {
         firer->projectilecount = projectilecount;
     }
     ShowAim(false);
+}
+
+void GenericShooter::onstart() {
+    DrawStats();
     if (isreloading) {
         reload();
         return;
     }
     if (clipShell) clipShell->SetActive(true);
-    if (myAudioSource && readySound) {
-        myAudioSource->clip = readySound;
-        myAudioSource->loop = false;
-        myAudioSource->volume = 1.0f;
-        myAudioSource->Play();
-    }
+    PlayClip(myAudioSource.get(), readySound.get());
     canaim = true;
     canfire = true;
     ShowAim(true);
 }
 
 void GenericShooter::Update() {
-    WeaponSelector* selector = Selector();
-    RaycastFireController* firer = RaycastFireController::Current();
-    // 1. Manual reload.
+    ManualReloadStep();
+    SpreadStep();
+    GrenadeStep(canfire);
+    StanceStep();
+    EmptyStep(FireInput());
+    FireGateStep(fireAnimSpeed);
+}
+
+void GenericShooter::ManualReloadStep() {
     if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0) reload();
-    // 2. The spread chosen last frame.
-    if (firer) firer->inaccuracy = inaccuracy;
-    // 3. Grenade, at most one per second whichever gun throws.
-    if (Input::GetButton("ThrowGrenade") && selector && selector->grenade() > 0 && canfire &&
+}
+
+void GenericShooter::SpreadStep() {
+    if (RaycastFireController* firer = RaycastFireController::Current()) firer->inaccuracy = inaccuracy;
+}
+
+void GenericShooter::GrenadeStep(bool allowed) {
+    WeaponSelector* selector = PlayerWeaponSelector();
+    if (Input::GetButton("ThrowGrenade") && selector && selector->grenade() > 0 && allowed &&
         Time::time() > selector->lastGrenade + 1.0f) {
         selector->lastGrenade = Time::time();
         StartCoroutine(setThrowGrenade());
     }
-    // 4. Stance.
-    PlayerShootingController* shooting = Shooting();
-    const bool running = shooting && shooting->IsRunning();
+}
+
+void GenericShooter::StanceStep() {
+    const bool running = PlayerRunning();
     aiming_ = false;
     if (retract) {
         canaim = false;
@@ -117,15 +110,19 @@ void GenericShooter::Update() {
     } else {
         canfire = false;
     }
-    // 5. Empty clip: reload from the store, or go dry.
+}
+
+void GenericShooter::Click() {
+    ++dryClicks_;
+    if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound.get());
+}
+
+void GenericShooter::EmptyStep(bool clickInput) {
     if (tempAmmo() <= 0) {
         if (totalAmmosInDB() <= 0) {
             canfire = false;
             canreload = false;
-            if (FireInput() && !(myAudioSource && myAudioSource->isPlaying())) {
-                ++dryClicks_;
-                if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound.get());
-            }
+            if (clickInput && !IsPlaying(myAudioSource.get())) Click();
         } else {
             canreload = true;
             reload();
@@ -133,28 +130,36 @@ void GenericShooter::Update() {
     } else {
         canreload = true;
     }
-    // 6. Fire gate: the fire clip must have played since the last shot.
+}
+
+void GenericShooter::FireGateStep(float frameFactor) {
     if (isreloading || !canfire) {
         ShowAim(false);
-    } else if (Time::time() > lastFireTime + fireAnimSpeed * Time::deltaTime() + fireAnim) {
+    } else if (Time::time() > lastFireTime + frameFactor * Time::deltaTime() + fireAnim) {
         ShowAim(true);
         if (FireInput()) fire();
     }
 }
+
+void GenericShooter::SpendRound() {
+    SetTempAmmo(std::max(0, tempAmmo() - 1));
+    SetTotalAmmosInDB(totalAmmosInDB() - 1);
+}
+
+Transform* GenericShooter::MuzzleTransform() const { return muzzle ? muzzle->transform() : transform(); }
 
 void GenericShooter::fire() {
     // Never from an empty clip or an empty store (the clip can outlive a store emptied elsewhere).
     if (tempAmmo() <= 0 || totalAmmosInDB() <= 0) return;
     StartCoroutine(flashthemuzzle());
     if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = muzzle ? muzzle->transform() : transform();
+        firer->currentmuzzle = MuzzleTransform();
         firer->fire();
     }
     GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
     if (animator) animator->SetTrigger("Fire");
     lastFireTime = Time::time();
-    SetTempAmmo(tempAmmo() - 1);
-    SetTotalAmmosInDB(totalAmmosInDB() - 1);
+    SpendRound();
     StartCoroutine(ejectshell(shellejectdelay));
     if (tempAmmo() <= 0) reload();
 }
@@ -165,12 +170,7 @@ void GenericShooter::reload() {
     if (animator) animator->SetBool("isReloading", true);
     StartCoroutine(setreload(reloadAnim));
     StartCoroutine(deactivateShell(0.5f * reloadAnim));
-    if (myAudioSource && reloadSound) {
-        myAudioSource->clip = reloadSound;
-        myAudioSource->loop = false;
-        myAudioSource->volume = 1.0f;
-        myAudioSource->Play();
-    }
+    PlayClip(myAudioSource.get(), reloadSound.get());
     if (animator) animator->SetTrigger("Reload");
 }
 
@@ -197,6 +197,7 @@ Coroutine GenericShooter::deactivateShell(float waitTime) {
 
 Coroutine GenericShooter::ejectshell(float waitTime) {
     co_await WaitForSeconds(waitTime);
+    ++shellsEjected_;
     auto* pool = ObjectPool::Instance();
     if (!pool || pollShellIndex < 0) co_return;
     Transform* at = shellPos ? shellPos.get() : transform();
@@ -211,6 +212,16 @@ Coroutine GenericShooter::ejectshell(float waitTime) {
                                                Quaternion::Euler(0, Random::Range(-90.0f, 90.0f), 0));
 }
 
+Coroutine GenericShooter::dropspentshells(float waitTime) {
+    co_await WaitForSeconds(waitTime);
+    const int count = std::max(0, clipSize - tempAmmo());
+    shellsEjected_ += count;
+    auto* pool = ObjectPool::Instance();
+    if (!pool || pollShellIndex < 0) co_return;
+    Transform* at = shellPos ? shellPos.get() : transform();
+    for (int i = 0; i < count; ++i) pool->Spawn(pollShellIndex, at->position(), at->rotation());
+}
+
 Coroutine GenericShooter::flashthemuzzle() {
     if (muzzlesmoke)
         if (auto* smoke = muzzlesmoke->GetComponent<ParticleSystem>()) smoke->Emit(1);
@@ -223,7 +234,7 @@ Coroutine GenericShooter::flashthemuzzle() {
 }
 
 Coroutine GenericShooter::setThrowGrenade() {
-    canfire = false;
+    SetThrowGate(false);
     retract = true;
     float throwTime = 0.0f;
     if (grenadethrower) {
@@ -234,7 +245,7 @@ Coroutine GenericShooter::setThrowGrenade() {
     co_await WaitForSeconds(throwTime);
     retract = false;
     canaim = true;
-    canfire = true;
+    SetThrowGate(true);
     if (grenadethrower) grenadethrower->SetActive(false);
 }
 

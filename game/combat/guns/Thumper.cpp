@@ -1,0 +1,128 @@
+#include "game/combat/guns/Thumper.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflect.h"
+#include "engine/math/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
+#include "game/combat/guns/RaycastFireController.h"
+
+namespace game {
+
+void Thumper::onstart() {
+    DrawStats();
+    if (isreloading) {
+        reload();
+        return;
+    }
+    PlayClip(myAudioSource.get(), readySound.get());
+    canaim = true;
+    canfire = true;
+}
+
+void Thumper::Update() {
+    ManualReloadStep();
+    SpreadStep();
+    GrenadeStep(canfire);
+    StanceStep();
+    EmptyStep(FireInput());
+    FireGateStep(fireAnimSpeed);
+}
+
+int Thumper::Half(int x) const { return clipSize < 0 ? 0 : std::min(x, clipSize / 2); }
+
+void Thumper::fire() {
+    if (!HasRound()) return;
+    const bool right = RightBarrelNext();
+    GameObject* flash = right ? muzzleRight.get() : muzzleLeft.get();
+    GameObject* smoke = right ? muzzlesmokeright.get() : muzzlesmokeleft.get();
+    if (right) ++rightShots_;
+    StartCoroutine(flashbarrel(flash, smoke));
+    if (RaycastFireController* firer = RaycastFireController::Current()) {
+        firer->currentmuzzle = flash ? flash->transform() : MuzzleTransform();
+        firer->fire();
+    }
+    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
+    if (animator) animator->SetTrigger("Fire");
+    lastFireTime = Time::time();
+    SpendRound();
+    if (tempAmmo() <= 0) reload();
+}
+
+Coroutine Thumper::flashbarrel(GameObject* flash, GameObject* smoke) {
+    Ref<GameObject> flashRef(flash);
+    if (smoke)
+        if (auto* particles = smoke->GetComponent<ParticleSystem>()) particles->Emit(1);
+    if (flash) {
+        flash->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
+        flash->SetActive(true);
+    }
+    co_await WaitForSeconds(0.05f);
+    if (flashRef) flashRef->SetActive(false);
+}
+
+void Thumper::reload() {
+    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
+    if (RefillAmount() <= 0) return;
+    StartCoroutine(dropspentshells(shellejectdelay));
+    const bool all = tempAmmo() <= 0;
+    if (all)
+        StartCoroutine(setreload(reloadAnim));
+    else
+        StartCoroutine(setreload2(reload2Anim));
+    lastReloadTrigger_ = all ? "ReloadAll" : "ReloadOnce";
+    PlayClip(myAudioSource.get(), all ? reloadSound.get() : reload2Sound.get());
+    if (animator) animator->SetTrigger(lastReloadTrigger_);
+}
+
+void Thumper::ReloadStarts() {
+    SetCanSwitch(false);
+    canaim = false;
+    isreloading = true;
+    if (animator) animator->SetBool("isReloading", true);
+}
+
+void Thumper::ReloadEnds() {
+    if (animator) animator->SetBool("isReloading", false);
+    isreloading = false;
+    canaim = true;
+    SetCanSwitch(true);
+}
+
+Coroutine Thumper::setreload(float waitTime) {
+    ReloadStarts();
+    co_await WaitForSeconds(0.5f * waitTime);
+    // One barrel now and the other a moment later, each only with a bullet the store holds beyond the clip.
+    SetTempAmmo(tempAmmo() + Half(RefillAmount()));
+    co_await WaitForSeconds(0.2f * waitTime);
+    SetTempAmmo(tempAmmo() + Half(RefillAmount()));
+    co_await WaitForSeconds(0.3f * waitTime);
+    ReloadEnds();
+}
+
+Coroutine Thumper::setreload2(float waitTime) {
+    ReloadStarts();
+    co_await WaitForSeconds(0.5f * waitTime);
+    SetTempAmmo(tempAmmo() + RefillAmount());
+    co_await WaitForSeconds(0.5f * waitTime);
+    ReloadEnds();
+}
+
+static Registrar reg([] {
+    using T = Thumper;
+    Class<T, GenericShooter>("Thumper")
+        .Field("reload2Sound", &T::reload2Sound)
+        .Field("reload2Anim", &T::reload2Anim)
+        .Field("muzzleLeft", &T::muzzleLeft)
+        .Field("muzzlesmokeleft", &T::muzzlesmokeleft)
+        .Field("muzzleRight", &T::muzzleRight)
+        .Field("muzzlesmokeright", &T::muzzlesmokeright)
+        .Method("fire", &T::fire)
+        .Method("reload", &T::reload);
+});
+
+}  // namespace game
