@@ -38,6 +38,8 @@ public:
     void reload();
     /// The delayed launch of a shot.
     void InstantiateProjectile();
+    /// The launcher among the weapon's children.
+    RocketLauncher* launcher() const { return launcher_.get(); }
 
     void Start() override;
     void Update() override;

@@ -262,10 +262,30 @@ nlohmann::json WeaponReport() {
             {"grenades", selector->grenade()}};
 }
 
+// Every gun of the row: its clip and the stored count of its type, whether in hand or not.
+nlohmann::json WeaponsReport() {
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    WeaponSelector* selector = hub ? hub->weaponSelector.get() : nullptr;
+    nlohmann::json list = nlohmann::json::array();
+    if (!selector) return list;
+    for (size_t i = 0; i < selector->Weapons.size(); ++i) {
+        const auto& entry = selector->Weapons[i];
+        auto* gun = entry ? entry->gameObject()->GetComponent<PlayerGunsBaseInformation>() : nullptr;
+        if (!gun) continue;
+        list.push_back({{"name", gun->gunName()},
+                        {"bulletType", std::string(PlayerPrefsHandler::BulletKey(gun->bulletType))},
+                        {"owned", i < selector->HaveWeapons.size() && selector->HaveWeapons[i]},
+                        {"inClip", gun->tempAmmo()},
+                        {"stored", PlayerPrefsHandler::GetBackUpBullets(gun->bulletType)}});
+    }
+    return list;
+}
+
 }  // namespace
 
 static Registrar reg([] {
     app::ReportHooks::Set("player.weapon", &WeaponReport);
+    app::ReportHooks::Set("player.weapons", &WeaponsReport);
     app::ReportHooks::Set("player.shots", [] { return nlohmann::json(RaycastFireController::shotsFired); });
     using W = WeaponSelector;
     Class<W, Behaviour>("WeaponSelector")

@@ -37,6 +37,7 @@ void remoter::OnDisable() {
     if (placing_ && !bombOut_) {
         SetTempAmmo(tempAmmo() + 1);
         SetTotalAmmosInDB(totalAmmosInDB() + 1);
+        --placed_;
     }
     placing_ = false;
     bombOut_ = false;
@@ -69,17 +70,20 @@ Coroutine remoter::placeSteps(float length) {
     }
     SetTempAmmo(std::max(0, tempAmmo() - 1));
     SetTotalAmmosInDB(totalAmmosInDB() - 1);
+    ++placed_;
     co_await WaitForSeconds(length * 0.5f);
     if (handbomb) handbomb->gameObject()->SetActive(false);
+    // The surface ahead is found before the bomb exists, so the ray cannot meet the bomb itself.
+    Camera* cam = Camera::main();
+    const Vector3 forward = cam ? cam->transform()->forward() : transform()->forward();
+    RaycastHit hit;
+    const bool stick = Physics::Raycast(transform()->position(), forward, hit, kStickRange, mask);
     Transform* at = bombposition ? bombposition.get() : transform();
     GameObject* bomb = SpawnFromPlayer(bombprefab, at->position(), at->rotation());
     bombOut_ = true;
     if (bomb) {
         bombInstance = bomb->transform();
-        Camera* cam = Camera::main();
-        const Vector3 forward = cam ? cam->transform()->forward() : transform()->forward();
-        RaycastHit hit;
-        if (Physics::Raycast(transform()->position(), forward, hit, kStickRange, mask)) {
+        if (stick) {
             // Sticks: no body of its own, carried by what it is on, facing out of the surface.
             if (auto* body = bomb->GetComponent<Rigidbody>()) Object::DestroyImmediate(body);
             Transform* onto =

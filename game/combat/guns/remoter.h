@@ -29,6 +29,8 @@ public:
     void reload();
     /// A placement is under way.
     bool placing() const { return placing_; }
+    /// Bombs taken from the store for placing so far (a placement given back is not counted).
+    int placed() const { return placed_; }
 
     void Start() override { onstart(); }
     void Update() override;
@@ -41,6 +43,7 @@ private:
     bool placing_ = false;
     bool bombOut_ = false;  ///< the placement under way has created its bomb
     bool reloading_ = false;
+    int placed_ = 0;
 };
 
 /// A placed bomb: goes off waitTime seconds after explode() with a copy of its explosion.
