@@ -47,6 +47,8 @@ void remoter::OnDisable() {
 
 void remoter::Update() {
     if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0 && !reloading_) reload();
+    // An empty hand with bombs stored (a reload cut short by hiding the weapon) takes the next one.
+    if (tempAmmo() <= 0 && totalAmmosInDB() > 0 && !reloading_ && !placing_ && !bombready) reload();
     const bool firePressed = AnyFireInput();
     if (firePressed) {
         if (bombready)
