@@ -1,5 +1,6 @@
 #include "game/combat/guns/WeaponSelector.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ReportHooks.h"
@@ -272,11 +273,14 @@ nlohmann::json WeaponsReport() {
         const auto& entry = selector->Weapons[i];
         auto* gun = entry ? entry->gameObject()->GetComponent<PlayerGunsBaseInformation>() : nullptr;
         if (!gun) continue;
+        const int stored = PlayerPrefsHandler::GetBackUpBullets(gun->bulletType);
+        // Guns sharing a type: rounds a gun put away had loaded that another has since spent are gone when
+        // it is drawn again, so its clip reads as what the store still holds.
         list.push_back({{"name", gun->gunName()},
                         {"bulletType", std::string(PlayerPrefsHandler::BulletKey(gun->bulletType))},
                         {"owned", i < selector->HaveWeapons.size() && selector->HaveWeapons[i]},
-                        {"inClip", gun->tempAmmo()},
-                        {"stored", PlayerPrefsHandler::GetBackUpBullets(gun->bulletType)}});
+                        {"inClip", std::min(gun->tempAmmo(), stored)},
+                        {"stored", stored}});
     }
     return list;
 }

@@ -3,8 +3,11 @@
 // bounds on any frame, every stored round leaves the gun exactly once, and the report's "player.weapons"
 // entry ends at exactly 0 stored.
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "app/ReportHooks.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/combat/guns/RPG.h"
 #include "game/combat/guns/RaycastFireController.h"
 #include "game/combat/guns/flamethrower.h"
@@ -90,6 +93,58 @@ TEST_F(GunsIITest, EveryGunFiresReloadsAndRunsDryWithExactStoredCounts) {
         EXPECT_EQ(entry["inClip"].get<int>(), 0);
         EXPECT_TRUE(entry["owned"].get<bool>());
         EXPECT_TRUE(selector->canswitch) << "no lock is left behind";
+    }
+    EXPECT_EQ(Log::errorCount(), 0) << log;
+}
+
+TEST_F(GunsIITest, AScriptedRunThroughTheWholeRowKeepsEveryStoredCountExact) {
+    // Known stores per type; the script fires, reloads and switches through the row from the pistol.
+    const std::map<BulletType, int> initial = {
+        {BulletType::_9mm, 40},     {BulletType::_5p56mm, 45}, {BulletType::_7p62mm, 70},
+        {BulletType::_12Gauge, 12}, {BulletType::_RPG, 2},     {BulletType::_FlameThrower, 250},
+        {BulletType::_MoloTV, 2},   {BulletType::_Remoter, 2},
+    };
+    for (const auto& [type, n] : initial) PlayerPrefsHandler::SetBackUpBullets(type, n);
+    Step(130);
+    selector->SelectWeapon_Func(kPistol);
+    Step(40);
+    ScriptedInput script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ScriptedInput::LoadFile(game_testing::GameFixturesDir() + "/guns-cycle.json", script, errors))
+        << (errors.empty() ? "" : errors[0]);
+    const int shots0 = RaycastFireController::shotsFired;
+    int flameFrames = 0;
+    auto* flame = dynamic_cast<flamethrower*>(
+        selector->Weapons[kFlamethrower]->gameObject()->GetComponent<PlayerGunsBaseInformation>());
+    auto* bottle = dynamic_cast<molotov*>(
+        selector->Weapons[kMolotov]->gameObject()->GetComponent<PlayerGunsBaseInformation>());
+    auto* bomb = dynamic_cast<remoter*>(
+        selector->Weapons[kRemoteBomb]->gameObject()->GetComponent<PlayerGunsBaseInformation>());
+    auto* launcher = dynamic_cast<RPG*>(
+        selector->Weapons[kRocketLauncher]->gameObject()->GetComponent<PlayerGunsBaseInformation>());
+    ASSERT_TRUE(flame && bottle && bomb && launcher);
+    Input::Play(std::make_shared<ScriptedInputPlayer>(script));
+    for (int frame = 0; frame < 84 * 60; ++frame) {
+        Step();
+        if (flame->burning()) ++flameFrames;
+        for (const auto& [type, n] : initial)
+            ASSERT_GE(PlayerPrefsHandler::GetBackUpBullets(type), 0) << "frame " << frame;
+    }
+    auto spentOf = [&](BulletType t) { return initial.at(t) - PlayerPrefsHandler::GetBackUpBullets(t); };
+    EXPECT_EQ(spentOf(BulletType::_FlameThrower), flameFrames) << "one unit a frame at 60 fps";
+    EXPECT_EQ(spentOf(BulletType::_MoloTV), bottle->thrown());
+    EXPECT_EQ(spentOf(BulletType::_Remoter), bomb->placed());
+    EXPECT_EQ(spentOf(BulletType::_RPG), launcher->launcher()->launched() + (launcher->isShooting ? 1 : 0));
+    const int raySpent = spentOf(BulletType::_9mm) + spentOf(BulletType::_5p56mm) +
+                         spentOf(BulletType::_7p62mm) + spentOf(BulletType::_12Gauge);
+    EXPECT_EQ(raySpent, RaycastFireController::shotsFired - shots0) << "every round fired was one stored";
+    EXPECT_GT(flameFrames, 0);
+    EXPECT_GT(bottle->thrown(), 0);
+    EXPECT_GT(bomb->placed(), 0);
+    EXPECT_GT(launcher->launcher()->launched(), 0);
+    for (const auto& e : app::ReportHooks::All().at("player.weapons")()) {
+        EXPECT_GE(e["stored"].get<int>(), 0) << e["name"];
+        EXPECT_LE(e["inClip"].get<int>(), e["stored"].get<int>()) << e["name"];
     }
     EXPECT_EQ(Log::errorCount(), 0) << log;
 }
