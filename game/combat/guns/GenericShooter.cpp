@@ -58,6 +58,41 @@ void GenericShooter::DrawStats() {
     ShowAim(false);
 }
 
+bool GenericShooter::FamilyStart(bool allowFire) {
+    DrawStats();
+    if (isreloading) {
+        reload();
+        return false;
+    }
+    PlayClip(myAudioSource.get(), readySound.get());
+    canaim = true;
+    if (allowFire) canfire = true;
+    return true;
+}
+
+void GenericShooter::Shoot(Transform* from) {
+    if (RaycastFireController* firer = RaycastFireController::Current()) {
+        firer->currentmuzzle = from;
+        firer->fire();
+    }
+    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
+    if (animator) animator->SetTrigger("Fire");
+    lastFireTime = Time::time();
+    SpendRound();
+}
+
+Coroutine GenericShooter::ShootAndWork(AudioClip* sound, float workLength, int* worked) {
+    const bool last = tempAmmo() <= 1;
+    StartCoroutine(flashthemuzzle());
+    Shoot(MuzzleTransform());
+    co_await WaitForSeconds(fireAnim);
+    if (last) co_return;
+    if (worked) ++*worked;
+    PlayClip(myAudioSource.get(), sound);
+    StartCoroutine(ejectshell(shellejectdelay));
+    co_await WaitForSeconds(workLength);
+}
+
 void GenericShooter::onstart() {
     DrawStats();
     if (isreloading) {
@@ -77,7 +112,7 @@ void GenericShooter::Update() {
     GrenadeStep(canfire);
     StanceStep();
     EmptyStep(FireInput());
-    FireGateStep(fireAnimSpeed);
+    FireGateStep(FrameFactor());
 }
 
 void GenericShooter::ManualReloadStep() {
@@ -152,14 +187,7 @@ void GenericShooter::fire() {
     // Never from an empty clip or an empty store (the clip can outlive a store emptied elsewhere).
     if (tempAmmo() <= 0 || totalAmmosInDB() <= 0) return;
     StartCoroutine(flashthemuzzle());
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    SpendRound();
+    Shoot(MuzzleTransform());
     StartCoroutine(ejectshell(shellejectdelay));
     if (tempAmmo() <= 0) reload();
 }

@@ -87,6 +87,17 @@ protected:
     void FireGateStep(float frameFactor);
     /// Restores the firer's statistics and stops the gun's sound: the first steps of every draw.
     void DrawStats();
+    /// The draw of the guns built on this one: DrawStats, then a cut-off reload resumes (false), or the
+    /// ready sound plays and aiming (and firing when `allowFire`) is allowed (true).
+    bool FamilyStart(bool allowFire);
+    /// The shot itself from `from`: the hit-scan firer, the gun sound, the "Fire" trigger, the time of the
+    /// shot and one round spent.
+    void Shoot(Transform* from);
+    /// A shot, then, unless it was the clip's last, after the fire clip the action is worked: `sound`,
+    /// one ejected shell and `workLength` seconds; `worked` counts the actions.
+    Coroutine ShootAndWork(AudioClip* sound, float workLength, int* worked);
+    /// Frames' time added to the fire interval, as a factor.
+    virtual float FrameFactor() const { return fireAnimSpeed; }
     /// A bullet can leave the gun: something in the clip and in the store.
     bool HasRound() const { return tempAmmo() > 0 && totalAmmosInDB() > 0; }
     /// Spends one bullet of the clip and of the store (never below 0).

@@ -95,19 +95,11 @@ void RPG::reload() {
         animator->SetTrigger("Reload");
     }
     PlayOnce(myAudioSource.get(), reloadSound.get());
-    StartCoroutine(reloadSteps(reloadAnim));
+    StartCoroutine(reloadSteps(reloadAnim, 0.2f));
 }
 
-Coroutine RPG::reloadSteps(float length) {
-    TakeLock();
-    isreloading = true;
-    co_await WaitForSeconds(length * 0.2f);
+void RPG::OnRefill() {
     if (rocket) rocket->gameObject()->SetActive(true);
-    SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(length * 0.8f);
-    isreloading = false;
-    ReleaseLock();
-    if (animator) animator->SetBool("isReloading", false);
 }
 
 void rocket::Start() { Object::Destroy(gameObject(), waitTime); }

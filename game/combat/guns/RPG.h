@@ -48,7 +48,7 @@ public:
 
 private:
     Coroutine launchAfter(float delay);
-    Coroutine reloadSteps(float length);
+    void OnRefill() override;
     Ref<RocketLauncher> launcher_;
 };
 

@@ -43,6 +43,18 @@ void SpecialWeapon::ReleaseLock() {
     SetCanSwitch(true);
 }
 
+Coroutine SpecialWeapon::reloadSteps(float length, float fillAt) {
+    TakeLock();
+    isreloading = true;
+    co_await WaitForSeconds(length * fillAt);
+    SetTempAmmo(tempAmmo() + RefillAmount());
+    OnRefill();
+    co_await WaitForSeconds(length * (1.0f - fillAt));
+    if (animator) animator->SetBool("isReloading", false);
+    isreloading = false;
+    ReleaseLock();
+}
+
 void SpecialWeapon::StopSounds() {
     if (myAudioSource) myAudioSource->Stop();
     if (fireAudioSource) fireAudioSource->Stop();

@@ -39,6 +39,12 @@ protected:
     void ReleaseLock();
     /// Stops both sound sources.
     void StopSounds();
+    /// The timed reload: switching locked and isreloading set for `length` seconds; at `fillAt` of it the
+    /// clip takes what the store holds beyond it and OnRefill runs; at the end the animator's
+    /// "isReloading" is cleared.
+    Coroutine reloadSteps(float length, float fillAt);
+    /// Shows what a reload puts back in view (the rocket on the launcher).
+    virtual void OnRefill() {}
     /// The lock taken by a running sequence.
     bool locked_ = false;
 

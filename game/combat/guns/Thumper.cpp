@@ -13,25 +13,7 @@
 
 namespace game {
 
-void Thumper::onstart() {
-    DrawStats();
-    if (isreloading) {
-        reload();
-        return;
-    }
-    PlayClip(myAudioSource.get(), readySound.get());
-    canaim = true;
-    canfire = true;
-}
-
-void Thumper::Update() {
-    ManualReloadStep();
-    SpreadStep();
-    GrenadeStep(canfire);
-    StanceStep();
-    EmptyStep(FireInput());
-    FireGateStep(fireAnimSpeed);
-}
+void Thumper::onstart() { FamilyStart(true); }
 
 int Thumper::Half(int x) const { return clipSize < 0 ? 0 : std::min(x, clipSize / 2); }
 
@@ -42,14 +24,7 @@ void Thumper::fire() {
     GameObject* smoke = right ? muzzlesmokeright.get() : muzzlesmokeleft.get();
     if (right) ++rightShots_;
     StartCoroutine(flashbarrel(flash, smoke));
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = flash ? flash->transform() : MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    SpendRound();
+    Shoot(flash ? flash->transform() : MuzzleTransform());
     if (tempAmmo() <= 0) reload();
 }
 

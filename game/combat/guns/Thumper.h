@@ -25,7 +25,6 @@ public:
     int rightShots() const { return rightShots_; }
 
     void Start() override { onstart(); }
-    void Update() override;
 
 private:
     /// half(x): the smaller of x and clipSize / 2; 0 for a negative clip size.

@@ -78,18 +78,7 @@ void flamethrower::reload() {
         animator->SetTrigger("Reload");
     }
     PlayOnce(myAudioSource.get(), reloadSound.get());
-    StartCoroutine(reloadSteps(reloadAnim));
-}
-
-Coroutine flamethrower::reloadSteps(float length) {
-    TakeLock();
-    isreloading = true;
-    co_await WaitForSeconds(0.5f * length);
-    SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(0.5f * length);
-    if (animator) animator->SetBool("isReloading", false);
-    isreloading = false;
-    ReleaseLock();
+    StartCoroutine(reloadSteps(reloadAnim, 0.5f));
 }
 
 void flamedamage::OnParticleCollision(GameObject* other) {

@@ -29,7 +29,6 @@ public:
 
 private:
     void SetFlames(bool on);
-    Coroutine reloadSteps(float length);
     float fuelOwed_ = 0.0f;  ///< burnt time not yet spent as whole units
     bool burning_ = false;
 };

@@ -10,16 +10,7 @@
 
 namespace game {
 
-void machinegun::onstart() {
-    DrawStats();
-    if (isreloading) {
-        reload();
-        return;
-    }
-    PlayClip(myAudioSource.get(), readySound.get());
-    canaim = true;
-    canfire = true;
-}
+void machinegun::onstart() { FamilyStart(true); }
 
 void machinegun::Update() {
     ManualReloadStep();
@@ -53,14 +44,7 @@ void machinegun::fire() {
     if (!HasRound()) return;
     if (nextbullet) nextbullet->SetActive(false);
     StartCoroutine(flashthemuzzle());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    SpendRound();
+    Shoot(MuzzleTransform());
     StartCoroutine(ejectshell(shellejectdelay));
     if (tempAmmo() <= 0) reload();
     // The bullet stays on the belt until the next frame's belt step hides what the new count requires.

@@ -13,15 +13,8 @@ void minigun::Awake() {
     if (!servoAudioSource) servoAudioSource = gameObject()->AddComponent<AudioSource>();
 }
 
-void minigun::onstart() {
-    DrawStats();
-    if (isreloading) {
-        reload();
-        return;
-    }
-    PlayClip(myAudioSource.get(), readySound.get());
-    canaim = true;
-}
+// The barrels, not the draw, decide when the minigun may fire.
+void minigun::onstart() { FamilyStart(false); }
 
 void minigun::Update() {
     ManualReloadStep();

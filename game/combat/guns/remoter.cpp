@@ -41,19 +41,19 @@ void remoter::OnDisable() {
     }
     placing_ = false;
     bombOut_ = false;
-    reloading_ = false;
     SpecialWeapon::OnDisable();
 }
 
 void remoter::Update() {
-    if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0 && !reloading_) reload();
+    if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0 && !isreloading)
+        reload();
     // An empty hand with bombs stored (a reload cut short by hiding the weapon) takes the next one.
-    if (tempAmmo() <= 0 && totalAmmosInDB() > 0 && !reloading_ && !placing_ && !bombready) reload();
+    if (tempAmmo() <= 0 && totalAmmosInDB() > 0 && !isreloading && !placing_ && !bombready) reload();
     const bool firePressed = AnyFireInput();
     if (firePressed) {
         if (bombready)
             fire();
-        else if (!placing_ && !reloading_ && tempAmmo() > 0 && totalAmmosInDB() > 0)
+        else if (!placing_ && !isreloading && tempAmmo() > 0 && totalAmmosInDB() > 0)
             StartCoroutine(placeSteps(placeAnim));
     }
     if (totalAmmosInDB() <= 0) {
@@ -122,22 +122,10 @@ Coroutine remoter::detonateSteps() {
 }
 
 void remoter::reload() {
-    if (!canreload || reloading_ || !gameObject()->activeInHierarchy()) return;
+    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
     PlayOnce(myAudioSource.get(), reloadSound.get());
-    StartCoroutine(reloadSteps(readyAnim));
-}
-
-Coroutine remoter::reloadSteps(float length) {
-    reloading_ = true;
-    isreloading = true;
-    TakeLock();
     if (handbomb) handbomb->gameObject()->SetActive(true);
-    co_await WaitForSeconds(length * 0.5f);
-    SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(length * 0.5f);
-    ReleaseLock();
-    isreloading = false;
-    reloading_ = false;
+    StartCoroutine(reloadSteps(readyAnim, 0.5f));
 }
 
 void remotebomb::explode(float waitTime) {

@@ -39,10 +39,8 @@ public:
 private:
     Coroutine placeSteps(float length);
     Coroutine detonateSteps();
-    Coroutine reloadSteps(float length);
     bool placing_ = false;
     bool bombOut_ = false;  ///< the placement under way has created its bomb
-    bool reloading_ = false;
     int placed_ = 0;
 };
 

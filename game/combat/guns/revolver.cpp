@@ -93,17 +93,11 @@ void revolver::CylinderStep() {
 void revolver::fire() {
     if (ClipPlaying() || !HasRound()) return;
     StartCoroutine(flashthemuzzle());
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
+    Shoot(MuzzleTransform());
     if (myanimation) {
         myanimation->SetSpeed(fireAnim, fireAnimSpeed);
         myanimation->Play(fireAnim);
     }
-    lastFireTime = Time::time();
-    SpendRound();
     if (tempAmmo() <= 0) reload();
 }
 

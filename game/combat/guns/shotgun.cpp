@@ -12,52 +12,15 @@
 namespace game {
 
 void shotgun::onstart() {
-    DrawStats();
     if (handshell) handshell->SetActive(false);
-    if (isreloading) {
-        reload();
-        return;
-    }
-    PlayClip(myAudioSource.get(), readySound.get());
-    canaim = true;
-    canfire = true;
-}
-
-void shotgun::Update() {
-    ManualReloadStep();
-    SpreadStep();
-    GrenadeStep(canfire);
-    StanceStep();
-    EmptyStep(FireInput());
-    FireGateStep(speed);
+    FamilyStart(true);
 }
 
 void shotgun::fire() {
     if (!HasRound()) return;
-    StartCoroutine(setfire());
+    // The pump after every shot but the clip's last.
+    StartCoroutine(ShootAndWork(pumpSound.get(), pumpAnim, &pumps_));
     if (tempAmmo() <= 0) reload();
-}
-
-Coroutine shotgun::setfire() {
-    const bool last = tempAmmo() <= 1;
-    StartCoroutine(flashthemuzzle());
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    SpendRound();
-    co_await WaitForSeconds(fireAnim);
-    if (last) co_return;
-    ++pumps_;
-    if (myAudioSource) {
-        if (pumpSound) myAudioSource->clip = pumpSound;
-        myAudioSource->Play();
-    }
-    StartCoroutine(ejectshell(shellejectdelay));
-    co_await WaitForSeconds(pumpAnim);
 }
 
 void shotgun::reload() {

@@ -28,10 +28,9 @@ public:
     int pumps() const { return pumps_; }
 
     void Start() override { onstart(); }
-    void Update() override;
+    float FrameFactor() const override { return speed; }
 
 private:
-    Coroutine setfire();
     Coroutine setreload();
     int loadSteps_ = 0;
     int pumps_ = 0;

@@ -10,15 +10,7 @@
 namespace game {
 
 void sniper::onstart() {
-    DrawStats();
-    if (isreloading) {
-        reload();
-        return;
-    }
-    if (clipShell) clipShell->SetActive(true);
-    PlayClip(myAudioSource.get(), readySound.get());
-    canaim = true;
-    canfire = true;
+    if (FamilyStart(true) && clipShell) clipShell->SetActive(true);
 }
 
 void sniper::Update() {
@@ -31,27 +23,9 @@ void sniper::Update() {
 
 void sniper::fire() {
     if (!HasRound()) return;
-    StartCoroutine(setfire());
+    // The bolt (its sound is the ready sound) after every shot but the clip's last.
+    StartCoroutine(ShootAndWork(readySound.get(), ejectshellAnim, &bolts_));
     if (tempAmmo() <= 0) reload();
-}
-
-Coroutine sniper::setfire() {
-    const bool last = tempAmmo() <= 1;
-    StartCoroutine(flashthemuzzle());
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = MuzzleTransform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    SpendRound();
-    co_await WaitForSeconds(fireAnim);
-    if (last) co_return;
-    ++bolts_;
-    PlayClip(myAudioSource.get(), readySound.get());
-    StartCoroutine(ejectshell(shellejectdelay));
-    co_await WaitForSeconds(ejectshellAnim);
 }
 
 void sniper::reload() {

@@ -22,7 +22,6 @@ public:
     void Update() override;
 
 private:
-    Coroutine setfire();
     Coroutine setreload();
     int bolts_ = 0;
 };
