@@ -192,9 +192,13 @@ void GenericShooter::fire() {
     if (tempAmmo() <= 0) reload();
 }
 
+bool GenericShooter::CanReload() const {
+    // A full clip, or nothing stored beyond what is loaded, has nothing to reload.
+    return canreload && !isreloading && gameObject()->activeInHierarchy() && RefillAmount() > 0;
+}
+
 void GenericShooter::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;  // a full clip, or nothing stored beyond what is loaded
+    if (!CanReload()) return;
     if (animator) animator->SetBool("isReloading", true);
     StartCoroutine(setreload(reloadAnim));
     StartCoroutine(deactivateShell(0.5f * reloadAnim));
@@ -204,13 +208,13 @@ void GenericShooter::reload() {
 
 void GenericShooter::pickAmmo(int) { LumenDebugExtensions::LogError("Ammo PickUp", this, false); }
 
-Coroutine GenericShooter::setreload(float waitTime) {
+Coroutine GenericShooter::setreload(float waitTime, float fillAt) {
     SetCanSwitch(false);
     canaim = false;
     isreloading = true;
-    co_await WaitForSeconds(0.5f * waitTime);
+    co_await WaitForSeconds(fillAt * waitTime);
     SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(0.5f * waitTime);
+    co_await WaitForSeconds((1.0f - fillAt) * waitTime);
     if (animator) animator->SetBool("isReloading", false);
     isreloading = false;
     canaim = true;

@@ -105,7 +105,10 @@ protected:
     /// Counts a dry click and plays the empty sound.
     void Click();
 
-    Coroutine setreload(float waitTime);
+    /// A reload may start: allowed, none under way, the gun out, and room in the clip for a stored round.
+    bool CanReload() const;
+    /// The timed reload: switching and aiming locked for waitTime; the clip fills at `fillAt` of it.
+    Coroutine setreload(float waitTime, float fillAt = 0.5f);
     Coroutine deactivateShell(float waitTime);
     Coroutine ejectshell(float waitTime);
     Coroutine flashthemuzzle();

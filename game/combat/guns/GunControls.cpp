@@ -39,13 +39,21 @@ void SetCanSwitch(bool on) {
     if (WeaponSelector* s = PlayerWeaponSelector()) s->canswitch = on;
 }
 
-GameObject* SpawnFromPlayer(const std::string& name, Vector3 position, Quaternion rotation) {
+GameObject* SpawnTemplate(const std::string& name, Vector3 position, Quaternion rotation,
+                          const Object* context) {
     auto* original = Resources::Load<GameObject>(name);
     if (!original) {
-        Log::Error("no template \"{}\" in resources", name);
+        if (context)
+            Log::Error(context, "no template \"{}\" in resources", name);
+        else
+            Log::Error("no template \"{}\" in resources", name);
         return nullptr;
     }
-    GameObject* copy = Object::Instantiate(original, position, rotation);
+    return Object::Instantiate(original, position, rotation);
+}
+
+GameObject* SpawnFromPlayer(const std::string& name, Vector3 position, Quaternion rotation) {
+    GameObject* copy = SpawnTemplate(name, position, rotation);
     auto* hub = PlayerCharacterScriptsContainer::Instance();
     if (!copy || !hub) return copy;
     const auto own = copy->GetComponentsInChildren<Collider>(true);

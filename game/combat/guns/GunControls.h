@@ -33,6 +33,10 @@ void ShowAim(bool show);
 /// Allows or forbids weapon switching.
 void SetCanSwitch(bool on);
 
+/// A copy of the resource template `name` at the given place; null, with an error naming the template and
+/// `context`, when there is none.
+GameObject* SpawnTemplate(const std::string& name, Vector3 position, Quaternion rotation,
+                          const Object* context = nullptr);
 /// A copy of the resource template `name` at the given place that does not collide with the player (it
 /// leaves from the player's hands); null, with an error naming the template, when there is none.
 GameObject* SpawnFromPlayer(const std::string& name, Vector3 position, Quaternion rotation);

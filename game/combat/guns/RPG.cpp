@@ -87,16 +87,7 @@ void RPG::InstantiateProjectile() {
     if (tempAmmo() <= 0) reload();
 }
 
-void RPG::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
-    if (animator) {
-        animator->SetBool("isReloading", true);
-        animator->SetTrigger("Reload");
-    }
-    PlayOnce(myAudioSource.get(), reloadSound.get());
-    StartCoroutine(reloadSteps(reloadAnim, 0.2f));
-}
+void RPG::reload() { StartReload(reloadAnim, 0.2f); }
 
 void RPG::OnRefill() {
     if (rocket) rocket->gameObject()->SetActive(true);
@@ -111,10 +102,7 @@ void rocket::Update() {
 void rocket::OnCollisionEnter(const Collision&) {
     if (burst_) return;
     burst_ = true;
-    if (auto* original = Resources::Load<GameObject>(explosion))
-        Object::Instantiate(original, transform()->position(), Quaternion::identity());
-    else
-        Log::Error(this, "no explosion template \"{}\" in resources", explosion);
+    SpawnTemplate(explosion, transform()->position(), Quaternion::identity(), this);
     Object::Destroy(gameObject());
 }
 

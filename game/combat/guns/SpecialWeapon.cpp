@@ -43,6 +43,17 @@ void SpecialWeapon::ReleaseLock() {
     SetCanSwitch(true);
 }
 
+void SpecialWeapon::StartReload(float length, float fillAt) {
+    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
+    if (RefillAmount() <= 0) return;
+    if (animator) {
+        animator->SetBool("isReloading", true);
+        animator->SetTrigger("Reload");
+    }
+    PlayOnce(myAudioSource.get(), reloadSound.get());
+    StartCoroutine(reloadSteps(length, fillAt));
+}
+
 Coroutine SpecialWeapon::reloadSteps(float length, float fillAt) {
     TakeLock();
     isreloading = true;

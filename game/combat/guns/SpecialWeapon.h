@@ -43,6 +43,9 @@ protected:
     /// clip takes what the store holds beyond it and OnRefill runs; at the end the animator's
     /// "isReloading" is cleared.
     Coroutine reloadSteps(float length, float fillAt);
+    /// Starts the timed reload when allowed (allowed, none under way, the weapon out, room in the clip for a
+    /// stored round): the animator's "isReloading" and "Reload", the reload sound.
+    void StartReload(float length, float fillAt);
     /// Shows what a reload puts back in view (the rocket on the launcher).
     virtual void OnRefill() {}
     /// The lock taken by a running sequence.

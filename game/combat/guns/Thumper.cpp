@@ -41,8 +41,7 @@ Coroutine Thumper::flashbarrel(GameObject* flash, GameObject* smoke) {
 }
 
 void Thumper::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
+    if (!CanReload()) return;
     StartCoroutine(dropspentshells(shellejectdelay));
     const bool all = tempAmmo() <= 0;
     if (all)

@@ -70,16 +70,7 @@ void flamethrower::Update() {
     }
 }
 
-void flamethrower::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
-    if (animator) {
-        animator->SetBool("isReloading", true);
-        animator->SetTrigger("Reload");
-    }
-    PlayOnce(myAudioSource.get(), reloadSound.get());
-    StartCoroutine(reloadSteps(reloadAnim, 0.5f));
-}
+void flamethrower::reload() { StartReload(reloadAnim, 0.5f); }
 
 void flamedamage::OnParticleCollision(GameObject* other) {
     if (!_flamethrower) {

@@ -57,27 +57,13 @@ bool machinegun::WantsSecondReload() const {
 }
 
 void machinegun::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
+    if (!CanReload()) return;
     const bool second = WantsSecondReload();
-    StartCoroutine(setreload(second ? reload2Anim : reloadAnim));
+    if (animator) animator->SetBool("isReloading", true);
+    StartCoroutine(setreload(second ? reload2Anim : reloadAnim, 0.35f));
     PlayClip(myAudioSource.get(), second ? reload2Sound.get() : reloadSound.get());
     lastReloadTrigger_ = second ? "Reload2" : "Reload1";
     if (animator) animator->SetTrigger(lastReloadTrigger_);
-}
-
-Coroutine machinegun::setreload(float waitTime) {
-    SetCanSwitch(false);
-    if (animator) animator->SetBool("isReloading", true);
-    isreloading = true;
-    canaim = false;
-    co_await WaitForSeconds(0.35f * waitTime);
-    SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(0.65f * waitTime);
-    if (animator) animator->SetBool("isReloading", false);
-    isreloading = false;
-    canaim = true;
-    SetCanSwitch(true);
 }
 
 static Registrar reg([] {

@@ -27,7 +27,6 @@ public:
 
 private:
     void BeltStep();
-    Coroutine setreload(float waitTime);
     std::string lastReloadTrigger_;
 };
 

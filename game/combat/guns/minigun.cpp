@@ -76,36 +76,13 @@ void minigun::MotorStep() {
     }
 }
 
-void minigun::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
-    StartCoroutine(setreload(reloadAnim));
-    PlayClip(myAudioSource.get(), reloadSound.get());
-    if (animator) animator->SetTrigger("Reload");
-}
-
-Coroutine minigun::setreload(float waitTime) {
-    SetCanSwitch(false);
-    isreloading = true;
-    if (animator) animator->SetBool("isReloading", true);
-    canaim = false;
-    co_await WaitForSeconds(0.5f * waitTime);
-    SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(0.5f * waitTime);
-    if (animator) animator->SetBool("isReloading", false);
-    isreloading = false;
-    canaim = true;
-    SetCanSwitch(true);
-}
-
 static Registrar reg([] {
     using M = minigun;
     Class<M, GenericShooter>("minigun")
         .Field("servoAudioSource", &M::servoAudioSource)
         .Field("servosound", &M::servosound)
         .Field("barrels", &M::barrels)
-        .Field("barrelrotatedirection", &M::barrelrotatedirection)
-        .Method("reload", &M::reload);
+        .Field("barrelrotatedirection", &M::barrelrotatedirection);
 });
 
 }  // namespace game

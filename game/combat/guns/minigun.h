@@ -23,7 +23,6 @@ public:
     minigun() { canfire = false; }
     void onstart();
     void doNormal() override { onstart(); }
-    void reload() override;
 
     void Awake() override;
     void Start() override { onstart(); }
@@ -33,7 +32,6 @@ private:
     void SpinStep();
     void MiniStanceStep();
     void MotorStep();
-    Coroutine setreload(float waitTime);
     void SetThrowGate(bool on) override { canfire2 = on; }
 };
 

@@ -106,12 +106,7 @@ void molotovcocktail::OnCollisionEnter(const Collision&) {
     burst_ = true;
     const Vector3 at = transform()->position();
     const Quaternion rot = transform()->rotation();
-    for (const std::string& part : {explosion, brokenmodel}) {
-        if (auto* original = Resources::Load<GameObject>(part))
-            Object::Instantiate(original, at, rot);
-        else
-            Log::Error(this, "no template \"{}\" in resources", part);
-    }
+    for (const std::string& part : {explosion, brokenmodel}) SpawnTemplate(part, at, rot, this);
     Object::Destroy(gameObject());
 }
 

@@ -136,10 +136,7 @@ void remotebomb::explode(float waitTime) {
 
 Coroutine remotebomb::Fuse(float waitTime) {
     co_await WaitForSeconds(waitTime);
-    if (auto* original = Resources::Load<GameObject>(explosion))
-        Object::Instantiate(original, transform()->position(), transform()->rotation());
-    else
-        Log::Error(this, "no explosion template \"{}\" in resources", explosion);
+    SpawnTemplate(explosion, transform()->position(), transform()->rotation(), this);
     Object::Destroy(gameObject());
 }
 

@@ -102,8 +102,7 @@ void revolver::fire() {
 }
 
 void revolver::reload() {
-    if (ClipPlaying() || !canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
+    if (ClipPlaying() || !CanReload()) return;
     StartCoroutine(setreload());
 }
 

@@ -24,8 +24,7 @@ void shotgun::fire() {
 }
 
 void shotgun::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
+    if (!CanReload()) return;
     StartCoroutine(setreload());
 }
 

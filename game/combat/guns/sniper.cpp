@@ -29,8 +29,7 @@ void sniper::fire() {
 }
 
 void sniper::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;
+    if (!CanReload()) return;
     StartCoroutine(setreload());
     StartCoroutine(deactivateShell(0.5f * reloadAnim));
     PlayClip(myAudioSource.get(), reloadSound.get());
