@@ -254,15 +254,17 @@ Coroutine GenericShooter::dropspentshells(float waitTime) {
     for (int i = 0; i < count; ++i) pool->Spawn(pollShellIndex, at->position(), at->rotation());
 }
 
-Coroutine GenericShooter::flashthemuzzle() {
-    if (muzzlesmoke)
-        if (auto* smoke = muzzlesmoke->GetComponent<ParticleSystem>()) smoke->Emit(1);
-    if (muzzle) {
-        muzzle->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
-        muzzle->SetActive(true);
+Coroutine GenericShooter::flashthemuzzle() { return flash(muzzle, muzzlesmoke); }
+
+Coroutine GenericShooter::flash(Ref<GameObject> flashObject, Ref<GameObject> smokeObject) {
+    if (smokeObject)
+        if (auto* smoke = smokeObject->GetComponent<ParticleSystem>()) smoke->Emit(1);
+    if (flashObject) {
+        flashObject->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
+        flashObject->SetActive(true);
     }
     co_await WaitForSeconds(0.05f);
-    if (muzzle) muzzle->SetActive(false);
+    if (flashObject) flashObject->SetActive(false);
 }
 
 Coroutine GenericShooter::setThrowGrenade() {

@@ -112,6 +112,8 @@ protected:
     Coroutine deactivateShell(float waitTime);
     Coroutine ejectshell(float waitTime);
     Coroutine flashthemuzzle();
+    /// The muzzle flash of `flashObject` (rolled at random, shown for 0.05 s) and one puff of its smoke.
+    Coroutine flash(Ref<GameObject> flashObject, Ref<GameObject> smokeObject);
     Coroutine setThrowGrenade();
     /// The gate a grenade throw closes while it runs (canfire; the minigun has its own).
     virtual void SetThrowGate(bool on) { canfire = on; }

@@ -20,24 +20,11 @@ int Thumper::Half(int x) const { return clipSize < 0 ? 0 : std::min(x, clipSize 
 void Thumper::fire() {
     if (!HasRound()) return;
     const bool right = RightBarrelNext();
-    GameObject* flash = right ? muzzleRight.get() : muzzleLeft.get();
-    GameObject* smoke = right ? muzzlesmokeright.get() : muzzlesmokeleft.get();
+    const Ref<GameObject>& barrel = right ? muzzleRight : muzzleLeft;
     if (right) ++rightShots_;
-    StartCoroutine(flashbarrel(flash, smoke));
-    Shoot(flash ? flash->transform() : MuzzleTransform());
+    StartCoroutine(flash(barrel, right ? muzzlesmokeright : muzzlesmokeleft));
+    Shoot(barrel ? barrel->transform() : MuzzleTransform());
     if (tempAmmo() <= 0) reload();
-}
-
-Coroutine Thumper::flashbarrel(GameObject* flash, GameObject* smoke) {
-    Ref<GameObject> flashRef(flash);
-    if (smoke)
-        if (auto* particles = smoke->GetComponent<ParticleSystem>()) particles->Emit(1);
-    if (flash) {
-        flash->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
-        flash->SetActive(true);
-    }
-    co_await WaitForSeconds(0.05f);
-    if (flashRef) flashRef->SetActive(false);
 }
 
 void Thumper::reload() {

@@ -29,7 +29,6 @@ public:
 private:
     /// half(x): the smaller of x and clipSize / 2; 0 for a negative clip size.
     int Half(int x) const;
-    Coroutine flashbarrel(GameObject* flash, GameObject* smoke);
     Coroutine setreload(float waitTime);
     Coroutine setreload2(float waitTime);
     void ReloadStarts();
