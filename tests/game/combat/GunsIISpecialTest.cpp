@@ -5,12 +5,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/RPG.h"
 #include "game/combat/guns/flamethrower.h"
 #include "game/combat/guns/molotov.h"
 #include "game/combat/guns/remoter.h"
+#include "game/combat/melee/UnitState.h"
 #include "game/combat/pickups/TargetDummy.h"
+#include "game/core/input/InputsHandler.h"
 #include "tests/game/combat/GunsIIFixture.h"
 
 using namespace game;
@@ -269,4 +273,54 @@ TEST_F(GunsIITest, ARemoteBombPlacedBeforeASwitchCanStillBeSetOffAndACutPlacemen
     EXPECT_FALSE(gun->gameObject()->activeSelf());
     EXPECT_EQ(Stored(gun), 2) << "its bomb is not lost";
     EXPECT_TRUE(selector->canswitch);
+}
+
+TEST_F(GunsIITest, WhileThePlayerRunsTheRocketLauncherFiresOnlyWithTheFireButton) {
+    auto* gun = Select<RPG>(kRocketLauncher);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(hub->unitState.get(), nullptr);
+    Load(gun, 3, 1);
+    // Forward with a double tap: the player runs.
+    auto runFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Input::SetAxis("Vertical", 1.0f);
+            InputsHandler::onDirectionInputEvent.Invoke(Vector2(0, 1), true);
+            StepChecked(gun, 1);
+            ASSERT_TRUE(PlayerRunning());
+        }
+    };
+    runFor(2);
+    Input::SetAxis("Fire", 0.3f);  // a light pull: above 0.1, below the button's press point
+    runFor(30);
+    Input::SetAxis("Fire", 0.0f);
+    EXPECT_FALSE(gun->isShooting);
+    EXPECT_EQ(Stored(gun), 3) << "the axis alone does not fire while running";
+    Hold("Fire", true);
+    runFor(2);
+    Hold("Fire", false);
+    Input::SetAxis("Vertical", 0.0f);
+    EXPECT_TRUE(gun->isShooting);
+    EXPECT_EQ(Stored(gun), 2) << "the button does";
+}
+
+TEST_F(GunsIITest, LightFlickersBetweenItsBoundsAlongSmoothNoise) {
+    auto* gun = Select<molotov>(kMolotov);
+    ASSERT_NE(gun, nullptr);
+    gun->lighterparticles->gameObject()->SetActive(true);
+    auto* flicker = gun->lighterparticles->gameObject()->GetComponent<Lightflicker>();
+    ASSERT_NE(flicker, nullptr);
+    Step();
+    ASSERT_NE(flicker->mylight.get(), nullptr);
+    EXPECT_GE(flicker->randomintensity, 0.0f);
+    EXPECT_LE(flicker->randomintensity, 6.0f);
+    float lo = 100.0f, hi = -100.0f;
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        const float v = flicker->mylight->intensity;
+        EXPECT_GE(v, flicker->minFlickerIntensity);
+        EXPECT_LE(v, flicker->maxFlickerIntensity);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_GT(hi - lo, 0.3f) << "it flickers";
 }
