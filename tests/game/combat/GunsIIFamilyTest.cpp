@@ -330,3 +330,51 @@ TEST_F(GunsIITest, EveryWeaponHiddenMidReloadReleasesItsLocks) {
         EXPECT_TRUE(selector->canswitch);
     }
 }
+
+TEST_F(GunsIITest, GrenadeGatesAndDrawingClipsHoldTheirGuns) {
+    PlayerPrefsHandler::SetGrenades(5);
+    // The minigun throws with its barrels at rest: its own gate, not the firing one.
+    auto* mini = Select<minigun>(kMinigun);
+    ASSERT_NE(mini, nullptr);
+    Step(70);
+    EXPECT_FALSE(mini->canfire) << "barrels at rest";
+    Hold("ThrowGrenade", true);
+    Step(2);
+    Hold("ThrowGrenade", false);
+    EXPECT_EQ(PlayerPrefsHandler::Grenades(), 4);
+    Step(90);
+
+    // The revolver neither fires nor throws while its drawing clip plays.
+    auto* gun = Select<revolver>(kRevolver);
+    ASSERT_NE(gun, nullptr);
+    gun->doNormal();
+    ASSERT_TRUE(gun->myanimation->IsPlaying(gun->readyAnim));
+    const int shots = RaycastFireController::shotsFired;
+    gun->fire();
+    Hold("ThrowGrenade", true);
+    Step(2);
+    Hold("ThrowGrenade", false);
+    EXPECT_EQ(RaycastFireController::shotsFired, shots);
+    EXPECT_EQ(PlayerPrefsHandler::Grenades(), 4);
+    Step(30);
+    gun->fire();
+    EXPECT_EQ(RaycastFireController::shotsFired, shots + 1) << "after the drawing clip";
+}
+
+TEST_F(GunsIITest, SniperHandsTheFirerTheSpreadOfItsDrawNotOfTheMoment) {
+    auto* gun = Select<sniper>(kSniper);
+    ASSERT_NE(gun, nullptr);
+    auto* firer = RaycastFireController::Current();
+    ASSERT_NE(firer, nullptr);
+    Hold("Aim", true);
+    Step(5);
+    EXPECT_FLOAT_EQ(gun->inaccuracy, gun->spreadAim) << "aiming chooses the aimed spread";
+    gun->doNormal();
+    EXPECT_FLOAT_EQ(firer->inaccuracy, gun->spreadAim) << "handed over at the draw";
+    Hold("Aim", false);
+    Step(5);
+    EXPECT_FLOAT_EQ(gun->inaccuracy, gun->spreadNormal);
+    EXPECT_FLOAT_EQ(firer->inaccuracy, gun->spreadAim) << "not handed over while the gun is out";
+    gun->doNormal();
+    EXPECT_FLOAT_EQ(firer->inaccuracy, gun->spreadNormal) << "the next draw's spread";
+}
