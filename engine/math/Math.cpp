@@ -10,6 +10,49 @@ namespace engine {
 using detail::FromGlm;
 using detail::ToGlm;
 
+namespace {
+// Fixed permutation so the noise is the same on every run and machine.
+int NoiseHash(int x, int y) {
+    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<int>((h ^ (h >> 16)) & 7u);
+}
+float NoiseGrad(int hash, float dx, float dy) {
+    // Eight unit-ish directions.
+    switch (hash) {
+        case 0:
+            return dx + dy;
+        case 1:
+            return -dx + dy;
+        case 2:
+            return dx - dy;
+        case 3:
+            return -dx - dy;
+        case 4:
+            return dx;
+        case 5:
+            return -dx;
+        case 6:
+            return dy;
+        default:
+            return -dy;
+    }
+}
+float NoiseFade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+}  // namespace
+
+float Mathf::PerlinNoise(float x, float y) {
+    const int x0 = FloorToInt(x), y0 = FloorToInt(y);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const float u = NoiseFade(fx), v = NoiseFade(fy);
+    const float a = LerpUnclamped(NoiseGrad(NoiseHash(x0, y0), fx, fy),
+                                  NoiseGrad(NoiseHash(x0 + 1, y0), fx - 1.0f, fy), u);
+    const float b = LerpUnclamped(NoiseGrad(NoiseHash(x0, y0 + 1), fx, fy - 1.0f),
+                                  NoiseGrad(NoiseHash(x0 + 1, y0 + 1), fx - 1.0f, fy - 1.0f), u);
+    // The raw value lies in about -1..1; map it to 0..1.
+    return Clamp01(0.5f + 0.5f * LerpUnclamped(a, b, v));
+}
+
 float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                         float maxSpeed) {
     smoothTime = Max(0.0001f, smoothTime);

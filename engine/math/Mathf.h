@@ -71,6 +71,8 @@ struct Mathf {
     /// Critically damped spring toward target; velocity is the caller's state. smoothTime in seconds.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                             float maxSpeed = Infinity);
+    /// Smooth 2D gradient noise, repeatable for the same point; values lie in 0..1 (about 0.5 on average).
+    static float PerlinNoise(float x, float y);
 };
 
 }  // namespace engine

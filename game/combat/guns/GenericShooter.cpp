@@ -1,5 +1,7 @@
 #include "game/combat/guns/GenericShooter.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,26 +20,6 @@
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 
 namespace game {
-
-bool FireInput() { return Input::GetButton("Fire") || Input::GetAxis("Fire") > 0.1f; }
-bool AimInput() { return Input::GetButton("Aim") || Input::GetAxis("Aim") > 0.1f; }
-
-namespace {
-WeaponSelector* Selector() {
-    auto* hub = PlayerCharacterScriptsContainer::Instance();
-    return hub ? hub->weaponSelector.get() : nullptr;
-}
-PlayerShootingController* Shooting() {
-    auto* hub = PlayerCharacterScriptsContainer::Instance();
-    return hub ? hub->shootingController.get() : nullptr;
-}
-void ShowAim(bool show) {
-    if (WeaponSelector* s = Selector()) s->showAIM(show);
-}
-void SetCanSwitch(bool on) {
-    if (WeaponSelector* s = Selector()) s->canswitch = on;
-}
-}  // namespace
 
 void GenericShooter::Awake() {
     if (!animator) animator = GetComponent<Animator>();
@@ -64,7 +46,7 @@ void GenericShooter::OnDisable() {
 
 void GenericShooter::Start() { onstart(); }
 
-void GenericShooter::onstart() {
+void GenericShooter::DrawStats() {
     if (myAudioSource) myAudioSource->Stop();
     if (RaycastFireController* firer = RaycastFireController::Current()) {
         firer->inaccuracy = inaccuracy;
@@ -74,38 +56,84 @@ void GenericShooter::onstart() {
         firer->projectilecount = projectilecount;
     }
     ShowAim(false);
+}
+
+bool GenericShooter::FamilyStart(bool allowFire) {
+    DrawStats();
+    if (isreloading) {
+        reload();
+        return false;
+    }
+    PlayClip(myAudioSource.get(), readySound.get());
+    canaim = true;
+    if (allowFire) canfire = true;
+    return true;
+}
+
+void GenericShooter::Shoot(Transform* from) {
+    if (RaycastFireController* firer = RaycastFireController::Current()) {
+        firer->currentmuzzle = from;
+        firer->fire();
+    }
+    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
+    if (animator) animator->SetTrigger("Fire");
+    lastFireTime = Time::time();
+    SpendRound();
+}
+
+Coroutine GenericShooter::ShootAndWork(AudioClip* sound, float workLength, int* worked) {
+    const bool last = tempAmmo() <= 1;
+    StartCoroutine(flashthemuzzle());
+    Shoot(MuzzleTransform());
+    co_await WaitForSeconds(fireAnim);
+    if (last) co_return;
+    if (worked) ++*worked;
+    PlayClip(myAudioSource.get(), sound);
+    StartCoroutine(ejectshell(shellejectdelay));
+    co_await WaitForSeconds(workLength);
+}
+
+void GenericShooter::onstart() {
+    DrawStats();
     if (isreloading) {
         reload();
         return;
     }
     if (clipShell) clipShell->SetActive(true);
-    if (myAudioSource && readySound) {
-        myAudioSource->clip = readySound;
-        myAudioSource->loop = false;
-        myAudioSource->volume = 1.0f;
-        myAudioSource->Play();
-    }
+    PlayClip(myAudioSource.get(), readySound.get());
     canaim = true;
     canfire = true;
     ShowAim(true);
 }
 
 void GenericShooter::Update() {
-    WeaponSelector* selector = Selector();
-    RaycastFireController* firer = RaycastFireController::Current();
-    // 1. Manual reload.
+    ManualReloadStep();
+    SpreadStep();
+    GrenadeStep(canfire);
+    StanceStep();
+    EmptyStep(FireInput());
+    FireGateStep(FrameFactor());
+}
+
+void GenericShooter::ManualReloadStep() {
     if (Input::GetButton("Reload") && tempAmmo() != clipSize && totalAmmosInDB() > 0) reload();
-    // 2. The spread chosen last frame.
-    if (firer) firer->inaccuracy = inaccuracy;
-    // 3. Grenade, at most one per second whichever gun throws.
-    if (Input::GetButton("ThrowGrenade") && selector && selector->grenade() > 0 && canfire &&
+}
+
+void GenericShooter::SpreadStep() {
+    if (RaycastFireController* firer = RaycastFireController::Current()) firer->inaccuracy = inaccuracy;
+}
+
+void GenericShooter::GrenadeStep(bool allowed) {
+    WeaponSelector* selector = PlayerWeaponSelector();
+    if (Input::GetButton("ThrowGrenade") && selector && selector->grenade() > 0 && allowed &&
         Time::time() > selector->lastGrenade + 1.0f) {
         selector->lastGrenade = Time::time();
         StartCoroutine(setThrowGrenade());
     }
-    // 4. Stance.
-    PlayerShootingController* shooting = Shooting();
-    const bool running = shooting && shooting->IsRunning();
+}
+
+void GenericShooter::StanceStep() {
+    const bool running = PlayerRunning();
     aiming_ = false;
     if (retract) {
         canaim = false;
@@ -117,15 +145,19 @@ void GenericShooter::Update() {
     } else {
         canfire = false;
     }
-    // 5. Empty clip: reload from the store, or go dry.
+}
+
+void GenericShooter::Click() {
+    ++dryClicks_;
+    if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound.get());
+}
+
+void GenericShooter::EmptyStep(bool clickInput) {
     if (tempAmmo() <= 0) {
         if (totalAmmosInDB() <= 0) {
             canfire = false;
             canreload = false;
-            if (FireInput() && !(myAudioSource && myAudioSource->isPlaying())) {
-                ++dryClicks_;
-                if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound.get());
-            }
+            if (clickInput && !IsPlaying(myAudioSource.get())) Click();
         } else {
             canreload = true;
             reload();
@@ -133,56 +165,56 @@ void GenericShooter::Update() {
     } else {
         canreload = true;
     }
-    // 6. Fire gate: the fire clip must have played since the last shot.
+}
+
+void GenericShooter::FireGateStep(float frameFactor) {
     if (isreloading || !canfire) {
         ShowAim(false);
-    } else if (Time::time() > lastFireTime + fireAnimSpeed * Time::deltaTime() + fireAnim) {
+    } else if (Time::time() > lastFireTime + frameFactor * Time::deltaTime() + fireAnim) {
         ShowAim(true);
         if (FireInput()) fire();
     }
 }
 
+void GenericShooter::SpendRound() {
+    SetTempAmmo(std::max(0, tempAmmo() - 1));
+    SetTotalAmmosInDB(totalAmmosInDB() - 1);
+}
+
+Transform* GenericShooter::MuzzleTransform() const { return muzzle ? muzzle->transform() : transform(); }
+
 void GenericShooter::fire() {
     // Never from an empty clip or an empty store (the clip can outlive a store emptied elsewhere).
     if (tempAmmo() <= 0 || totalAmmosInDB() <= 0) return;
     StartCoroutine(flashthemuzzle());
-    if (RaycastFireController* firer = RaycastFireController::Current()) {
-        firer->currentmuzzle = muzzle ? muzzle->transform() : transform();
-        firer->fire();
-    }
-    GlobalAudioPlayer::PlayGunSoundAtPosition(fireSound.get(), transform()->position());
-    if (animator) animator->SetTrigger("Fire");
-    lastFireTime = Time::time();
-    SetTempAmmo(tempAmmo() - 1);
-    SetTotalAmmosInDB(totalAmmosInDB() - 1);
+    Shoot(MuzzleTransform());
     StartCoroutine(ejectshell(shellejectdelay));
     if (tempAmmo() <= 0) reload();
 }
 
+bool GenericShooter::CanReload() const {
+    // A full clip, or nothing stored beyond what is loaded, has nothing to reload.
+    return canreload && !isreloading && gameObject()->activeInHierarchy() && RefillAmount() > 0;
+}
+
 void GenericShooter::reload() {
-    if (!canreload || isreloading || !gameObject()->activeInHierarchy()) return;
-    if (RefillAmount() <= 0) return;  // a full clip, or nothing stored beyond what is loaded
+    if (!CanReload()) return;
     if (animator) animator->SetBool("isReloading", true);
     StartCoroutine(setreload(reloadAnim));
     StartCoroutine(deactivateShell(0.5f * reloadAnim));
-    if (myAudioSource && reloadSound) {
-        myAudioSource->clip = reloadSound;
-        myAudioSource->loop = false;
-        myAudioSource->volume = 1.0f;
-        myAudioSource->Play();
-    }
+    PlayClip(myAudioSource.get(), reloadSound.get());
     if (animator) animator->SetTrigger("Reload");
 }
 
 void GenericShooter::pickAmmo(int) { LumenDebugExtensions::LogError("Ammo PickUp", this, false); }
 
-Coroutine GenericShooter::setreload(float waitTime) {
+Coroutine GenericShooter::setreload(float waitTime, float fillAt) {
     SetCanSwitch(false);
     canaim = false;
     isreloading = true;
-    co_await WaitForSeconds(0.5f * waitTime);
+    co_await WaitForSeconds(fillAt * waitTime);
     SetTempAmmo(tempAmmo() + RefillAmount());
-    co_await WaitForSeconds(0.5f * waitTime);
+    co_await WaitForSeconds((1.0f - fillAt) * waitTime);
     if (animator) animator->SetBool("isReloading", false);
     isreloading = false;
     canaim = true;
@@ -197,6 +229,7 @@ Coroutine GenericShooter::deactivateShell(float waitTime) {
 
 Coroutine GenericShooter::ejectshell(float waitTime) {
     co_await WaitForSeconds(waitTime);
+    ++shellsEjected_;
     auto* pool = ObjectPool::Instance();
     if (!pool || pollShellIndex < 0) co_return;
     Transform* at = shellPos ? shellPos.get() : transform();
@@ -211,19 +244,31 @@ Coroutine GenericShooter::ejectshell(float waitTime) {
                                                Quaternion::Euler(0, Random::Range(-90.0f, 90.0f), 0));
 }
 
-Coroutine GenericShooter::flashthemuzzle() {
-    if (muzzlesmoke)
-        if (auto* smoke = muzzlesmoke->GetComponent<ParticleSystem>()) smoke->Emit(1);
-    if (muzzle) {
-        muzzle->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
-        muzzle->SetActive(true);
+Coroutine GenericShooter::dropspentshells(float waitTime) {
+    co_await WaitForSeconds(waitTime);
+    const int count = std::max(0, clipSize - tempAmmo());
+    shellsEjected_ += count;
+    auto* pool = ObjectPool::Instance();
+    if (!pool || pollShellIndex < 0) co_return;
+    Transform* at = shellPos ? shellPos.get() : transform();
+    for (int i = 0; i < count; ++i) pool->Spawn(pollShellIndex, at->position(), at->rotation());
+}
+
+Coroutine GenericShooter::flashthemuzzle() { return flash(muzzle, muzzlesmoke); }
+
+Coroutine GenericShooter::flash(Ref<GameObject> flashObject, Ref<GameObject> smokeObject) {
+    if (smokeObject)
+        if (auto* smoke = smokeObject->GetComponent<ParticleSystem>()) smoke->Emit(1);
+    if (flashObject) {
+        flashObject->transform()->SetLocalRotation(Quaternion::Euler(0, 0, Random::Range(0.0f, 360.0f)));
+        flashObject->SetActive(true);
     }
     co_await WaitForSeconds(0.05f);
-    if (muzzle) muzzle->SetActive(false);
+    if (flashObject) flashObject->SetActive(false);
 }
 
 Coroutine GenericShooter::setThrowGrenade() {
-    canfire = false;
+    SetThrowGate(false);
     retract = true;
     float throwTime = 0.0f;
     if (grenadethrower) {
@@ -234,7 +279,7 @@ Coroutine GenericShooter::setThrowGrenade() {
     co_await WaitForSeconds(throwTime);
     retract = false;
     canaim = true;
-    canfire = true;
+    SetThrowGate(true);
     if (grenadethrower) grenadethrower->SetActive(false);
 }
 

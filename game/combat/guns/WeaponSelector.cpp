@@ -1,5 +1,6 @@
 #include "game/combat/guns/WeaponSelector.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ReportHooks.h"
@@ -262,10 +263,33 @@ nlohmann::json WeaponReport() {
             {"grenades", selector->grenade()}};
 }
 
+// Every gun of the row: its clip and the stored count of its type, whether in hand or not.
+nlohmann::json WeaponsReport() {
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    WeaponSelector* selector = hub ? hub->weaponSelector.get() : nullptr;
+    nlohmann::json list = nlohmann::json::array();
+    if (!selector) return list;
+    for (size_t i = 0; i < selector->Weapons.size(); ++i) {
+        const auto& entry = selector->Weapons[i];
+        auto* gun = entry ? entry->gameObject()->GetComponent<PlayerGunsBaseInformation>() : nullptr;
+        if (!gun) continue;
+        const int stored = PlayerPrefsHandler::GetBackUpBullets(gun->bulletType);
+        // Guns sharing a type: rounds a gun put away had loaded that another has since spent are gone when
+        // it is drawn again, so its clip reads as what the store still holds.
+        list.push_back({{"name", gun->gunName()},
+                        {"bulletType", std::string(PlayerPrefsHandler::BulletKey(gun->bulletType))},
+                        {"owned", i < selector->HaveWeapons.size() && selector->HaveWeapons[i]},
+                        {"inClip", std::min(gun->tempAmmo(), stored)},
+                        {"stored", stored}});
+    }
+    return list;
+}
+
 }  // namespace
 
 static Registrar reg([] {
     app::ReportHooks::Set("player.weapon", &WeaponReport);
+    app::ReportHooks::Set("player.weapons", &WeaponsReport);
     app::ReportHooks::Set("player.shots", [] { return nlohmann::json(RaycastFireController::shotsFired); });
     using W = WeaponSelector;
     Class<W, Behaviour>("WeaponSelector")

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
+#include "game/combat/guns/GunControls.h"
 
 namespace game {
 
@@ -9,10 +10,7 @@ void grenade::Start() { StartCoroutine(Fuse()); }
 
 Coroutine grenade::Fuse() {
     co_await WaitForSeconds(waitTime);
-    if (auto* original = Resources::Load<GameObject>(explosion))
-        Object::Instantiate(original, transform()->position(), transform()->rotation());
-    else
-        Log::Error(this, "no explosion template \"{}\" in resources", explosion);
+    SpawnTemplate(explosion, transform()->position(), transform()->rotation(), this);
     Object::Destroy(gameObject());
 }
 
