@@ -5,7 +5,7 @@
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/missions/LevelController.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 
 namespace game {
 

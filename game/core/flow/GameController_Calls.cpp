@@ -7,8 +7,8 @@
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/missions/LevelController.h"
 #include "game/player/PlayerAdvanceController.h"
-#include "game/ui/CheatsCodePrefabsContainer.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/CheatsCodePrefabsContainer.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/missions/LevelController.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerRagdollController.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

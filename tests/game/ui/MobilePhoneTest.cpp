@@ -13,12 +13,12 @@
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/saves/PlayerPrefsHandlerExtensions.h"
 #include "game/core/state/GameStateController.h"
-#include "game/ui/CallTimeUpdater.h"
-#include "game/ui/CheatsCodePrefabsContainer.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
-#include "game/ui/MobileTutorialController.h"
-#include "game/ui/TextMessage.h"
-#include "game/ui/TextMessageHandler.h"
+#include "game/ui/phone/CallTimeUpdater.h"
+#include "game/ui/phone/CheatsCodePrefabsContainer.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/MobileTutorialController.h"
+#include "game/ui/phone/TextMessage.h"
+#include "game/ui/phone/TextMessageHandler.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/ui/CheatsCodePrefabsContainer.h"
+#include "game/ui/phone/CheatsCodePrefabsContainer.h"
 
 #include <string>
 

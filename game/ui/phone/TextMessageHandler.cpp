@@ -1,4 +1,4 @@
-#include "game/ui/TextMessageHandler.h"
+#include "game/ui/phone/TextMessageHandler.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
-#include "game/ui/TextMessage.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/TextMessage.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/CallTimeUpdater.h"
+#include "game/ui/phone/CallTimeUpdater.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 // Registration of the phone's data assets (Contact, TextMessage).
 #include "engine/core/Reflect.h"
 #include "engine/ui/Sprite.h"
-#include "game/ui/Contact.h"
-#include "game/ui/TextMessage.h"
+#include "game/ui/phone/Contact.h"
+#include "game/ui/phone/TextMessage.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/MobilePhoneInterfaceController.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 
 #include <charconv>
 #include <utility>
@@ -16,7 +16,7 @@
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/services/ShowAdsController.h"
-#include "game/ui/TextMessageHandler.h"
+#include "game/ui/phone/TextMessageHandler.h"
 
 namespace game {
 

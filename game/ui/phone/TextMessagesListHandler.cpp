@@ -1,4 +1,4 @@
-#include "game/ui/TextMessagesListHandler.h"
+#include "game/ui/phone/TextMessagesListHandler.h"
 
 #include "engine/core/Reflect.h"
 

@@ -1,10 +1,10 @@
-#include "game/ui/ContactHandler.h"
+#include "game/ui/phone/ContactHandler.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/ui/Contact.h"
+#include "game/ui/phone/Contact.h"
 
 namespace game {
 

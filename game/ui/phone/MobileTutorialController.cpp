@@ -1,4 +1,4 @@
-#include "game/ui/MobileTutorialController.h"
+#include "game/ui/phone/MobileTutorialController.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
