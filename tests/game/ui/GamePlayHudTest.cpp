@@ -5,7 +5,10 @@
 
 #include "app/ReportHooks.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/core/flow/CallReceiverController.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
@@ -92,6 +95,19 @@ TEST_F(GamePlayHudTest, ThePhoneButtonHasADeadTimeAndThePhoneTakesThePhonePose) 
     EXPECT_FALSE(phone->isOut()) << "1.5 s after the first press";
     StepSeconds(0.5f);
     hud->TakeMobileOutClicked();
+    EXPECT_TRUE(phone->isOut());
+    EXPECT_EQ(Log::errorCount(), 0) << log;
+}
+
+TEST_F(GamePlayHudTest, OnATouchScreenTheHudsButtonsGoThroughTheController) {
+    Input::NoteTouch();
+    Step();
+    ASSERT_TRUE(UI::Click("HUDCanvas/Status/shoutButton")) << log;
+    EXPECT_TRUE(hub->playerAdvanceController->doShoutOnNextUpdate ||
+                !UIObjectsContainer::Instance()->shoutButton->interactable)
+        << "the shout is asked for";
+    ASSERT_TRUE(UI::Click("HUDCanvas/Status/healthRefillButton")) << log;
+    ASSERT_TRUE(UI::Click("HUDCanvas/touchControlsCanvas/takeOutPhoneButton")) << log;
     EXPECT_TRUE(phone->isOut());
     EXPECT_EQ(Log::errorCount(), 0) << log;
 }
