@@ -51,6 +51,7 @@ CurrentPlayerStruct* Record() {
 }
 
 constexpr float kUrineWarningLevel = 70.0f;
+constexpr int kPhoneHints = 100;  ///< the hint line's content id while the phone is in hand
 constexpr float kDriftOpenSeconds = 1.0f;
 constexpr float kDriftCloseSeconds = 3.0f;
 
@@ -121,11 +122,16 @@ void UIController::RefreshTouchControls() {
     if (!keyHintText) return;
     const auto* record = Record();
     const int state = record ? static_cast<int>(record->State()) : -1;
+    const bool phoneOut = PlayerAdvanceController::IsUsingMobilePhone();
     const bool showHints = !touch && state >= 0;
     if (keyHintText->gameObject()->activeSelf() != showHints) keyHintText->gameObject()->SetActive(showHints);
-    if (showHints && state != shownHintState_) {
-        shownHintState_ = state;
-        keyHintText->text = KeyHintsFor(record->State());
+    // The line's content: the state's keys, or the phone's while it is in hand.
+    const int shown = phoneOut ? kPhoneHints : state;
+    if (showHints && shown != shownHintState_) {
+        shownHintState_ = shown;
+        keyHintText->text =
+            phoneOut ? "Click the phone's buttons   " + KeyHint::For("Phone") + ": put the phone away"
+                     : KeyHintsFor(record->State());
     }
 }
 
@@ -445,6 +451,11 @@ void UIController::UpdateComboNumberFromInspector() {
 
 void UIController::SetQualitySettings(int index) { QualitySettings::SetQualityLevel(index); }
 
+void UIController::StartLevelButtonClicked() {
+    if (auto* gc = GameController::Instance()) gc->DisconnectCall();
+    AskForInterstitial();
+}
+
 void UIController::ShowLevelToStartUI() {
     if (auto* ui = UIObjectsContainer::Instance()) SetShown(ui->levelToStartPanel, true);
 }
@@ -537,6 +548,7 @@ static Registrar reg([] {
         .Method("SetQualitySettings", &C::SetQualitySettings)
         .Method("ShowLevelToStartUI", &C::ShowLevelToStartUI)
         .Method("HideLevelToStartUI", &C::HideLevelToStartUI)
+        .Method("StartLevelButtonClicked", &C::StartLevelButtonClicked)
         .Method("CancelStartLevelButtonClicked", &C::CancelStartLevelButtonClicked)
         .Method("ShowStuntLevelToStartUI", &C::ShowStuntLevelToStartUI)
         .Method("HideStuntLevelToStartUI", &C::HideStuntLevelToStartUI)

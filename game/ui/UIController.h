@@ -84,6 +84,8 @@ public:
     void SetQualitySettings(int index);
     void ShowLevelToStartUI();
     void HideLevelToStartUI();
+    /// The level-start panel's start button: the mission's level loads (as after the mission call).
+    void StartLevelButtonClicked();
     void CancelStartLevelButtonClicked() { HideLevelToStartUI(); }
     void ShowStuntLevelToStartUI();
     void HideStuntLevelToStartUI();
@@ -116,7 +118,7 @@ private:
     void RefreshTouchControls();
     ListenerId stateListener_ = 0;
     ListenerId noticeListener_ = 0;
-    int shownHintState_ = -1;  ///< the state whose hints the line shows; -1: none yet
+    int shownHintState_ = -1;  ///< what the hint line shows (a state, or the phone); -1: nothing yet
     int touchShown_ = -1;      ///< whether the on-screen controls were last shown; -1: not yet decided
 };
 
