@@ -257,9 +257,7 @@ void UIController::NotifyPlayer(const std::string& textToShow, engine::Sprite* i
         Log::Info(this, "notice: {}", textToShow);
         return;
     }
-    banner->gameObject()->SetActive(false);
-    banner->InitializeValues(textToShow, iconSprite);
-    banner->gameObject()->SetActive(true);
+    banner->Notify(textToShow, iconSprite);
 }
 
 // ---- buttons ----

@@ -199,7 +199,7 @@ TEST_F(UIControllerTest, TheDriftPanelOpensAfterASecondAndPaysItsPointsOnceWhenI
     EXPECT_EQ(data->Coins(), coins + 120) << "paid once";
 }
 
-TEST_F(UIControllerTest, ANoticeWithoutAnIconHidesTheIconOfTheOneBefore) {
+TEST_F(UIControllerTest, NoticesWaitTheirTurnAndOneWithoutAnIconHidesTheIconBefore) {
     auto* banner = ui->topDownNotification.get();
     GameObject* frame = banner->iconImage->transform()->parent()->gameObject();
     auto* cash = new Sprite();
@@ -208,16 +208,28 @@ TEST_F(UIControllerTest, ANoticeWithoutAnIconHidesTheIconOfTheOneBefore) {
     EXPECT_TRUE(frame->activeSelf());
     EXPECT_EQ(banner->iconImage->sprite.get(), cash);
     EXPECT_EQ(banner->notificationText->text, "Cash +50");
+
+    // Two more at once, one of them raised by the health system, and a repeat that waits only once.
     hud->NotifyPlayer("Player Is Already Dead", nullptr);
-    EXPECT_FALSE(frame->activeSelf());
-    EXPECT_EQ(banner->notificationText->text, "Player Is Already Dead");
-    // The health system's notices land in the banner too, and the banner leaves after its time.
     game::HealthSystem::onNotifyPlayer.Invoke("Health Kit Used", nullptr);
+    hud->NotifyPlayer("Health Kit Used", nullptr);
+    EXPECT_EQ(banner->waiting(), 2u);
+    EXPECT_EQ(banner->notificationText->text, "Cash +50") << "the fresh notice stays readable";
+    Step(92);  // past 1.5 s
+    EXPECT_EQ(banner->notificationText->text, "Player Is Already Dead");
+    EXPECT_FALSE(frame->activeSelf()) << "no icon: the cash icon does not stay";
+    Step(92);
     EXPECT_EQ(banner->notificationText->text, "Health Kit Used");
+    EXPECT_EQ(banner->waiting(), 0u);
+    // The last one stays its full time, then the banner leaves.
     Step(170);
     EXPECT_TRUE(banner->gameObject()->activeSelf());
     Step(20);
     EXPECT_FALSE(banner->gameObject()->activeSelf());
+    // A notice after a quiet moment shows at once.
+    hud->NotifyPlayer("Reward $10", cash);
+    EXPECT_EQ(banner->notificationText->text, "Reward $10");
+    EXPECT_TRUE(frame->activeSelf());
 }
 
 TEST_F(UIControllerTest, OnADesktopKeyHintsStandInForTheOnScreenControlsUntilATouch) {
