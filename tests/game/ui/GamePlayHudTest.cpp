@@ -81,7 +81,8 @@ TEST_F(GamePlayHudTest, ThePhoneButtonHasADeadTimeAndThePhoneTakesThePhonePose) 
     EXPECT_FLOAT_EQ(hub->animator->GetLayerWeight(PlayerAdvanceController::kPhoneLayer), 1.0f);
     EXPECT_TRUE(hub->animator->GetBool("IsUsingPhone"));
     Step();
-    EXPECT_NE(hud->keyHintText->text.find("P: put the phone away"), std::string::npos) << hud->keyHintText->text;
+    EXPECT_NE(hud->keyHintText->text.find("P: put the phone away"), std::string::npos)
+        << hud->keyHintText->text;
 
     hub->playerAdvanceController->MobileButtonAction();  // the back button on the apps drawer
     EXPECT_FALSE(PlayerAdvanceController::IsUsingMobilePhone());
