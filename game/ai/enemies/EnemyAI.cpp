@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/enemies/EnemyManager.h"
 
 namespace game {
@@ -83,7 +84,43 @@ void EnemyAI::Update() {
         }
         return;
     }
-    AICombat();
+    if (HubShooting())
+        AIShooting();
+    else
+        AICombat();
+}
+
+bool EnemyAI::HubShooting() const {
+    const auto* hub = gameObject()->GetComponent<AIAdvanceController>();
+    return hub && hub->currentAIBehavior() == AIBehavior::Shooting;
+}
+
+float EnemyAI::EntryDuration() {
+    const Combo* combo = currentCombo();
+    if (!combo || combo->hitsList.empty()) return currentShooterWeapon.duration();
+    const int i = std::clamp(combo->currentHitIndex, 0, static_cast<int>(combo->hitsList.size()) - 1);
+    return combo->hitsList[static_cast<size_t>(i)].duration();
+}
+
+void EnemyAI::AIShooting() {
+    TurnToTargetDirection(target->transform()->position() - transform()->position());
+    const bool wandering = isWanderingBeforeNextAttack;
+    if (range != RANGE::ATTACKRANGE && !wandering) {
+        KeepTacticDistance();
+        return;
+    }
+    if (!wandering && Time::time() - lastWanderActionTimeInAttack > 5.0f && isActiveAndEnabled())
+        StartCoroutine(WanderingBeforeNextShoot());
+    if (Time::time() - lastAttackTime > EntryDuration()) {
+        canHitNow = true;
+    } else if (!canHitNow) {
+        if (isWanderingBeforeNextAttack)
+            SetEnemyState(UNITSTATE::IDLE);
+        else
+            Ready();
+        return;
+    }
+    Shoot();
 }
 
 void EnemyAI::KeepTacticDistance() {
