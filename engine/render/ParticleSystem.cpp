@@ -462,7 +462,8 @@ static Registrar reg([] {
         .Field("dampen", &PS::CollisionModule::dampen)
         .Field("lifetimeLoss", &PS::CollisionModule::lifetimeLoss)
         .Field("minKillSpeed", &PS::CollisionModule::minKillSpeed)
-        .Field("sendCollisionMessages", &PS::CollisionModule::sendCollisionMessages);
+        .Field("sendCollisionMessages", &PS::CollisionModule::sendCollisionMessages)
+        .Field("killOnHit", &PS::CollisionModule::killOnHit);
     Struct<PS::ColorOverLifetimeModule>("ParticleSystemColorOverLifetime")
         .Field("enabled", &PS::ColorOverLifetimeModule::enabled)
         .Field("start", &PS::ColorOverLifetimeModule::start)

@@ -37,6 +37,17 @@ namespace {
 
 GameObject* PlayerObject() { return GameObject::FindWithTag("Player"); }
 
+struct RunFigures {
+    double walkSpeedSum = 0.0;
+    long walkSamples = 0;
+    int belowGround = 0;
+};
+
+RunFigures& Run() {
+    static RunFigures figures;
+    return figures;
+}
+
 template <class T>
 void SetOn(const Ref<T>& c, bool on) {
     if (c) c->SetEnabled(on);
@@ -119,7 +130,7 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
         }
         rootMotion(false);
         ReInitializeAfterDeath();
-        EnemyManager::SetEnemyTactics(gameObject());
+        TakeUpFighting();
     };
     switch (_currentAIBehavior) {
         case AIBehavior::Wandering:
@@ -143,7 +154,7 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
             rootMotion(true);
             shootingOff();
             ReInitializeAfterDeath();
-            EnemyManager::SetEnemyTactics(gameObject());
+            TakeUpFighting();
             break;
         case AIBehavior::Shooting:
             awake();
@@ -154,7 +165,7 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
             }
             rootMotion(false);
             ReInitializeAfterDeath();
-            EnemyManager::SetEnemyTactics(gameObject());
+            TakeUpFighting();
             break;
         case AIBehavior::Petrolling:
         case AIBehavior::Idle:
@@ -174,19 +185,21 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
     }
 }
 
+void AIAdvanceController::TakeUpFighting() {
+    // The brain registers with the enemy manager and takes its values when the character takes up a fight.
+    if (EnemyAI* b = brain()) b->Init();
+    EnemyManager::SetEnemyTactics(gameObject());
+}
+
 void AIAdvanceController::Init() {
     if (isInitialized) return;
     PrintMessages("Init");
     currentAIIdentity = defaultAIIdentity;
     SetSightDistance(defaultSightDistance, false);
     AICharacterScriptsContainer* hub = Hub();
-    if (EnemyAI* b = brain()) {
-        if (_currentAIBehavior == AIBehavior::Petrolling || _currentAIBehavior == AIBehavior::Idle)
-            b->randomizeValues = false;
-        if (_currentAIBehavior == AIBehavior::Fighting || _currentAIBehavior == AIBehavior::Shooting ||
-            _currentAIBehavior == AIBehavior::Petrolling || _currentAIBehavior == AIBehavior::Idle)
-            b->Init();
-    }
+    if (EnemyAI* b = brain();
+        b && (_currentAIBehavior == AIBehavior::Petrolling || _currentAIBehavior == AIBehavior::Idle))
+        b->randomizeValues = false;
     if (hub && hub->aICharacterMovementController) hub->aICharacterMovementController->Init();
     if (hub && hub->aIShootingController) hub->aIShootingController->PreDisable();
     ApplyCurrentAIBehavior();
@@ -235,9 +248,46 @@ void AIAdvanceController::Update() {
     ApplyCurrentAIBehavior();
 }
 
+float AIAdvanceController::meanWalkSpeed() {
+    return Run().walkSamples > 0
+               ? static_cast<float>(Run().walkSpeedSum / static_cast<double>(Run().walkSamples))
+               : 0.0f;
+}
+
+int AIAdvanceController::belowGround() { return Run().belowGround; }
+
+void AIAdvanceController::ResetRun() { Run() = RunFigures{}; }
+
+void AIAdvanceController::CheckBelowGround() {
+    if (_foundBelowGround || Time::time() < _nextBelowGroundCheck) return;
+    _nextBelowGroundCheck = Time::time() + belowGroundCheckInterval;
+    // Ground surface above the feet, just over them, means the character sank into it; far below the
+    // streets it fell through.
+    const Vector3 feet = transform()->position();
+    RaycastHit hit;
+    const int ground = ~((1 << gameObject()->layer) |
+                         LayerMask::GetMask({"Player", "Enemy", "PedestrianNode", "TrafficNode"}));
+    const bool fell = feet.y < -5.0f || (Physics::Raycast(feet + Vector3(0, 1.0f, 0), Vector3::down(), hit,
+                                                          1.5f, ground, QueryTriggerInteraction::Ignore) &&
+                                         hit.point.y > feet.y + 0.3f);
+    if (!fell) return;
+    _foundBelowGround = true;
+    ++Run().belowGround;
+    LumenDebugExtensions::LogDebug(fmt::format("{} is below the ground at ({:.1f}, {:.1f}, {:.1f})",
+                                               gameObject()->name, feet.x, feet.y, feet.z),
+                                   this);
+}
+
 void AIAdvanceController::LateUpdate() {
     AnimationLayerSetter();
     if (isDead) return;
+    CheckBelowGround();
+    if (_currentAIBehavior == AIBehavior::Wandering && currentAIIdentity == AIIdentity::Public)
+        if (const auto* body = gameObject()->GetComponent<Rigidbody>(); body && !body->isKinematic()) {
+            const Vector3 v = body->velocity();
+            Run().walkSpeedSum += Vector2(v.x, v.z).magnitude();
+            ++Run().walkSamples;
+        }
     if (_currentAIBehavior != AIBehavior::Shooting && _currentAIBehavior != AIBehavior::Fighting) return;
     EnemyAI* b = brain();
     const GameObject* player = PlayerObject();

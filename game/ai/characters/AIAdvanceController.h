@@ -124,6 +124,15 @@ public:
     /// Turns about the vertical axis toward `direction` (a zero direction keeps the rotation).
     void TurnToTargetDirection(Vector3 direction, bool doForcefully, float turnSpeed);
 
+    /// The run's figures (static: they outlive scenes): the mean flat speed of wandering passers-by over
+    /// every frame of each (m/s; 0 before any), and the characters found below the ground.
+    static float meanWalkSpeed();
+    static int belowGround();
+    static void ResetRun();
+    /// Checks the character is not below the ground (counted once per character).
+    void CheckBelowGround();
+    float belowGroundCheckInterval = 0.5f;  ///< seconds between two checks
+
     /// The unit state on the character (IDLE without one).
     UNITSTATE enemyState() const;
     void SetEnemyState(UNITSTATE s);
@@ -143,6 +152,7 @@ public:
 
 private:
     EnemyAI* brain() const;
+    void TakeUpFighting();
     void SetSightDistance(float distance, bool forcefully);
     void GatherRagdollParts();
     void DropLoot();
@@ -150,6 +160,8 @@ private:
     void ListenToDeath();
     ListenerId _deathListener = 0;
     bool _partsGathered = false;
+    bool _foundBelowGround = false;
+    float _nextBelowGroundCheck = 0.0f;
     std::vector<Collider*> aiPedestrianNodes = std::vector<Collider*>(kQuerySlots);
     std::vector<Collider*> collidersToAlert = std::vector<Collider*>(kQuerySlots);
 };

@@ -11,7 +11,8 @@ namespace game {
 
 void EnemyAI::Start() {
     EnemyActions::Start();
-    Init();
+    // A character's hub takes the brain up (Init) when it fights or shoots; a bare brain starts itself.
+    if (!gameObject()->GetComponent<AIAdvanceController>()) Init();
 }
 
 void EnemyAI::Init() {
@@ -79,8 +80,9 @@ void EnemyAI::Update() {
     if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
-            // The AI hub's waking does this once it exists; until then the unit asks for its role itself.
-            EnemyManager::SetEnemyTactics(gameObject());
+            // A character's hub asked for its role when it woke; a bare brain asks itself.
+            if (!gameObject()->GetComponent<AIAdvanceController>())
+                EnemyManager::SetEnemyTactics(gameObject());
         }
         return;
     }
