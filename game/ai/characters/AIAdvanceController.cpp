@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -29,6 +31,7 @@
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/time_audio/TimeManager.h"
 
 namespace game {
@@ -587,6 +590,39 @@ void AIAdvanceController::TurnToTargetDirection(Vector3 direction, bool doForcef
     const Quaternion to =
         doForcefully ? look : Quaternion::Lerp(now, look, turnSpeed * 3.0f * Time::fixedDeltaTime());
     transform()->SetRotation(MathExtentions::YawOnly(to, now));
+}
+
+bool AIAdvanceController::IsPositiveInfinityFN(Vector3 p) {
+    return p.x == Mathf::Infinity || p.y == Mathf::Infinity || p.z == Mathf::Infinity;
+}
+
+bool AIAdvanceController::IsNegativeInfinityFN(Vector3 p) {
+    return p.x == -Mathf::Infinity || p.y == -Mathf::Infinity || p.z == -Mathf::Infinity;
+}
+
+Vector3 AIAdvanceController::GetRandomTargetPoint(int navMeshAreaMask) {
+    const Vector3 none(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    auto* state = GameStateController::Instance();
+    if (!state) return none;
+    const BoundPoints b = state->GetBoundPoint();
+    minBoundsPoint = b.minBoundsPoint;
+    maxBoundsPoint = b.maxBoundsPoint;
+    boundsSize = b.boundsSize;
+    randomPoint = Vector3(Random::Range(minBoundsPoint.x, maxBoundsPoint.x),
+                          Random::Range(minBoundsPoint.y, maxBoundsPoint.y),
+                          Random::Range(minBoundsPoint.z, maxBoundsPoint.z));
+    NavMeshHit hit;
+    if (!std::isfinite(boundsSize) || boundsSize <= 0.0f ||
+        !NavMesh::SamplePosition(randomPoint, hit, boundsSize / 100.0f, navMeshAreaMask))
+        return none;
+    return hit.position;
+}
+
+void AIAdvanceController::PlaceOnNavMesh(int navMeshAreaMask) {
+    destinationPosition = GetRandomTargetPoint(navMeshAreaMask);
+    const Vector3 p = destinationPosition;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+    transform()->SetPosition(p);
 }
 
 void AIAdvanceController::DropLoot() {

@@ -121,6 +121,16 @@ public:
     /// The gadget draw of a wanderer: `draw` (0..99) hits one in 100/chance; a chance of 0 draws nothing
     /// and chances beyond 0..100 are clamped.
     static bool GadgetDrawn(int chance, int draw);
+    /// A random point of the walkable area (the game state's bounds of the environment), taken to the
+    /// navigation mesh within a hundredth of the area's size; a point not on the mesh is infinite.
+    Vector3 GetRandomTargetPoint(int navMeshAreaMask);
+    /// Moves the character to a random walkable point; a point that is not finite is not used.
+    void PlaceOnNavMesh(int navMeshAreaMask);
+    Vector3 minBoundsPoint, maxBoundsPoint, randomPoint, destinationPosition;
+    float boundsSize = -Mathf::Infinity;
+    /// Any coordinate is +infinity (-infinity).
+    static bool IsPositiveInfinityFN(Vector3 p);
+    static bool IsNegativeInfinityFN(Vector3 p);
     /// Turns about the vertical axis toward `direction` (a zero direction keeps the rotation).
     void TurnToTargetDirection(Vector3 direction, bool doForcefully, float turnSpeed);
 
