@@ -398,22 +398,29 @@ void AIAdvanceController::Find_Assign_NearestWayPointGroup() {
 
 void AIAdvanceController::AlertNearbyEnemies(float range, int targetLayer) {
     isSelfHit = false;
-    std::fill(collidersToAlert.begin(), collidersToAlert.end(), nullptr);
-    const int n = Physics::OverlapSphereNonAlloc(transform()->position(), range, collidersToAlert,
-                                                 targetLayer, QueryTriggerInteraction::Ignore);
     GameObject* alarmTarget = nullptr;
     if (EnemyAI* b = brain()) alarmTarget = b->target.get();
     if (!alarmTarget) alarmTarget = PlayerObject();
+    AlertAround(transform()->position(), range, targetLayer, alarmTarget, isSelfHit, collidersToAlert,
+                gameObject());
+}
+
+void AIAdvanceController::AlertAround(Vector3 centre, float range, int layers, GameObject* target,
+                                      bool isSelfHit, std::vector<Collider*>& buffer,
+                                      const GameObject* except) {
+    std::fill(buffer.begin(), buffer.end(), nullptr);
+    const int n =
+        Physics::OverlapSphereNonAlloc(centre, range, buffer, layers, QueryTriggerInteraction::Ignore);
     const auto* area = EnemyManagerController::Instance();
     const int cap = area ? area->totalMaxEnemiesInArea : 0;
-    std::vector<AIAdvanceController*> alerted;
+    std::vector<AIAdvanceController*> alerted;  // a character with several colliders wakes once
     for (int i = 0; i < n; ++i) {
-        Collider* c = collidersToAlert[static_cast<size_t>(i)];
+        Collider* c = buffer[static_cast<size_t>(i)];
         if (!c) continue;
         Rigidbody* body = c->attachedRigidbody();
         GameObject* other = body ? body->gameObject() : c->gameObject();
         auto* otherHub = other->GetComponent<AICharacterScriptsContainer>();
-        if (!otherHub || other == gameObject()) continue;
+        if (!otherHub || other == except) continue;
         AIAdvanceController* ai = otherHub->aIAdvanceController.get();
         if (!ai || ai->isDead || std::find(alerted.begin(), alerted.end(), ai) != alerted.end()) continue;
         if (ai->currentAIBehavior() == AIBehavior::Driving) break;
@@ -421,7 +428,7 @@ void AIAdvanceController::AlertNearbyEnemies(float range, int targetLayer) {
         const int engaged = EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer) +
                             EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer);
         if (engaged < cap)
-            ai->AwakeSenses(isSelfHit, alarmTarget);
+            ai->AwakeSenses(isSelfHit, target);
         else if (ai->currentAIIdentity == AIIdentity::Public)
             ai->AwakeSensesToRunAway();
     }

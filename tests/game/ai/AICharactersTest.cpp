@@ -27,8 +27,10 @@
 #include "game/combat/guns/NPCTracerCollisionController.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/combat/pickups/TargetDummy.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameStateController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;
@@ -595,6 +597,29 @@ TEST_F(SupportTest, TheWalkableAreaIsMeasuredFromTheNavigationMeshAndRandomPoint
     const Vector3 at = c.go->transform()->position();
     c.ai->PlaceOnNavMesh(NavMesh::AllAreas);
     EXPECT_EQ(c.go->transform()->position(), at) << "no area: the character stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SupportTest, ThePlayersShoutWakesThePeopleAroundWhileTheAreaCapAllows) {
+    player->AddComponent<PlayerCharacterScriptsContainer>();
+    auto* area = (new GameObject("Area"))->AddComponent<EnemyManagerController>();
+    area->layerMaskToAlertNearbyEnemies = 1 << 8;
+    area->totalMaxEnemiesInArea = 1;
+    Character near = Start(Make("Near", {3, 0, 5}, AIIdentity::Gangster, AIBehavior::Wandering));
+    Character passerBy = Start(Make("PasserBy", {-3, 0, 5}, AIIdentity::Public, AIBehavior::Wandering));
+    Character far = Start(Make("Far", {0, 0, 40}, AIIdentity::Gangster, AIBehavior::Wandering));
+    Step();
+    auto* go = new GameObject("GameController");
+    go->SetActive(false);  // only the call is tested, not the level start
+    auto* controller = go->AddComponent<GameController>();
+    controller->AlertNearbyEnemies();
+    EXPECT_TRUE(passerBy.walker->isInDanger) << "a passer-by only alerted runs";
+    EXPECT_EQ(near.ai->currentAIBehavior(), AIBehavior::Fighting);
+    EXPECT_EQ(near.brain->target.get(), player);
+    EXPECT_EQ(far.ai->currentAIBehavior(), AIBehavior::Wandering) << "out of earshot";
 }
 
 }  // namespace
