@@ -27,7 +27,6 @@
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
-#include "game/core/helpers/MathExtentions.h"
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
@@ -66,16 +65,9 @@ EnemyActions* AIAdvanceController::unit() const { return EnemyManager::UnitOf(ga
 
 EnemyAI* AIAdvanceController::brain() const { return dynamic_cast<EnemyAI*>(unit()); }
 
-UNITSTATE AIAdvanceController::enemyState() const {
-    const auto* s = gameObject()->GetComponent<UnitState>();
-    return s ? s->currentState : UNITSTATE::IDLE;
-}
+UNITSTATE AIAdvanceController::enemyState() const { return UnitState::Of(gameObject()); }
 
-void AIAdvanceController::SetEnemyState(UNITSTATE s) {
-    auto* state = gameObject()->GetComponent<UnitState>();
-    if (!state) state = gameObject()->AddComponent<UnitState>();
-    state->SetState(s);
-}
+void AIAdvanceController::SetEnemyState(UNITSTATE s) { UnitState::Set(gameObject(), s); }
 
 void AIAdvanceController::PrintMessages(const std::string& text) const {
     if (doDebug) LumenDebugExtensions::LogDebug(text, this);
@@ -590,13 +582,7 @@ void AIAdvanceController::SetRigidbodyConstraints() {
 }
 
 void AIAdvanceController::TurnToTargetDirection(Vector3 direction, bool doForcefully, float turnSpeed) {
-    direction.y = 0.0f;
-    if (direction.sqrMagnitude() < 1e-8f) return;
-    const Quaternion look = Quaternion::LookRotation(direction.normalized());
-    const Quaternion now = transform()->rotation();
-    const Quaternion to =
-        doForcefully ? look : Quaternion::Lerp(now, look, turnSpeed * 3.0f * Time::fixedDeltaTime());
-    transform()->SetRotation(MathExtentions::YawOnly(to, now));
+    AICharacterMovementController::TurnYaw(transform(), direction, doForcefully, turnSpeed);
 }
 
 bool AIAdvanceController::IsPositiveInfinityFN(Vector3 p) {
