@@ -623,3 +623,39 @@ TEST_F(SupportTest, ThePlayersShoutWakesThePeopleAroundWhileTheAreaCapAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GunTest, TheGunAimsAtTheTargetOnlyInAttackRangeAndRestsOtherwise) {
+    Character c = Shooter();
+    c.brain->SetEnabled(false);  // the test sets the range itself
+    auto* aim = c.gun->gameObject()->AddComponent<AIGunDirectionController>();
+    aim->_aiCharacterScriptsContainer = c.hub;
+    player->transform()->SetPosition({6, 0, 6});
+    Step();
+    const Quaternion rest = aim->defaultRotation;
+    c.brain->range = RANGE::ATTACKRANGE;
+    eng->RunFor(1.0f, 1.0f / 60.0f);
+    const Vector3 toTarget =
+        (player->transform()->position() + Vector3::up() - c.gun->transform()->position()).normalized();
+    EXPECT_GT(Vector3::Dot(c.gun->transform()->forward(), toTarget), 0.99f) << "aimed at the target's chest";
+    c.brain->range = RANGE::FARRANGE;
+    eng->RunFor(1.0f, 1.0f / 60.0f);
+    EXPECT_GT(Quaternion::Dot(c.gun->transform()->localRotation(), rest), 0.999f) << "back to its rest pose";
+    c.shooting->SetEnabled(false);
+    c.brain->range = RANGE::ATTACKRANGE;
+    eng->RunFor(0.5f, 1.0f / 60.0f);
+    EXPECT_GT(Quaternion::Dot(c.gun->transform()->localRotation(), rest), 0.999f)
+        << "no aim while the shooting controller is off";
+}
+
+TEST_F(WalkerTest, EvadingDefendsWithOneOfTwoEvasions) {
+    Character c = Start(Make("C", {0, 0, 0}, AIIdentity::Public, AIBehavior::Wandering));
+    c.walker->SetEnabled(false);
+    c.walker->Evade();
+    EXPECT_EQ(c.walker->enemyState(), UNITSTATE::DEFEND);
+    c.walker->Hit(0.1f);
+    EXPECT_TRUE(c.walker->isInDanger);
+}
+
+}  // namespace
