@@ -248,6 +248,7 @@ void ParticleSystem::StepParticles(float dt) {
     if (!world && main.gravityModifier != 0.0f) g = t->InverseTransformDirection(g);
     const bool collide = collision.enabled && detail::PhysicsQueriesAvailable();
     std::vector<GameObject*> hits;
+    std::vector<std::pair<Ref<GameObject>, uint32_t>> particleHits;
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         if (p.remainingLifetime <= 0.0f) continue;
@@ -269,7 +270,9 @@ void ParticleSystem::StepParticles(float dt) {
                 Vector3 hp = hit.point + hit.normal * 0.01f;
                 next = world ? hp : t->InverseTransformPoint(hp);
                 p.remainingLifetime -= p.startLifetime * Mathf::Clamp01(collision.lifetimeLoss);
-                if (p.velocity.magnitude() < collision.minKillSpeed) p.remainingLifetime = 0.0f;
+                if (p.velocity.magnitude() < collision.minKillSpeed || collision.killOnHit)
+                    p.remainingLifetime = 0.0f;
+                if (onParticleHit && hit.gameObject) particleHits.emplace_back(hit.gameObject, p.userTag);
                 if (collision.sendCollisionMessages && hit.gameObject &&
                     std::find(hits.begin(), hits.end(), hit.gameObject) == hits.end())
                     hits.push_back(hit.gameObject);
@@ -278,6 +281,12 @@ void ParticleSystem::StepParticles(float dt) {
         p.position = next;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    if (!particleHits.empty()) {
+        Ref<GameObject> self(gameObject());
+        const auto callback = onParticleHit;  // a handler may replace itself while it runs
+        for (const auto& [other, tag] : particleHits)
+            if (other && self) callback(other.get(), tag);
+    }
     if (!hits.empty()) {
         Ref<GameObject> self(gameObject());
         for (GameObject* other : hits) {
@@ -453,7 +462,8 @@ static Registrar reg([] {
         .Field("dampen", &PS::CollisionModule::dampen)
         .Field("lifetimeLoss", &PS::CollisionModule::lifetimeLoss)
         .Field("minKillSpeed", &PS::CollisionModule::minKillSpeed)
-        .Field("sendCollisionMessages", &PS::CollisionModule::sendCollisionMessages);
+        .Field("sendCollisionMessages", &PS::CollisionModule::sendCollisionMessages)
+        .Field("killOnHit", &PS::CollisionModule::killOnHit);
     Struct<PS::ColorOverLifetimeModule>("ParticleSystemColorOverLifetime")
         .Field("enabled", &PS::ColorOverLifetimeModule::enabled)
         .Field("start", &PS::ColorOverLifetimeModule::start)

@@ -3,6 +3,7 @@
 // alike, since game code reads and writes them; drawn as camera-facing billboards in one batch per
 // material. Particles live in the system's space: world positions, or this object's local space.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -53,6 +54,7 @@ struct Particle {
     Color startColor = Color::white();
     float rotation = 0.0f;  ///< degrees about the view axis
     uint32_t randomSeed = 0;
+    uint32_t userTag = 0;  ///< set by whoever emitted it (0: none); handed to onParticleHit
 };
 
 class ParticleSystem : public Behaviour {
@@ -98,6 +100,7 @@ public:
         float lifetimeLoss = 0.0f;          ///< fraction of the start lifetime lost on impact, 0..1
         float minKillSpeed = 0.0f;          ///< particles slower than this after impact die
         bool sendCollisionMessages = true;  ///< OnParticleCollision to this object and the one hit
+        bool killOnHit = false;             ///< a particle dies at its first impact
     };
     struct ColorOverLifetimeModule {
         bool enabled = false;
@@ -120,6 +123,9 @@ public:
     Ref<Material> material;
     /// 0: a seed from the run's seed and the object's path, so runs repeat.
     uint32_t randomSeed = 0;
+    /// Called once per colliding particle (after the step) with the object hit and the particle's
+    /// userTag, so each particle can carry its own payload; unset: no call.
+    std::function<void(GameObject* hit, uint32_t userTag)> onParticleHit;
 
     /// Starts (or resumes after Pause); a stopped system starts a new cycle.
     void Play();

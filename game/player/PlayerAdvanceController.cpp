@@ -6,6 +6,7 @@
 #include "app/ReportHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -13,7 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/population/CreateAI.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/WeaponSelector.h"
@@ -23,6 +27,7 @@
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
 #include "game/core/flow/SceneLoader.h"
+#include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
@@ -297,9 +302,9 @@ void PlayerAdvanceController::WebHittedToDrageable() {
         Vector3 small = direction * 5.0f + Vector3(0, 2, 0);
         Vector3 finalPush = direction * 30.0f + Vector3(0, 5, 0);
         if (target->CompareTag(PlayerPrefsHandler::enemyTagString)) {
-            // The enemy's ragdoll is pulled by its pelvis. Waking it from its own ragdoll state belongs to
-            // the enemy's controller, which has no such step yet.
+            // The enemy goes limp (its hub wakes it again ten seconds later) and is pulled by its pelvis.
             auto* enemy = target->GetComponentInParent<AICharacterScriptsContainer>();
+            if (enemy && enemy->aIAdvanceController) enemy->aIAdvanceController->DisableRagdollComplete(true);
             if (enemy && enemy->pelvisTransform)
                 if (auto* pelvis = enemy->pelvisTransform->GetComponent<Rigidbody>())
                     self->rigidbodyOfHittedDragable = pelvis;
@@ -621,14 +626,60 @@ void PlayerAdvanceController::AnimationLayerSetter(const std::vector<int>& layer
     }
 }
 
-void PlayerAdvanceController::LateUpdate() { AnimationLayerSetter(layersToEnable); }
+void PlayerAdvanceController::LateUpdate() {
+    AnimationLayerSetter(layersToEnable);
+    // The population reads how fast the player moves on foot, in the air and on walls.
+    const CurrentPlayerStateEnum state = CurrentState();
+    if (state != CurrentPlayerStateEnum::TPCombatMode && state != CurrentPlayerStateEnum::TPShootingMode &&
+        state != CurrentPlayerStateEnum::Flying && state != CurrentPlayerStateEnum::WallClimbing)
+        return;
+    auto* objects = GameObjectsContainer::Instance();
+    CreateAI* population = objects ? objects->createAIScriptReference.get() : nullptr;
+    if (auto* body = gameObject()->GetComponent<Rigidbody>(); population && body)
+        population->currentPlayerVelocity = body->velocity().magnitude();
+}
 
 void PlayerAdvanceController::OnCollisionEnter(const Collision& collision) {
     if (Time::time() < lastCollisionTime + maxWaitTimeBetweenCollision) return;
-    lastCollisionTime = Time::time();
-    // Bumping into an enemy needs the enemy's controller, which does not exist yet; the timer above already
-    // holds the next bump back as it should.
-    (void)collision;
+    lastCollisionTime = Time::time();  // any contact, a wall too, holds the next bump back
+    GameObject* other = collision.gameObject;
+    if (!other || !other->CompareTag(PlayerPrefsHandler::enemyTagString)) return;
+    auto* hub = Hub();
+    const UNITSTATE state = hub && hub->unitState ? hub->unitState->currentState : UNITSTATE::IDLE;
+    const bool bumpable = std::find(BumpedStates.begin(), BumpedStates.end(), state) != BumpedStates.end();
+    const PlayerMovement* movement = hub ? hub->playerMovement.get() : nullptr;
+    if (!bumpable && movement && (movement->isMovingTowardsTarget || movement->isSlashingTowardsTarget))
+        return;
+    if (hub && hub->playerCombat && Time::time() < hub->playerCombat->lastAttackTime + 2.0f) return;
+    if (!bumpable) return;
+    auto* enemy = other->GetComponent<AIAdvanceController>();
+    if (!enemy) return;
+    const int hitIndexBumped = Random::Range(0, 2);
+    enemy->BumpedIntoCharacter(transform(), hitIndexBumped);
+    BumpedIntoCharacter(other->transform(), hitIndexBumped);
+}
+
+void PlayerAdvanceController::BumpedIntoCharacter(Transform* target, int hitIndexBumped) {
+    UnitAnimator* unit = UnitAnimatorInstance();
+    if (unit) unit->SetAnimatorTrigger("Hit");
+    if (!target) {
+        LumenDebugExtensions::LogDebug("Target GameObject is not assigned.", this);
+        return;
+    }
+    const float angle =
+        Vector3::SignedAngle(target->forward(), transform()->position() - target->position(), target->up());
+    const int hitIndex = AIAdvanceController::BumpHitIndex(angle);
+    auto* hub = Hub();
+    if (hub && hub->playerMovement) hub->playerMovement->rigidBodyVelocityRotationThreashhold = 10.0f;
+    if (unit) {
+        unit->SetAnimatorFloat("HitIndex", static_cast<float>(hitIndex));
+        unit->SetAnimatorFloat("HitIndexBumped", static_cast<float>(hitIndexBumped));
+    }
+    if (hub && hub->unitState) hub->unitState->SetState(UNITSTATE::BumpedIntoCharacter);
+    // The stagger ends like a hit reaction, back to the fighting stance.
+    if (hub && hub->playerCombat && hub->playerCombat->isActiveAndEnabled())
+        hub->playerCombat->Invoke("Ready", hub->playerCombat->hitRecoveryTime);
+    GlobalAudioPlayer::PlaySFX("BumpedSounds");
 }
 
 namespace {

@@ -131,6 +131,10 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
+    /// The player bumped into an AI character: a stagger toward the side the player came from (12 right of
+    /// the other's facing, 11 left, 13 behind or straight ahead), "HitIndexBumped" = hitIndexBumped, unit
+    /// state BumpedIntoCharacter and the bump sound.
+    void BumpedIntoCharacter(Transform* target, int hitIndexBumped);
 
 private:
     PlayerCharacterScriptsContainer* Hub() const;

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/WayPointGroup.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
@@ -17,7 +18,8 @@ namespace game {
 
 void EnemyAI::Start() {
     EnemyActions::Start();
-    Init();
+    // A character's hub takes the brain up (Init) when it fights or shoots; a bare brain starts itself.
+    if (!gameObject()->GetComponent<AIAdvanceController>()) Init();
 }
 
 void EnemyAI::AnimationLayerSetter() {
@@ -145,12 +147,49 @@ void EnemyAI::Update() {
     if (!InStates(ActiveAIStates, enemyState()) || !targetSpotted) {
         if (!targetSpotted && sightDistance > distanceToTarget.magnitude()) {
             targetSpotted = true;
-            // The AI hub's waking does this once it exists; until then the unit asks for its role itself.
-            EnemyManager::SetEnemyTactics(gameObject());
+            // A character's hub asked for its role when it woke; a bare brain asks itself.
+            if (!gameObject()->GetComponent<AIAdvanceController>())
+                EnemyManager::SetEnemyTactics(gameObject());
         }
         return;
     }
-    AICombat();
+    if (HubShooting())
+        AIShooting();
+    else
+        AICombat();
+}
+
+bool EnemyAI::HubShooting() const {
+    const auto* hub = gameObject()->GetComponent<AIAdvanceController>();
+    return hub && hub->currentAIBehavior() == AIBehavior::Shooting;
+}
+
+float EnemyAI::EntryDuration() {
+    const Combo* combo = currentCombo();
+    if (!combo || combo->hitsList.empty()) return currentShooterWeapon.duration();
+    const int i = std::clamp(combo->currentHitIndex, 0, static_cast<int>(combo->hitsList.size()) - 1);
+    return combo->hitsList[static_cast<size_t>(i)].duration();
+}
+
+void EnemyAI::AIShooting() {
+    TurnToTargetDirection(target->transform()->position() - transform()->position());
+    const bool wandering = isWanderingBeforeNextAttack;
+    if (range != RANGE::ATTACKRANGE && !wandering) {
+        KeepTacticDistance();
+        return;
+    }
+    if (!wandering && Time::time() - lastWanderActionTimeInAttack > 5.0f && isActiveAndEnabled())
+        StartCoroutine(WanderingBeforeNextShoot());
+    if (Time::time() - lastAttackTime > EntryDuration()) {
+        canHitNow = true;
+    } else if (!canHitNow) {
+        if (isWanderingBeforeNextAttack)
+            SetEnemyState(UNITSTATE::IDLE);
+        else
+            Ready();
+        return;
+    }
+    Shoot();
 }
 
 bool EnemyAI::WalkOnWayPoint(const WayPointGroup& route) {

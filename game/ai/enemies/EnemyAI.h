@@ -59,6 +59,14 @@ private:
     /// has no waypoint left.
     bool WalkOnWayPoint(const WayPointGroup& route);
     void AICombat();
+    /// The shooting step: keeps the tactic's distance, and in attack range shoots when the last shot's
+    /// time is over, with a side-stepping wander now and then.
+    void AIShooting();
+    /// The character's hub shoots rather than fights.
+    bool HubShooting() const;
+    /// Seconds the current attack takes: the punch combo entry's, else (a shooter without punch combos)
+    /// the gun record's.
+    float EntryDuration();
     /// Walks to the distance the tactic asks for (STANDSTILL: stays ready).
     void KeepTacticDistance();
     bool _isDead = false;

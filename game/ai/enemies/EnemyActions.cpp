@@ -11,6 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/audio/CamShake.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
+#include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/characters/AIShootingController.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/CharacterIK.h"
@@ -18,6 +20,7 @@
 #include "game/combat/melee/UnitState.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/MathExtentions.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/time_audio/TimeManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -251,7 +254,11 @@ void EnemyActions::SetVelocity(Vector3 velocity) {
     _updateVelocity = true;
 }
 
-Coroutine EnemyActions::WanderingBeforeNextAttack() {
+Coroutine EnemyActions::WanderingBeforeNextAttack() { return Wander(2.0f); }
+
+Coroutine EnemyActions::WanderingBeforeNextShoot() { return Wander(4.0f); }
+
+Coroutine EnemyActions::Wander(float sideSeconds) {
     isWanderingBeforeNextAttack = true;
     const auto step = [this] {
         lastWanderActionTimeInAttack = Time::time();
@@ -264,7 +271,7 @@ Coroutine EnemyActions::WanderingBeforeNextAttack() {
         co_await WaitForEndOfFrame();
     }
     const float side = Random::Range(0, 10) % 2 == 0 ? 1.0f : -1.0f;
-    for (float t = 0.0f; t < 2.0f && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
+    for (float t = 0.0f; t < sideSeconds && isWanderingBeforeNextAttack; t += Time::deltaTime()) {
         step();
         if (isGrounded && side > 0.0f) MoveRight();
         if (isGrounded && side < 0.0f) MoveLeft();
@@ -297,15 +304,35 @@ Combo* EnemyActions::currentCombo() {
     return &list[static_cast<size_t>(currentCombatComboListIndex)];
 }
 
+bool EnemyActions::TargetAirborne() const {
+    if (AttackPlayerAirborne || !target) return false;
+    const auto* movement = target->GetComponent<PlayerMovement>();
+    return movement && movement->jumpInProgress;
+}
+
+void EnemyActions::Shoot() {
+    if (TargetAirborne()) return;
+    SetEnemyState(UNITSTATE::ATTACK);
+    if (target) TurnToTargetDirection(target->transform()->position() - transform()->position());
+    if (const std::string trigger = currentShooterWeapon.animTrigger(); !trigger.empty()) Trigger(trigger);
+    canHitNow = false;
+    if (auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+        hub && hub->aIShootingController)
+        hub->aIShootingController->Fire();
+    lastAttackTime = Time::time();
+    lastAttack = currentShooterWeapon;
+    lastAttack.inflictor = gameObject();
+    Invoke("ReadyToShoot", currentShooterWeapon.duration());
+}
+
+void EnemyActions::ReadyToShoot() { SetEnemyState(UNITSTATE::IDLE); }
+
 void EnemyActions::ATTACK() {
     if (UnitAnimator* a = unitAnimator()) {
         a->SetAnimatorInt("CurrentComboIndex", currentCombatComboListIndex);
         a->SetAnimatorFloat("CurrentComboIndexFloat", static_cast<float>(currentCombatComboListIndex));
     }
-    if (!AttackPlayerAirborne && target)
-        if (const auto* movement = target->GetComponent<PlayerMovement>();
-            movement && movement->jumpInProgress)
-            return;
+    if (TargetAirborne()) return;
     Combo* combo = currentCombo();
     // A combo index from another list, or a combo without blows, attacks nothing.
     if (!combo || combo->hitsList.empty()) return;
@@ -492,6 +519,10 @@ void EnemyActions::StealthDeathCallBack() {
     if (_stealthPlayerState && _stealthPlayerState->currentState == UNITSTATE::PUNCH)
         _stealthPlayerState->currentState = UNITSTATE::IDLE;
     _stealthPlayerState = nullptr;
+    // The hub's death pushes a stealth kill's body backwards rather than away from the player.
+    if (auto* hub = gameObject()->GetComponent<AICharacterScriptsContainer>();
+        hub && hub->aIAdvanceController)
+        hub->aIAdvanceController->isDeathByStealthAttack = true;
     if (auto* health = gameObject()->GetComponent<HealthSystem>())
         health->SubstractHealth(health->MaxHp, _stealthByPlayer);
 }
@@ -685,6 +716,8 @@ static Registrar reg([] {
         .Field("rotationSpeed", &EnemyActions::rotationSpeed)
         .Method("ATTACK", &EnemyActions::ATTACK)
         .Method("Ready", &EnemyActions::Ready)
+        .Method("ReadyToShoot", &EnemyActions::ReadyToShoot)
+        .Method("Shoot", &EnemyActions::Shoot)
         .Method("CheckForHit", &EnemyActions::CheckForHit)
         .Method("Defend", &EnemyActions::Defend)
         .Method("StealthDeathCallBack", &EnemyActions::StealthDeathCallBack);

@@ -106,6 +106,13 @@ public:
     virtual void ATTACK();
     /// The current action's animation is over: back to idle.
     virtual void Ready();
+    /// One shot at the target through the character's shooting controller (nothing when the player is in
+    /// a jump, unless AttackPlayerAirborne); back to idle through ReadyToShoot after the gun record's
+    /// duration.
+    virtual void Shoot();
+    /// The shot's animation is over: back to idle.
+    void ReadyToShoot();
+    DamageObject currentShooterWeapon;  ///< record of the gun in hand, written by the AI gun
     /// The hit frame of the unit's attack: every damage receiver in the hit box, once each, takes the blow.
     virtual void CheckForHit();
     /// A melee blow, handed on by the AI hub.
@@ -152,6 +159,8 @@ public:
     float lastWanderActionTimeInAttack = 0.0f;       ///< time of the last wander step; runtime
     /// Steps back for 3 s, then sideways (a random side) for 2 s, facing the target; one step a frame.
     Coroutine WanderingBeforeNextAttack();
+    /// The same before the next shot, with 4 s of side steps.
+    Coroutine WanderingBeforeNextShoot();
     /// Sideways `x` (+1 right, -1 left) at a third of walkSpeed, unless a wall or a drop is there.
     void MoveSideways(float x);
     void MoveRight();
@@ -216,6 +225,9 @@ protected:
     Ref<UnitState> _stealthPlayerState;  ///< the player's state the stealth kill holds in PUNCH
     /// Thrown up and back, falls, lies for KnockdownTimeout, stands up and is re-sorted by the enemy manager.
     Coroutine KnockDownSequence(DamageObject d);
+    Coroutine Wander(float sideSeconds);
+    /// The player the unit goes for is in a jump it may not attack.
+    bool TargetAirborne() const;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/enemies/EnemyWaveSystem.h"
@@ -29,7 +30,32 @@ nlohmann::json AiReport() {
     const auto* waves = FindObjectOfType<EnemyWaveSystem>();
     nlohmann::json wave = nullptr;
     if (waves && waves->currentWave < static_cast<int>(waves->EnemyWaves.size())) wave = waves->currentWave;
+    // The AI characters on foot: alive and active, by who they are.
+    int pedestrians = 0, guards = 0, gangsters = 0, police = 0;
+    for (const AIAdvanceController* c : FindObjectsOfType<AIAdvanceController>()) {
+        if (c->isDead) continue;
+        switch (c->currentAIIdentity) {
+            case AIIdentity::Public:
+                ++pedestrians;
+                break;
+            case AIIdentity::Gaurd:
+                ++guards;
+                break;
+            case AIIdentity::Gangster:
+                ++gangsters;
+                break;
+            case AIIdentity::Police:
+                ++police;
+                break;
+        }
+    }
     return {{"enemies", alive},
+            {"pedestrians", pedestrians},
+            {"guards", guards},
+            {"gangsters", gangsters},
+            {"policeOnFoot", police},
+            {"meanWalkSpeed", AIAdvanceController::meanWalkSpeed()},
+            {"belowGround", AIAdvanceController::belowGround()},
             {"attackers", EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer)},
             {"waiting", EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer)},
             {"maxAttackers", EnemyManager::maxAttackersSeen()},

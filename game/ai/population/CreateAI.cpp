@@ -4,6 +4,8 @@
 
 namespace game {
 
-static Registrar reg([] { Class<CreateAI, Behaviour>("CreateAI"); });
+static Registrar reg([] {
+    Class<CreateAI, Behaviour>("CreateAI").Field("currentPlayerVelocity", &CreateAI::currentPlayerVelocity);
+});
 
 }  // namespace game

@@ -126,8 +126,8 @@ void WeaponEffects::BulletMarks(const RaycastHit& hit, bool) {
     holderT->SetParent(pool->transform(), true);
 }
 
-void WeaponEffects::BulletTracers(Vector3 direction, Vector3 position, float tracerDist, float,
-                                  bool isPlayer) {
+void WeaponEffects::BulletTracers(Vector3 direction, Vector3 position, float tracerDist, float, bool isPlayer,
+                                  uint32_t userTag) {
     ParticleSystem* system = isPlayer ? playerTracerParticles.get() : npcTracerParticles.get();
     if (!system) return;
     system->transform()->SetPosition(position + direction * tracerDist);
@@ -136,6 +136,7 @@ void WeaponEffects::BulletTracers(Vector3 direction, Vector3 position, float tra
     const int c = system->GetParticles(buffer);
     if (c <= 0) return;
     buffer[static_cast<size_t>(c - 1)].velocity = direction * system->main.startSpeed.constant();
+    buffer[static_cast<size_t>(c - 1)].userTag = userTag;
     system->SetParticles(buffer, c);
 }
 

@@ -36,9 +36,10 @@ public:
                        Vector3 rayNormal);
     /// A pooled bullet mark on the surface of a ray hit.
     void BulletMarks(const RaycastHit& hit, bool meleeAttack);
-    /// One tracer particle from `position` + direction x tracerDist along `direction`.
+    /// One tracer particle from `position` + direction x tracerDist along `direction`; `userTag` goes on
+    /// the particle (the enemy tracers' shot record).
     void BulletTracers(Vector3 direction, Vector3 position, float tracerDist, float tracerDistSwim,
-                       bool isPlayer);
+                       bool isPlayer, uint32_t userTag = 0);
     /// A pooled line from one point to another.
     void BulletTracersWithLineRenderer(Vector3 positionToInstantiate, Vector3 targetPosition);
     /// One burst of `partSysToRotate`; with rotateParticle its new particles fly along `direction`.

@@ -268,3 +268,33 @@ TEST_F(ParticleTest, SameSeedSameParticles) {
 }
 
 }  // namespace
+
+TEST_F(ParticleTest, EachCollidingParticleReportsItsOwnTagAndDiesWhenItsHitKillsIt) {
+    auto* floor = new GameObject("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    ParticleSystem* ps = MakeSystem();
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->main.startSpeed = 10.0f;
+    ps->shape.enabled = false;
+    ps->collision.enabled = true;
+    ps->collision.sendCollisionMessages = false;
+    ps->collision.killOnHit = true;
+    std::vector<std::pair<GameObject*, uint32_t>> hits;
+    ps->onParticleHit = [&hits](GameObject* other, uint32_t tag) { hits.emplace_back(other, tag); };
+    ps->transform()->SetPosition({0, 2, 0});
+    ps->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // +Z turned to point down
+    Seconds(0.02f);
+    ps->Emit(3);
+    std::vector<Particle> parts;
+    ASSERT_EQ(ps->GetParticles(parts), 3);
+    for (size_t i = 0; i < parts.size(); ++i) parts[i].userTag = static_cast<uint32_t>(i + 7);
+    parts[2].velocity = Vector3(0, 10, 0);  // flies away: no hit
+    ps->SetParticles(parts);
+    Seconds(0.5f);
+    ASSERT_EQ(hits.size(), 2u) << "one call per colliding particle";
+    EXPECT_EQ(hits[0].first, floor);
+    EXPECT_EQ(hits[0].second + hits[1].second, 7u + 8u) << "each with its own tag";
+    EXPECT_EQ(ps->GetParticles(parts), 1) << "the two that hit died; the other flies on";
+    EXPECT_EQ(parts[0].userTag, 9u);
+}

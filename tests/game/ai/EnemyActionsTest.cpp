@@ -23,21 +23,6 @@ using namespace game;
 
 class EnemyActionsTest : public game_testing::EnemyTest {
 protected:
-    /// An attack description; kept alive by the test.
-    DamageObject Blow(const std::string& trigger, int damage, float duration = 0.5f) {
-        auto& dc = descriptions.emplace_back(std::make_unique<DamageObject_DC>());
-        dc->animTrigger = trigger;
-        dc->damage = damage;
-        dc->duration = duration;
-        dc->CollSize = 1.0f;
-        dc->collDistance = 1.0f;
-        dc->collHeight = 1.0f;
-        dc->hitRecoveryTime = 0.3f;
-        DamageObject d;
-        d.damageObject_DC = dc.get();
-        d.inflictor = player;
-        return d;
-    }
     /// A fighter with a health store and the AI hub that takes its blows.
     EnemyAI* Fighter(Vector3 at, int hp = 20) {
         EnemyAI* u = Unit("Fighter", at);
@@ -50,8 +35,6 @@ protected:
     }
     static int Hp(EnemyAI* u) { return u->gameObject()->GetComponent<HealthSystem>()->CurrentHp; }
     static UNITSTATE State(EnemyAI* u) { return u->enemyState(); }
-
-    std::vector<std::unique_ptr<DamageObject_DC>> descriptions;
 };
 
 TEST_F(EnemyActionsTest, AnOrderedComboPlaysEachBlowAndChecksTheNextOne) {

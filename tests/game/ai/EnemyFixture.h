@@ -2,11 +2,14 @@
 // Enemies around a player at the origin, with the enemy lists and the run's figures emptied before and
 // after each test (they are static and outlive scenes).
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/enemies/EnemyWaveSystem.h"
+#include "game/combat/damage/DamageObject.h"
 #include "tests/game/GameTest.h"
 
 namespace game_testing {
@@ -42,7 +45,24 @@ protected:
         return unit;
     }
 
+    /// An attack description; kept alive by the test.
+    game::DamageObject Blow(const std::string& trigger, int damage, float duration = 0.5f) {
+        auto& dc = descriptions.emplace_back(std::make_unique<game::DamageObject_DC>());
+        dc->animTrigger = trigger;
+        dc->damage = damage;
+        dc->duration = duration;
+        dc->CollSize = 1.0f;
+        dc->collDistance = 1.0f;
+        dc->collHeight = 1.0f;
+        dc->hitRecoveryTime = 0.3f;
+        game::DamageObject d;
+        d.damageObject_DC = dc.get();
+        d.inflictor = player;
+        return d;
+    }
+
     engine::GameObject* player = nullptr;
+    std::vector<std::unique_ptr<game::DamageObject_DC>> descriptions;
 };
 
 }  // namespace game_testing
