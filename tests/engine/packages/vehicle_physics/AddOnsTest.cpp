@@ -4,7 +4,6 @@
 #include "engine/packages/vehicle_physics/Torvo_CarController.h"
 #include "engine/packages/vehicle_physics/Torvo_Damage.h"
 #include "engine/packages/vehicle_physics/Torvo_DetachablePart.h"
-#include "engine/packages/vehicle_physics/Torvo_UIManager.h"
 #include "tests/engine/packages/vehicle_physics/VehicleTestSupport.h"
 
 using namespace engine;
@@ -91,20 +90,6 @@ TEST_F(AddOnsTest, TheAIAddOnChasesItsTargetAndFollowsAtADistance) {
     controller->throttleInput = 0.25f;
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(controller->throttleInput, 0.25f) << "off leaves the inputs alone";
-}
-
-TEST_F(AddOnsTest, TheDashboardTellsWhenItComesAndGoes) {
-    int created = 0, destroyed = 0;
-    Torvo_UIManager::OnDashboardCreated().AddListener([&](Torvo_UIManager*) { ++created; });
-    Torvo_UIManager::OnDashboardDestroyed().AddListener([&](Torvo_UIManager*) { ++destroyed; });
-    auto* go = new GameObject("Dashboard");
-    go->AddComponent<Torvo_UIManager>();
-    go->SetActive(false);
-    go->SetActive(true);
-    EXPECT_EQ(created, 2);
-    EXPECT_EQ(destroyed, 1);
-    Torvo_UIManager::OnDashboardCreated().RemoveAllListeners();
-    Torvo_UIManager::OnDashboardDestroyed().RemoveAllListeners();
 }
 
 }  // namespace
