@@ -6,7 +6,8 @@ namespace game {
 
 static Registrar reg([] {
     Class<AIVehicleAdvanceController, Behaviour>("AIVehicleAdvanceController")
-        .Field("vehicleStatus", &AIVehicleAdvanceController::vehicleStatus);
+        .Field("vehicleStatus", &AIVehicleAdvanceController::vehicleStatus)
+        .Field("isVehicleIsJetSki", &AIVehicleAdvanceController::isVehicleIsJetSki);
 });
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 class AIVehicleAdvanceController : public Behaviour {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::EmptyOff;  ///< who drives the vehicle; default EmptyOff
+    bool isVehicleIsJetSki = false;  ///< a jet ski: its wheels' marks are a wake on the water
 };
 
 }  // namespace game
