@@ -131,6 +131,21 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
     filter.hitTriggers = false;
     filter.skipBody = &b;
     CastRay(*this, ToBt(top), ToBt(bottom), filter, false, rayScratch_);
+    if (wc.rideOnWater) {
+        // The water's top counts as ground when it is nearer than the ground under it.
+        const int waterLayer = LayerMask::NameToLayer("Water");
+        static std::vector<RayHit> waterHits;
+        if (waterLayer >= 0) {
+            QueryFilter water;
+            water.layerMask = 1u << waterLayer;
+            water.hitTriggers = true;
+            water.skipBody = &b;
+            CastRay(*this, ToBt(top), ToBt(bottom), water, false, waterHits);
+            if (!waterHits.empty() &&
+                (rayScratch_.empty() || waterHits[0].fraction < rayScratch_[0].fraction))
+                rayScratch_.assign(1, waterHits[0]);
+        }
+    }
 
     if (rayScratch_.empty()) {
         // A free wheel: the motor spins it, brakes and damping slow it.
