@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/ai/vehicles/BikeControl.h"
 #include "game/core/state/GameObjectsContainer.h"
-#include "game/vehicles/Torvo_UIManager.h"
-#include "game/vehicles/VehicleMobileControlsHandler.h"
+#include "game/vehicles/dashboard/Torvo_UIManager.h"
+#include "game/vehicles/dashboard/VehicleMobileControlsHandler.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/services/AdsTestRig.h"
 

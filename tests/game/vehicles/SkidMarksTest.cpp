@@ -9,8 +9,8 @@
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/vehicles/WaterSkidMarks.h"
-#include "game/vehicles/WheelSkidmarks.h"
+#include "game/vehicles/skidmarks/WaterSkidMarks.h"
+#include "game/vehicles/skidmarks/WheelSkidmarks.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;

@@ -35,8 +35,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDrivingLayer = 7;  // the player animator's riding layer
-
 int ThrownOff() { return app::ReportHooks::All().at("player.thrownOff")().get<int>(); }
 
 class TwoWheelerRideTest : public game_testing::GameTest {
@@ -67,9 +65,7 @@ protected:
         if (!ik) ik = player->AddComponent<CycleCharacterIKController>();
         hub->driveVehicle = drive;
         hub->cycleCharacterIKController = ik;
-        ik->isPlayer = true;
-        drive->layerIndexOnAnimator = kDrivingLayer;
-        drive->layersToEnable = {kDrivingLayer};
+
         current->ChangeCurrentPlayer(player->transform(), CurrentPlayerStateEnum::TPCombatMode, nullptr);
         Step(5);
     }

@@ -1,4 +1,4 @@
-#include "game/vehicles/Torvo_UIManager.h"
+#include "game/vehicles/dashboard/Torvo_UIManager.h"
 
 #include <fmt/format.h>
 

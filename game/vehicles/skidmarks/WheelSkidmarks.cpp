@@ -1,12 +1,12 @@
-#include "game/vehicles/WheelSkidmarks.h"
+#include "game/vehicles/skidmarks/WheelSkidmarks.h"
 
 #include <cmath>
 
 #include "engine/core/Reflect.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
-#include "game/vehicles/SkidmarkMesh.h"
-#include "game/vehicles/WaterSkidMarks.h"
+#include "game/vehicles/skidmarks/SkidmarkMesh.h"
+#include "game/vehicles/skidmarks/WaterSkidMarks.h"
 
 namespace game {
 

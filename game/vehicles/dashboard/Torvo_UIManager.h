@@ -5,7 +5,7 @@
 // player rides. The dashboard and the touch driving controls show only while the player has a vehicle
 // when the package's scene manager asks for it.
 #include "game/core/helpers/Prelude.h"
-#include "game/vehicles/SpeedOMeter.h"
+#include "game/vehicles/dashboard/SpeedOMeter.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "game/vehicles/SpeedOMeter.h"
+#include "game/vehicles/dashboard/SpeedOMeter.h"
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/vehicles/WaterSkidMarks.h"
+#include "game/vehicles/skidmarks/WaterSkidMarks.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/physics/WheelCollider.h"
@@ -6,7 +6,7 @@
 #include "game/ai/vehicles/VehicleControl.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/vehicles/WheelSkidmarks.h"
+#include "game/vehicles/skidmarks/WheelSkidmarks.h"
 
 namespace game {
 

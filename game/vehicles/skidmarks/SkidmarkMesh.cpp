@@ -1,4 +1,4 @@
-#include "game/vehicles/SkidmarkMesh.h"
+#include "game/vehicles/skidmarks/SkidmarkMesh.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/vehicles/VehicleMobileControlsHandler.h"
+#include "game/vehicles/dashboard/VehicleMobileControlsHandler.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/packages/vehicle_physics/Torvo_Settings.h"

@@ -2,7 +2,7 @@
 // The jet ski's wake on the water: the skid-mark ring of the water, at the world origin. It also fits
 // the wheels of whatever vehicle the player drives with a `WheelSkidmarks` source, once per vehicle, so
 // that sliding wheels leave marks (here for a jet ski, on the road mesh otherwise).
-#include "game/vehicles/SkidmarkMesh.h"
+#include "game/vehicles/skidmarks/SkidmarkMesh.h"
 
 namespace engine {
 class WheelCollider;
