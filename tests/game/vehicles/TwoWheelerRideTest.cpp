@@ -74,8 +74,6 @@ protected:
         Input::SetAxis("Vertical", 0.0f);
         GameTest::TearDown();
     }
-    void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
-
     GameObject* Spawn(const char* name, Vector3 at = {0, 0.05f, 0}) {
         GameObject* v = Object::Instantiate(Resources::Load<GameObject>(std::string("Vehicles/") + name), at,
                                             Quaternion::identity());
@@ -108,6 +106,9 @@ protected:
         return drive->playerBikeStatus == status;
     }
     bool OnFoot() const { return !drive->gettingOnBike && player->transform()->parent() == nullptr; }
+
+public:
+    void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
 };
 
 TEST_F(TwoWheelerRideTest, TheRiderWalksUpClimbsOnRidesAndGetsOffOnEitherSide) {
@@ -288,6 +289,87 @@ TEST_F(TwoWheelerRideTest, PulledOffABikeTheRiderFallsWithoutAPushAndMustPressAg
     EXPECT_FALSE(PlayerRide::Riding());
     Step(3);
     EXPECT_FALSE(drive->gettingOnBike) << "the dispatch stays stopped";
+}
+
+/// A car the player sits in, seated as a level start does.
+GameObject* SeatInCar(TwoWheelerRideTest& t, DriveVehicle* drive, VehicleDriveType driveType) {
+    GameObject* car = Object::Instantiate(Resources::Load<GameObject>("Vehicles/CarSaloon"),
+                                          Vector3{0, 0.3f, 0}, Quaternion::identity());
+    EXPECT_NE(car, nullptr);
+    car->GetComponent<AIVehicleAdvanceController>()->vehicleDriveType = driveType;
+    t.Seconds(1.0f);
+    drive->PlayerStartWithVehicle(car);
+    EXPECT_TRUE(drive->gettingOnCar);
+    return car;
+}
+
+TEST_F(TwoWheelerRideTest, PulledOutOfACarTheDriverIsKickedOutByTheCarsDriveSideThenStandsAtTheHandle) {
+    for (VehicleDriveType side :
+         {VehicleDriveType::RightHandedVehicle, VehicleDriveType::LeftHandedVehicle}) {
+        GameObject* car = SeatInCar(*this, drive, side);
+        Step(2);
+        ASSERT_TRUE(PlayerRide::Riding());
+        InputsHandler::driving = true;
+        drive->PrePlayerPulledOutOfVehicle();
+        EXPECT_FALSE(InputsHandler::driving) << "a new boarding needs a new press";
+        EXPECT_FALSE(drive->gettingOnCar);
+        EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Idle);
+        EXPECT_NE(player->transform()->parent(), nullptr) << "held on the seat while the kick plays";
+        EXPECT_TRUE(car->GetComponent<CarComponents>()->driving) << "the car goes back to its AI driver";
+        EXPECT_EQ(car->GetComponent<AIVehicleAdvanceController>()->vehicleStatus, VehicleStatus::EmptyOn);
+        Step();
+        const char* kick =
+            side == VehicleDriveType::RightHandedVehicle ? "KickOutOfCarRight" : "KickOutOfCarLeft";
+        EXPECT_TRUE(hub->animator->GetCurrentAnimatorStateInfo(1).IsName(kick)) << kick;
+        Seconds(3.0f);
+        drive->PlayerPulledOutOfVehicle();
+        EXPECT_EQ(player->transform()->parent(), nullptr);
+        EXPECT_TRUE(hub->capsuleCollider->enabled());
+        EXPECT_FALSE(PlayerRide::Riding());
+        Step(2);
+        EXPECT_EQ(current->State(), CurrentPlayerStateEnum::TPCombatMode);
+        Object::DestroyImmediate(car);
+        Step();
+    }
+}
+
+TEST_F(TwoWheelerRideTest, ThrownOutOfAFastCarTheDoorSwingsThenTheDriverFallsFromTheHandle) {
+    GameObject* car = SeatInCar(*this, drive, VehicleDriveType::LeftHandedVehicle);
+    Step(2);
+    const int before = ThrownOff();
+    drive->RagdollOutOfCar();
+    EXPECT_TRUE(drive->inRagdollCoroutineInProcess);
+    // The door shows open for 0.2 s of game time before the throw.
+    Step(6);
+    EXPECT_TRUE(drive->inRagdollCoroutineInProcess);
+    EXPECT_FALSE(hub->playerRagdollController->ragdollInProgress);
+    Step(12);
+    EXPECT_FALSE(drive->inRagdollCoroutineInProcess);
+    EXPECT_TRUE(hub->playerRagdollController->ragdollInProgress);
+    EXPECT_EQ(ThrownOff() - before, 1);
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_FALSE(drive->gettingOnCar);
+    EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Idle);
+    EXPECT_FALSE(PlayerRide::Riding());
+    Seconds(4.5f);
+    EXPECT_EQ(current->State(), CurrentPlayerStateEnum::TPCombatMode) << "stood up";
+    Object::DestroyImmediate(car);
+}
+
+TEST_F(TwoWheelerRideTest, AThrowOutWhileAlreadyARagdollStillFinishesTheExit) {
+    GameObject* car = SeatInCar(*this, drive, VehicleDriveType::LeftHandedVehicle);
+    Step(2);
+    hub->playerRagdollController->EnableRagdoll();  // knocked into a ragdoll on the seat (a blast)
+    const int before = ThrownOff();
+    drive->RagdollOutOfCar();
+    Step(20);
+    EXPECT_FALSE(drive->inRagdollCoroutineInProcess);
+    EXPECT_EQ(ThrownOff(), before) << "not thrown a second time";
+    EXPECT_EQ(player->transform()->parent(), nullptr) << "not left on the seat";
+    EXPECT_FALSE(drive->gettingOnCar);
+    EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Idle);
+    EXPECT_FALSE(PlayerRide::Riding());
+    Object::DestroyImmediate(car);
 }
 
 }  // namespace
