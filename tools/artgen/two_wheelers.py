@@ -3,7 +3,8 @@
 
 Standard library only; rerun after changing a figure here: python3 tools/artgen/two_wheelers.py
 Each is a BikeControl body on two raycast wheels with the vehicle hub (VehicleScriptsContainer, type
-TwoWheeler), its controller, its seat (BikeComponents.sitPoint), a handle on either side (tagged
+TwoWheeler), its controller, its seat (BikeComponents.sitPoint: where the rider's feet would be, so the seated
+pose puts the hips on the saddle), a handle on either side (tagged
 "HandleTrigger"), the rider's grip and foot targets (TwoWheelerHandReferences) and the camera's follow point.
 The jet ski's wheels ride on the top of the water and have no models: only its hull shows.
 """
@@ -55,7 +56,7 @@ def two_wheeler(name, comment, *, mass, collider, radius, wheelbase, seat, grips
     grip_spots = [grips, [-grips[0], grips[1], grips[2]], pegs, [-pegs[0], pegs[1], pegs[2]]]
     children += [{"id": seat_id, "name": "SitPoint", "position": seat},
                  handle(left_id, "Left", -half_width, seat[2]), handle(right_id, "Right", half_width, seat[2]),
-                 {"id": cam_id, "name": "CameraTarget", "position": [0, 1.3, 0]}]
+                 {"id": cam_id, "name": "CameraTarget", "position": [0, 1.8, 0]}]
     children += [{"id": i, "name": n, "position": p} for i, n, p in zip(grip_ids, grip_names, grip_spots)]
     root = {"id": 1, "name": name, "tag": "Vehicle", "layer": "Torvo_Vehicle", "components": [
         {"type": "Rigidbody", "mass": mass, "angularDrag": 0.5},
@@ -93,7 +94,7 @@ def motorbike():
             box_model("Tail", [0, 0.9, -0.7], [0.22, 0.12, 0.2], blue)]
     return two_wheeler("Motorbike", "The player's motorbike: 150 km/h, boost on \"Sprint\".", mass=220,
                        collider=([0, 0.7, 0], [0.35, 0.5, 1.5]), radius=0.32, wheelbase=1.44,
-                       seat=[0, 0.95, -0.3], grips=[0.33, 1.05, 0.5], pegs=[0.2, 0.4, -0.05], body=body,
+                       seat=[0, 0.02, -0.3], grips=[0.33, 1.05, 0.5], pegs=[0.2, 0.4, -0.05], body=body,
                        tuning={"maxSpeed": 150, "maxWheelTorque": 900}, hand_type="Bike")
 
 
@@ -109,7 +110,7 @@ def cycle():
     body[1]["rotation"] = [-25, 0, 0]
     return two_wheeler("Cycle", "The player's pedal cycle: light and slow (35 km/h).", mass=60,
                        collider=([0, 0.7, 0], [0.25, 0.5, 1.3]), radius=0.34, wheelbase=1.1,
-                       seat=[0, 1.0, -0.3], grips=[0.27, 1.02, 0.42], pegs=[0.12, 0.38, 0.0], body=body,
+                       seat=[0, 0.08, -0.3], grips=[0.27, 1.02, 0.42], pegs=[0.12, 0.38, 0.0], body=body,
                        tuning={"maxSpeed": 35, "maxWheelTorque": 140, "brakeTorque": 400,
                                "gearSpeeds": [0, 12, 24]},
                        hand_type="Cycle", wheel_widths=(0.05, 0.05), half_width=0.7)
@@ -125,7 +126,7 @@ def jet_ski():
             box_model("Handlebar", [0, 0.92, 0.45], [0.65, 0.05, 0.05], BLACK)]
     return two_wheeler("JetSki", "The jet ski: rides on the top of the water (its wheels ride on water), "
                        "70 km/h.", mass=300, collider=([0, 0.3, 0], [0.9, 0.4, 2.6]), radius=0.3, wheelbase=1.6,
-                       seat=[0, 0.7, -0.45], grips=[0.3, 0.92, 0.45], pegs=[0.3, 0.5, -0.3], body=body,
+                       seat=[0, -0.25, -0.45], grips=[0.3, 0.92, 0.45], pegs=[0.3, 0.5, -0.3], body=body,
                        tuning={"maxSpeed": 70, "maxWheelTorque": 1200, "maxLean": 25},
                        hand_type="Bike", jet_ski=True, half_width=1.0)
 

@@ -71,7 +71,8 @@ void Torvo_UIManager::LateUpdate() {
     else
         bikeController = nullptr;
 
-    if (scene && scene->hideUIWithoutPlayerVehicle) ShowOnlyWithVehicle();
+    // A scene without the package's manager keeps the manager's default: hidden without a vehicle.
+    if (!scene || scene->hideUIWithoutPlayerVehicle) ShowOnlyWithVehicle();
     if (carController) CarGauge(*carController);
     // After the car: the bike writes over the elements both share.
     if (bikeController) BikeGauge(*bikeController);

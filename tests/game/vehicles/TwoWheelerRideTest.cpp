@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/ai/vehicles/BikeControl.h"
+#include "game/combat/melee/UnitState.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/input/InputsHandler.h"
 #include "game/core/state/GameObjectsContainer.h"
@@ -224,8 +225,9 @@ TEST_F(TwoWheelerRideTest, GettingOffFastOrCrashedThrowsTheRiderOffExceptInWater
         EXPECT_FALSE(drive->gettingOnBike);
         EXPECT_EQ(player->transform()->parent(), nullptr);
         GameStateController::Instance()->isGoingIntoWater = false;
-        Seconds(4.5f);  // a thrown rider stands up after 3 s
+        Seconds(6.0f);  // a thrown rider stands up after 3 s and gets the controls back
         EXPECT_FALSE(hub->playerRagdollController->ragdollInProgress);
+        EXPECT_EQ(hub->unitState->currentState, UNITSTATE::IDLE) << "up and in control again";
         EXPECT_EQ(current->State(), CurrentPlayerStateEnum::TPCombatMode);
         Object::DestroyImmediate(bike);
     }
