@@ -31,6 +31,19 @@ def box_model(name, pos, size, color, emission=None):
             "components": [{"type": "MeshFilter", "mesh": "Cube"}, {"type": "MeshRenderer", "material": mat}]}
 
 
+def detachable(part, anchor, axis, limits=None, collider=None):
+    """Makes a body part one that hard hits knock loose: it then swings on a hinge through `anchor` (local,
+    in the part's own scaled space) about `axis` until it tears off (Torvo_DetachablePart)."""
+    joint = {"hingeAnchor": anchor, "hingeAxis": axis}
+    if limits:
+        joint.update({"useLimits": True, "minLimit": limits[0], "maxLimit": limits[1], "bounciness": 0.2})
+    part.setdefault("components", []).extend([
+        {"type": "BoxCollider", **(collider or {"size": [1, 1, 1]})},
+        {"type": "Torvo_DetachablePart", "doAddToDamageObjectList": True, "ParentBody": {"ref": 1},
+         "Mass": 12 if "Bumper" in part["name"] else 20, "Joints": [joint]}])
+    return part
+
+
 def wheel_model(ids, name, pos, radius, width):
     mid = ids.next()
     return mid, {"id": mid, "name": name, "position": pos, "children": [
@@ -61,7 +74,14 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
     def door(did, side):
         x = (-1 if side == "Left" else 1) * (bw / 2 + 0.02)
         return {"id": did, "name": side + "Door", "position": [x, door_y, hinge_z],
-                "components": [{"type": "Door"}],
+                "components": [{"type": "Door"},
+                               {"type": "BoxCollider", "center": [0, 0.12, -door_len / 2],
+                                "size": [0.05, bh + 0.25, door_len]},
+                               {"type": "Torvo_DetachablePart", "doAddToDamageObjectList": True,
+                                "ParentBody": {"ref": 1},
+                                "Joints": [{"hingeAnchor": [0, 0, 0], "hingeAxis": [0, 1, 0], "useLimits": True,
+                                            "minLimit": -75 if side == "Left" else 0,
+                                            "maxLimit": 0 if side == "Left" else 75, "bounciness": 0.2}]}],
                 "children": [box_model(side + "DoorPanel", [0, 0.12, -door_len / 2], [0.05, bh + 0.25, door_len], color),
                              box_model(side + "DoorWindow", [0, bh / 2 + 0.3, -door_len / 2],
                                        [0.04, ch * 0.7, door_len * 0.85], [0.15, 0.2, 0.28, 1])]}
@@ -164,8 +184,13 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
                   [0.15, 0.2, 0.28, 1]),
         box_model("SideWindowR", [cw / 2 + 0.005, 0.32 + bh + ch / 2, cabin_z], [0.02, ch * 0.75, cl * 0.85],
                   [0.15, 0.2, 0.28, 1]),
-        box_model("Bumper_Front", [0, 0.42, bl / 2 + 0.04], [bw * 0.98, 0.18, 0.1], [0.12, 0.12, 0.13, 1]),
-        box_model("Bumper_Rear", [0, 0.42, -bl / 2 - 0.04], [bw * 0.98, 0.18, 0.1], [0.12, 0.12, 0.13, 1]),
+        # Bumpers hang from one end once loose; the bonnet flaps up on its rear edge.
+        detachable(box_model("Bumper_Front", [0, 0.42, bl / 2 + 0.04], [bw * 0.98, 0.18, 0.1],
+                             [0.12, 0.12, 0.13, 1]), [-0.5, 0, 0], [0, 0, 1], (-60, 0)),
+        detachable(box_model("Bumper_Rear", [0, 0.42, -bl / 2 - 0.04], [bw * 0.98, 0.18, 0.1],
+                             [0.12, 0.12, 0.13, 1]), [0.5, 0, 0], [0, 0, 1], (0, 60)),
+        detachable(box_model("Bonnet", [0, 0.32 + bh + 0.015, bl / 2 - bl * 0.14], [bw * 0.92, 0.03, bl * 0.26],
+                             color), [0, 0, -0.5], [1, 0, 0], (-70, 0)),
     ]}
     lights = {"id": lights_id, "name": "Headlights", "children": [
         box_model("HeadlightL", [-bw / 2 + 0.25, body_y + 0.05, bl / 2 + 0.01], [0.3, 0.12, 0.03], [1, 1, 0.9, 1],

@@ -148,13 +148,15 @@ TEST_F(AddOnsTest, APartComesLooseWhenItsHitsAddUpOrOneHitIsStrongEnough) {
 
 TEST_F(AddOnsTest, TheDamageComponentSharesAHitWithThePartsNearItOnly) {
     GameObject* car = Spawn("Vehicles/ReferenceCar", {}, 0.0f, false);
-    Torvo_DetachablePart* front = Part(car, {0.0f, 0.6f, 2.1f});
-    Torvo_DetachablePart* rear = Part(car, {0.0f, 0.6f, -2.1f});
     auto* damage = car->GetComponent<Torvo_Damage>();
     ASSERT_NE(damage, nullptr);
+    const size_t own = damage->detachableParts.size();  // the car's bumpers and bonnet, listed on creation
+    EXPECT_EQ(own, 3u);
+    Torvo_DetachablePart* front = Part(car, {0.0f, 0.6f, 2.1f});
+    Torvo_DetachablePart* rear = Part(car, {0.0f, 0.6f, -2.1f});
     damage->RefreshParts();
     damage->RefreshParts();  // no part twice
-    EXPECT_EQ(damage->detachableParts.size(), 2u);
+    EXPECT_EQ(damage->detachableParts.size(), own + 2u);
     damage->OnImpact(500.0f, front->transform()->position());  // a tap: below the minimum
     EXPECT_FLOAT_EQ(front->LooseHealth, front->LooseForce);
     damage->OnImpact(20000.0f, front->transform()->position() + Vector3{0, 0, 0.2f});
