@@ -83,6 +83,24 @@ BikeControl* CurrentBikeControl(DriveVehicle& d) {
     return d.bikeComponents ? d.bikeComponents->GetComponentInParent<BikeControl>() : nullptr;
 }
 
+// The two-wheeler being boarded: its hub's object, else the object of its seat component.
+GameObject* TwoWheelerObject(DriveVehicle& d) {
+    if (VehicleScriptsContainer* hub = d.CurrentVehicleHub()) return hub->gameObject();
+    return d.bikeComponents ? d.bikeComponents->gameObject() : nullptr;
+}
+
+// The rider's hands and feet go to the two-wheeler's grips and pegs (when it has them); `ikActive` says
+// whether they hold them already.
+void GiveRiderGrips(PlayerCharacterScriptsContainer* pcsc, GameObject* vehicle, bool ikActive) {
+    CycleCharacterIKController* ik = RiderIK(pcsc);
+    auto* refs = vehicle ? vehicle->GetComponentInChildren<TwoWheelerHandReferences>(true) : nullptr;
+    if (!ik || !refs) return;
+    ik->twoWheelerHandReferences = refs;
+    ik->isIkActive = ikActive;
+    ik->SetControlsToTwoWheeler();
+    ik->UpdateTwoWheelerType();
+}
+
 void ThrowRiderOff(DriveVehicle& d, Rigidbody* vehicleBody);
 
 void BikeWalkUp(DriveVehicle& d) {
@@ -138,25 +156,14 @@ void BikeWalkUp(DriveVehicle& d) {
     d.NormalizeCurrentAnimationNormalizedTime();
     SetFloat(pcsc, "BikeStatus", 1.0f);
     SetBool(pcsc, "DriveBike", true);
-    VehicleScriptsContainer* hub = d.CurrentVehicleHub();
-    GameObject* vehicle =
-        hub ? hub->gameObject() : (d.bikeComponents ? d.bikeComponents->gameObject() : nullptr);
-    if (CycleCharacterIKController* ik = RiderIK(pcsc)) {
-        auto* refs = vehicle ? vehicle->GetComponentInChildren<TwoWheelerHandReferences>(true) : nullptr;
-        if (refs) {
-            // The hands take the grips only once the rider sits (end of the climb).
-            ik->twoWheelerHandReferences = refs;
-            ik->isIkActive = false;
-            ik->SetControlsToTwoWheeler();
-            ik->UpdateTwoWheelerType();
-        }
-    }
+    // The hands take the grips only once the rider sits (end of the climb).
+    GiveRiderGrips(pcsc, TwoWheelerObject(d), false);
     if (Animator* a = AnimatorOf(pcsc)) {
         const bool left = d.handleTrigger->vehicleHandleType == VehicleHandleType::Left;
         a->Play(left ? "Drive Bike Left" : "Drive Bike Right", d.layerIndexOnAnimator, 0.0f);
     }
     d.playerBikeStatus = PlayerBikeStatus::GettingOn;
-    if (hub) d.ShowBoardingAd(d.aIVehicleAdvanceController.get(), false);
+    if (d.CurrentVehicleHub()) d.ShowBoardingAd(d.aIVehicleAdvanceController.get(), false);
 }
 
 void BikeClimbOn(DriveVehicle& d) {
@@ -167,8 +174,8 @@ void BikeClimbOn(DriveVehicle& d) {
         SetFloat(pcsc, "BikeStatus", 2.0f);
         d.NormalizeCurrentAnimationNormalizedTime();
         VehicleScriptsContainer* hub = d.CurrentVehicleHub();
-        Transform* vehicle =
-            hub ? hub->transform() : (d.bikeComponents ? d.bikeComponents->transform() : nullptr);
+        GameObject* bike = TwoWheelerObject(d);
+        Transform* vehicle = bike ? bike->transform() : nullptr;
         if (CurrentPlayerStruct* rider = Rider(); rider && vehicle)
             rider->ChangeCurrentPlayer(vehicle, CurrentPlayerStateEnum::None, vehicle);
         if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
@@ -284,16 +291,8 @@ void DriveVehicle::GetinBike_PlayerInVehicle() {
     if (bike && bike->crash && aIVehicleAdvanceController) aIVehicleAdvanceController->LiftCrashedVehicle();
     SeatPlayer(sitPoint.get());
     VehicleScriptsContainer* hub = CurrentVehicleHub();
-    GameObject* vehicle = hub ? hub->gameObject() : (bikeComponents ? bikeComponents->gameObject() : nullptr);
-    if (CycleCharacterIKController* ik = RiderIK(pcsc)) {
-        if (auto* refs =
-                vehicle ? vehicle->GetComponentInChildren<TwoWheelerHandReferences>(true) : nullptr) {
-            ik->twoWheelerHandReferences = refs;
-            ik->isIkActive = true;
-            ik->SetControlsToTwoWheeler();
-            ik->UpdateTwoWheelerType();
-        }
-    }
+    GameObject* vehicle = TwoWheelerObject(*this);
+    GiveRiderGrips(pcsc, vehicle, true);
     playerBikeStatus = PlayerBikeStatus::Sit;
     SetFloat(pcsc, "BikeStatus", 2.0f);
     SetBool(pcsc, "DriveBike", true);
