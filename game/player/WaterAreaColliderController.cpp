@@ -18,9 +18,10 @@ namespace game {
 
 namespace {
 
+// A vehicle the player drives that does not belong in water (a jet ski does: it rides on it).
 bool DrivenByPlayer(GameObject* vehicle) {
     auto* controller = vehicle->GetComponent<AIVehicleAdvanceController>();
-    return controller && controller->vehicleStatus == VehicleStatus::Player;
+    return controller && controller->vehicleStatus == VehicleStatus::Player && !controller->isVehicleIsJetSki;
 }
 
 PlayerSwimmingController* Swimmer() {

@@ -205,7 +205,7 @@ TEST_F(WheelTest, WheelsInTheAirHangAtFullTravelAndSpinWithTheMotor) {
 
 namespace {
 
-TEST_F(WheelTest, AWheelThatRidesOnWaterStandsOnTheTopOfAWaterVolume) {
+TEST_F(WheelTest, AWheelThatRidesOnWaterStandsAndDrivesOnTheTopOfAWaterVolumeOnly) {
     // A pool 2 m deep over the ground: its top at y = 0.
     GameObject* pool = Make("Pool", {0, -1.0f, 0}, LayerMask::NameToLayer("Water"));
     BoxCollider* water = AddBox(pool, {40, 2, 40}, {});
@@ -224,9 +224,23 @@ TEST_F(WheelTest, AWheelThatRidesOnWaterStandsOnTheTopOfAWaterVolume) {
         } else {
             EXPECT_EQ(hit.collider->gameObject()->name, "Ground") << "an ordinary wheel sinks to the bed";
         }
+        if (rides) {
+            car.Drive(600.0f);
+            Seconds(2.0f);
+            EXPECT_GT(car.forwardSpeed(), 2.0f) << "it drives on the water";
+        }
         Object::DestroyImmediate(car.root);
         Object::DestroyImmediate(GameObject::Find("Ground"));
     }
+    // On dry land the same wheels stand but do not drive: a hull has no grip there.
+    Object::DestroyImmediate(pool);
+    Car beached = MakeCar(0.05f, {0, 0.4f, 0});
+    for (WheelCollider* w : beached.wheels) w->rideOnWater = true;
+    Seconds(1.0f);
+    beached.Drive(600.0f);
+    Seconds(2.0f);
+    EXPECT_TRUE(beached.wheels[0]->isGrounded());
+    EXPECT_LT(std::fabs(beached.forwardSpeed()), 0.2f);
 }
 
 }  // namespace
