@@ -62,7 +62,6 @@ def two_wheeler(name, comment, *, mass, collider, radius, wheelbase, seat, grips
         {"type": "Rigidbody", "mass": mass, "angularDrag": 0.5},
         {"type": "BoxCollider", "center": collider[0], "size": collider[1]},
         bike,
-        {"type": "BlobShadow", "radius": 0.9, "opacity": 0.6},
         {"type": "AIVehicleAdvanceController", "vehicleStatus": "EmptyOn", "isVehicleIsJetSki": jet_ski},
         {"type": "BikeComponents", "sitPoint": {"ref": seat_id}, "handleTrigger": {"ref": left_id},
          "driving": False},
@@ -76,6 +75,8 @@ def two_wheeler(name, comment, *, mass, collider, radius, wheelbase, seat, grips
          "twoWheelerHandReferences": {"ref": 1},
          "twoWheeler": {"bikeControl": {"ref": 1}, "bikeComponents": {"ref": 1}}}],
         "children": children}
+    if not jet_ski:  # a contact shadow on the road; on the water it would fall on the river bed
+        root["components"].insert(3, {"type": "BlobShadow", "radius": 0.9, "opacity": 0.6})
     return {"comment": comment + " Written by tools/artgen/two_wheelers.py.", "objects": [root]}
 
 
