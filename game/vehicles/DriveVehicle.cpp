@@ -134,19 +134,7 @@ void DriveVehicle::ForceToFoot() {
     }
     RestoreOnFootComponents();
     SetCarDoor(0);
-    if (carComponents) {
-        carComponents->driving = true;
-        carComponents->isCharacterOutFromPlayer = false;
-    }
-    if (aIVehicleAdvanceController) {
-        aIVehicleAdvanceController->vehicleStatus = VehicleStatus::EmptyOn;
-        if (aIVehicleAdvanceController->isThisVehicleIsActiveVehicle) {
-            if (bikeComponents)
-                aIVehicleAdvanceController->PlayerLeftTheBikeIdle();
-            else
-                aIVehicleAdvanceController->PlayerLeftTheVehicleIdle();
-        }
-    }
+    ReleaseVehicleToAI();
     UnparentPlayer();
     ComponentsStatus(true);
     if (PlayerState() != CurrentPlayerStateEnum::TPCombatMode &&
@@ -768,7 +756,28 @@ void DriveVehicle::RestoreOnFootComponents() {
     SetBehaviourEnabled(pcsc->playerCombat.get(), true);
 }
 
-void DriveVehicle::PlayerDeathInCar() { ForceToFoot(); }
+void DriveVehicle::ReleaseVehicleToAI() {
+    if (carComponents) {
+        carComponents->driving = true;
+        carComponents->isCharacterOutFromPlayer = false;
+    }
+    if (aIVehicleAdvanceController) {
+        aIVehicleAdvanceController->vehicleStatus = VehicleStatus::EmptyOn;
+        if (aIVehicleAdvanceController->isThisVehicleIsActiveVehicle) {
+            if (bikeComponents)
+                aIVehicleAdvanceController->PlayerLeftTheBikeIdle();
+            else
+                aIVehicleAdvanceController->PlayerLeftTheVehicleIdle();
+        }
+    }
+}
+
+void DriveVehicle::PlayerDeathInCar() {
+    // The player is out (dead, as a ragdoll): the vehicle goes back to its AI and the ride is over. The
+    // routine's steps keep their values while the player is dead.
+    ReleaseVehicleToAI();
+    PlayerRide::End();
+}
 
 static Registrar reg([] {
     using C = DriveVehicle;
