@@ -402,6 +402,21 @@ void DriveVehicle::BoardFromHandle(HandleTriggerType* handle, bool requireSlowVe
     ShowDriveButton(false);
 }
 
+HandleTriggerType* DriveVehicle::RememberCarHandle(GameObject* go) {
+    auto* handle = go->GetComponent<HandleTriggerType>();
+    if (!handle) {
+        LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
+        return nullptr;
+    }
+    handleTriggerTypeOnTrigger = handle;
+    VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
+    if (hub)
+        VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
+    else
+        VehiclePickerButtonCheckCondition();
+    return handle;
+}
+
 void DriveVehicle::OnTriggerStay(Collider* other) {
     if (!other) return;
     GameObject* go = other->gameObject();
@@ -413,18 +428,8 @@ void DriveVehicle::OnTriggerStay(Collider* other) {
     // A routine already runs: a new request must wait until the player is back on foot.
     const bool busy = gettingOnCar || gettingOnBike || gettingOnCopter || gettingOnHorse;
     if (go->CompareTag("HandleTrigger")) {
-        auto* handle = go->GetComponent<HandleTriggerType>();
-        if (!handle) {
-            LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
-            return;
-        }
-        handleTriggerTypeOnTrigger = handle;
-        VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
-        if (hub)
-            VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
-        else
-            VehiclePickerButtonCheckCondition();
-        if (busy || !DriveRequested()) return;
+        HandleTriggerType* handle = RememberCarHandle(go);
+        if (!handle || busy || !DriveRequested()) return;
         if (PlayerState() != CurrentPlayerStateEnum::TPCombatMode &&
             PlayerState() != CurrentPlayerStateEnum::TPShootingMode &&
             PlayerState() != CurrentPlayerStateEnum::Swimming)
@@ -474,17 +479,9 @@ void DriveVehicle::PlayerStartWithVehicle(GameObject* vehicleToStartWith) {
     InputsHandler::driving = true;
     GameObject* go = handleBase->gameObject();
     if (go->CompareTag("HandleTrigger")) {
-        auto* handle = go->GetComponent<HandleTriggerType>();
-        if (!handle) {
-            LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
-            return;
-        }
-        handleTriggerTypeOnTrigger = handle;
+        HandleTriggerType* handle = RememberCarHandle(go);
+        if (!handle) return;
         VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
-        if (hub)
-            VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
-        else
-            VehiclePickerButtonCheckCondition();
         if (!hub) return;
         carComponents.reset();
         bikeComponents.reset();

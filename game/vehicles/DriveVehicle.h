@@ -213,6 +213,10 @@ private:
     Ref<PlayerCharacterScriptsContainer> pcsc_;
     Vector3 CarSeatTarget() const;
     void CarSeated();
+    /// The handle component of a car or two-wheeler handle object, remembered as the one the player
+    /// stands at, with the drive button's rule applied; null (and "Handle Trigger Type Script Is
+    /// Missing") without one.
+    HandleTriggerType* RememberCarHandle(GameObject* go);
     /// Arms the car or two-wheeler routine from a handle (requireSlowVehicle: only below
     /// maximumSpeedToPickVehicle).
     void BoardFromHandle(HandleTriggerType* handle, bool requireSlowVehicle);
