@@ -67,8 +67,12 @@ void VehicleDriverSeat::Throw(GameObject* driverObject, const std::vector<Ref<Au
     if (!driverObject) return;
     bodies.clear();
     colliders.clear();
+    Transform* t = driverObject->transform();
     for (Rigidbody* body : driverObject->GetComponentsInChildren<Rigidbody>(true)) {
         body->SetIsKinematic(false);
+        // Flung backwards off the door and toppling, rather than left standing.
+        body->SetVelocity(t->forward() * -kThrowSpeed + Vector3::up() * kThrowLift);
+        body->SetAngularVelocity(t->right() * -kThrowSpin);
         bodies.emplace_back(body);
     }
     for (Collider* collider : driverObject->GetComponentsInChildren<Collider>(true)) {

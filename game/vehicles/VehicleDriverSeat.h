@@ -18,6 +18,9 @@ namespace game {
 
 class VehicleDriverSeat {
 public:
+    static constexpr float kThrowSpeed = 2.5f;  ///< m/s away from the car (against the driver's facing)
+    static constexpr float kThrowLift = 1.5f;   ///< m/s upward
+    static constexpr float kThrowSpin = 4.0f;   ///< rad/s of the topple
     /// The entry at `counter` of `list` (the counter then moves on, back to 0 after the last entry); null
     /// and the counter reset to 0 for an empty list or a counter outside it.
     static GameObject* NextFromList(const std::vector<Ref<GameObject>>& list, int& counter);

@@ -366,3 +366,31 @@ TEST_F(DriveVehicleTest, ACarDestroyedWithThePlayerInsideDropsTheDeadPlayerOutAn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriveVehicleTest, ALevelStartingInACarSeatsThePlayerAtOnceAndTheRoutineGoesOnFromSit) {
+    Spawn("Vehicles/CarSaloon");
+    drive->PlayerStartWithVehicle(car);
+    EXPECT_TRUE(drive->gettingOnCar);
+    EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Sit);
+    EXPECT_EQ(player->transform()->parent(), carComponents->sitPoint.get());
+    EXPECT_EQ(controller->vehicleStatus, game::VehicleStatus::Player);
+    EXPECT_TRUE(game::InputsHandler::driving);
+    Step(2);
+    EXPECT_TRUE(controller->isThisVehicleIsActiveVehicle);
+    EXPECT_TRUE(game::PlayerRide::Riding());
+}
+
+TEST_F(DriveVehicleTest, BoardingACarThatAsksForAnAdNeverPaysAnEarlierAdsRewardNorWaitsForTheAd) {
+    MakeWith<game::ShowAdsController>("Ads", [](auto&) {});
+    Spawn("Vehicles/CarSaloon");
+    controller->doWatchVideoAdToPick = true;
+    game::Data_Container::currentRewardedAdId = 401;  // a weapon pick-up's ad asked for earlier
+    RequestAt(Handle(VehicleHandleType::Left));
+    ASSERT_TRUE(RunUntil(PlayerCarStatus::OpenDoor));
+    EXPECT_NE(game::Data_Container::currentRewardedAdId, 401) << "the boarding ad would pay the weapon";
+    EXPECT_TRUE(RunUntil(PlayerCarStatus::Sit)) << "the ride goes on whether or not the ad completes";
+}
+
+}  // namespace
