@@ -75,10 +75,12 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
         x = (-1 if side == "Left" else 1) * (bw / 2 + 0.02)
         return {"id": did, "name": side + "Door", "position": [x, door_y, hinge_z],
                 "components": [{"type": "Door"},
-                               {"type": "BoxCollider", "center": [0, 0.12, -door_len / 2],
+                               # Only a door that has come loose collides: a swinging door stays clear of
+                               # whoever gets in or is thrown out.
+                               {"type": "BoxCollider", "enabled": False, "center": [0, 0.12, -door_len / 2],
                                 "size": [0.05, bh + 0.25, door_len]},
                                {"type": "Torvo_DetachablePart", "doAddToDamageObjectList": True,
-                                "ParentBody": {"ref": 1},
+                                "ParentBody": {"ref": 1}, "partCollider": {"ref": did},
                                 "Joints": [{"hingeAnchor": [0, 0, 0], "hingeAxis": [0, 1, 0], "useLimits": True,
                                             "minLimit": -75 if side == "Left" else 0,
                                             "maxLimit": 0 if side == "Left" else 75, "bounciness": 0.2}]}],

@@ -56,6 +56,8 @@ void Torvo_DetachablePart::SetAsLoose() {
     rb->angularDrag = AngularDrag;
     if (COM) rb->SetCenterOfMass(transform()->InverseTransformPoint(COM->position()));
     rb->SetIsKinematic(false);
+    // A part that only collides once it is a body of its own (a door that must not catch the driver).
+    if (partCollider) partCollider->SetEnabled(true);
     // A car door that hangs loose no longer opens and closes as a door. The door behaviour is the
     // game's, so it is known here by its registered name.
     for (Behaviour* b : GetComponents<Behaviour>())

@@ -41,7 +41,7 @@ public:
     bool SetNewLayerAfterDetach = false;
     LayerMask LayerAfterDetach;  ///< its lowest layer becomes the detached part's layer
 
-    Ref<Collider> partCollider;
+    Ref<Collider> partCollider;  ///< switched on when the part comes loose (it may start off)
     Ref<Transform> TR;          ///< the part's transform (set on creation)
     Ref<Rigidbody> RB;          ///< the part's own body, added when it comes loose
     Ref<Rigidbody> ParentBody;  ///< the car's body; without it a loose part falls free

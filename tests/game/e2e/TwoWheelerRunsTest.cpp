@@ -1,8 +1,8 @@
-// The program, headless, in the gameplay scene with scripted input: the player rides the motorbike parked
-// at the kerb beside the start more than 100 m and gets off (tests/fixtures/game/ride-bike.json); rides it
-// into a tree in the park, is thrown off as a ragdoll and stands up (crash-bike.json); and runs north to
-// the river, swims to the jet ski, climbs on from the water and rides it east (ride-jetski.json, the
-// report cut mid-ride).
+// The program, headless, in the gameplay scene with scripted input: the player crosses the street to the
+// motorbike parked at the far kerb, rides it north more than 100 m and gets off
+// (tests/fixtures/game/ride-bike.json); rides it onto the pavement into a crate, is thrown off as a ragdoll
+// and stands up (crash-bike.json); and runs north to the river, swims to the jet ski, climbs on from the
+// water and rides it east (ride-jetski.json, the report cut mid-ride).
 #include "tests/game/e2e/GameRun.h"
 
 using namespace game_testing;
@@ -14,7 +14,7 @@ std::string Fixture(const char* name) {
 }
 
 TEST_F(GameRun, RideBikeThePlayerRidesTheMotorbikeOver100MetresAndGetsOff) {
-    const Json r = Run("ridebike", 21, Fixture("ride-bike.json"), "--scene GamePlay");
+    const Json r = Run("ridebike", 23, Fixture("ride-bike.json"), "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     const Json& player = r["player"];
     EXPECT_TRUE(player["vehicle"].is_null()) << player.dump(1);
