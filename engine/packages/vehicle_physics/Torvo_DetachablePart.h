@@ -42,10 +42,10 @@ public:
     LayerMask LayerAfterDetach;  ///< its lowest layer becomes the detached part's layer
 
     Ref<Collider> partCollider;  ///< switched on when the part comes loose (it may start off)
-    Ref<Transform> TR;          ///< the part's transform (set on creation)
-    Ref<Rigidbody> RB;          ///< the part's own body, added when it comes loose
-    Ref<Rigidbody> ParentBody;  ///< the car's body; without it a loose part falls free
-    Ref<Transform> COM;         ///< the loose part's centre of mass; optional
+    Ref<Transform> TR;           ///< the part's transform (set on creation)
+    Ref<Rigidbody> RB;           ///< the part's own body, added when it comes loose
+    Ref<Rigidbody> ParentBody;   ///< the car's body; without it a loose part falls free
+    Ref<Transform> COM;          ///< the loose part's centre of mass; optional
 
     Vector3 OnStartJointPos;    ///< the hinge anchor in the parent's space when the hinge was made
     float LooseHealth = 10.0f;  ///< what is left of `LooseForce`
