@@ -131,7 +131,32 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
     filter.hitTriggers = false;
     filter.skipBody = &b;
     CastRay(*this, ToBt(top), ToBt(bottom), filter, false, rayScratch_);
-
+    bool canDrive = true;  // a wheel that rides on water drives only there: a hull has no grip on land
+    if (wc.rideOnWater) {
+        // The water's top counts as ground when it is nearer than the ground under it. The probe starts a
+        // little above the wheel so a hull pushed under the surface (a hard landing, a wheelie) still finds
+        // it: it then stands fully compressed and the spring lifts it out.
+        const int waterLayer = LayerMask::NameToLayer("Water");
+        static std::vector<RayHit> waterHits;
+        if (waterLayer >= 0) {
+            constexpr float kAbove = 1.0f;
+            QueryFilter water;
+            water.layerMask = 1u << waterLayer;
+            water.hitTriggers = true;
+            water.skipBody = &b;
+            CastRay(*this, ToBt(top + up * kAbove), ToBt(bottom), water, false, waterHits);
+            canDrive = false;
+            if (!waterHits.empty()) {
+                RayHit h = waterHits[0];
+                const float length = travelMax + radius;
+                h.fraction = std::max(0.0f, (h.fraction * (length + kAbove) - kAbove) / length);
+                if (rayScratch_.empty() || h.fraction < rayScratch_[0].fraction) {
+                    rayScratch_.assign(1, h);
+                    canDrive = true;
+                }
+            }
+        }
+    }
     if (rayScratch_.empty()) {
         // A free wheel: the motor spins it, brakes and damping slow it.
         const float inertia = 0.5f * std::max(0.1f, wc.mass) * radius * radius;
@@ -193,7 +218,7 @@ bool PhysicsModule::ProbeWheel(ColliderImpl& c, float dt, WheelContact& k) {
     const WheelFrictionCurve& sf = wc.sidewaysFriction;
     k.gripX = k.load * Grip(ff);
     k.gripY = k.load * Grip(sf);
-    const float drive = wc.motorTorque / radius;
+    const float drive = canDrive ? wc.motorTorque / radius : 0.0f;
     const float brake = std::max(0.0f, wc.brakeTorque) / radius;
     k.drive = drive;
     k.resistLimit = std::min(brake + WheelCollider::kRollingResistance * k.load, k.gripX);

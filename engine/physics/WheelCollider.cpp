@@ -29,6 +29,7 @@ const Registrar registration([] {
         .Field("motorTorque", &WheelCollider::motorTorque)
         .Field("brakeTorque", &WheelCollider::brakeTorque)
         .Field("steerAngle", &WheelCollider::steerAngle)
+        .Field("rideOnWater", &WheelCollider::rideOnWater)
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             auto* w = static_cast<const WheelCollider*>(o);
             if (w->radius <= 0.0f) problems.push_back("WheelCollider \"radius\" must be above 0");

@@ -57,6 +57,9 @@ public:
     float motorTorque = 0.0f;                                            ///< N·m, positive drives forward
     float brakeTorque = 0.0f;                                            ///< N·m, at least 0
     float steerAngle = 0.0f;  ///< degrees about the wheel's up, positive turns right
+    /// The wheel also stands on the top of water volumes (triggers on the "Water" layer), as the hull of
+    /// a jet ski does; off by default.
+    bool rideOnWater = false;
 
     /// Wheel spin, revolutions per minute.
     float rpm() const;

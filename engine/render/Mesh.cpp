@@ -42,6 +42,10 @@ void Mesh::SetColors(std::vector<Color> c) {
     colors = std::move(c);
     ++version_;
 }
+void Mesh::SetTangents(std::vector<Vector4> t) {
+    tangents = std::move(t);
+    ++version_;
+}
 void Mesh::SetTriangles(std::vector<int> t) {
     triangles = std::move(t);
     ++version_;
@@ -51,6 +55,7 @@ void Mesh::Clear() {
     normals.clear();
     uv.clear();
     colors.clear();
+    tangents.clear();
     triangles.clear();
     MarkModified();
 }
@@ -96,6 +101,8 @@ std::string Mesh::Validate() const {
     if (!uv.empty() && uv.size() != n) return "\"uv\" needs one entry per vertex (" + std::to_string(n) + ")";
     if (!colors.empty() && colors.size() != n)
         return "\"colors\" needs one entry per vertex (" + std::to_string(n) + ")";
+    if (!tangents.empty() && tangents.size() != n)
+        return "\"tangents\" needs one entry per vertex (" + std::to_string(n) + ")";
     return {};
 }
 
@@ -107,6 +114,7 @@ void Mesh::OnLoaded() {
         normals.clear();
         uv.clear();
         colors.clear();
+        tangents.clear();
         triangles.clear();
     }
     if (normals.size() != vertices.size()) RecalculateNormals();

@@ -20,6 +20,7 @@ public:
     std::vector<Vector3> normals;   ///< per vertex; computed from the triangles when missing
     std::vector<Vector2> uv;        ///< per vertex, or empty
     std::vector<Color> colors;      ///< per vertex, or empty (white)
+    std::vector<Vector4> tangents;  ///< per vertex (xyz direction, w sign), or empty; kept for materials
     std::vector<int> triangles;     ///< three vertex indices per triangle
 
     /// After editing the arrays in place: recomputes bounds and has the renderer upload them again.
@@ -28,6 +29,7 @@ public:
     void SetNormals(std::vector<Vector3> n);
     void SetUVs(std::vector<Vector2> t);
     void SetColors(std::vector<Color> c);
+    void SetTangents(std::vector<Vector4> t);
     void SetTriangles(std::vector<int> t);
     void Clear();
     void RecalculateNormals();

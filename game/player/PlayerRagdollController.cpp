@@ -146,12 +146,14 @@ void PlayerRagdollController::DisableRagdoll() {
             hub->playerAdvanceController->DisableFlyingMode();
             hub->playerAdvanceController->DisableShootingMode();
         }
+        // The animator runs again before the wake-up is asked of it: a disabled animator does not keep
+        // the trigger, and the player would lie in the ragdoll state for good.
+        if (hub->animator) hub->animator->SetEnabled(true);
         if (pelvis && hub->unitAnimator) {
             const bool faceDown = Vector3::Dot(pelvis->transform()->forward(), Vector3::down()) >= 0.0f;
             hub->unitAnimator->SetAnimatorFloat("WakeFromRagdollIndex", faceDown ? 1.0f : 0.0f);
             hub->unitAnimator->SetAnimatorTrigger("WakeFromRagdoll");
         }
-        if (hub->animator) hub->animator->SetEnabled(true);
     }
     ragdollInProgress = false;
     if (auto* hud = UIController::Instance()) hud->TurnControlsPanelOnOff();

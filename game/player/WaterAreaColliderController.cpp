@@ -8,6 +8,7 @@
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/input/InputsHandler.h"
+#include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
@@ -17,9 +18,10 @@ namespace game {
 
 namespace {
 
+// A vehicle the player drives that does not belong in water (a jet ski does: it rides on it).
 bool DrivenByPlayer(GameObject* vehicle) {
     auto* controller = vehicle->GetComponent<AIVehicleAdvanceController>();
-    return controller && controller->vehicleStatus == VehicleStatus::Player;
+    return controller && controller->vehicleStatus == VehicleStatus::Player && !controller->isVehicleIsJetSki;
 }
 
 PlayerSwimmingController* Swimmer() {
@@ -85,9 +87,15 @@ void WaterAreaColliderController::OnTriggerExit(Collider* other) {
         WaterAreaColliderController* still = Holds(body) ? this : nullptr;
         for (WaterAreaColliderController* area : FindObjectsOfType<WaterAreaColliderController>())
             if (!still && area != this && area->isActiveAndEnabled() && area->Holds(body)) still = area;
+        auto* objects = GameObjectsContainer::Instance();
+        const bool boarding = objects && objects->CurrentPlayer()->State() == CurrentPlayerStateEnum::Driving;
         if (still) {
             if (PlayerSwimmingController* swimmer = Swimmer())
                 swimmer->waterCollider = still->GetComponent<Collider>();
+        } else if (boarding) {
+            // Climbing onto a jet ski switches the body's collider off: the player leaves the water on
+            // the vehicle, not onto the ground.
+            SetGoingIntoWater(false);
         } else {
             RequestSwimmingMode(false);
         }

@@ -46,6 +46,7 @@ static Registrar reg([] {
         .Field("counterSteering", &S::BehaviorType::counterSteering);
     Class<S, ScriptableObject>("Torvo_Settings")
         .Field("mobileController", &S::mobileController)
+        .Field("mobileControls", &S::mobileControls)
         .Field("overrideBehavior", &S::overrideBehavior)
         .Field("behaviorSelectedIndex", &S::behaviorSelectedIndex)
         .Field("behaviorTypes", &S::behaviorTypes);

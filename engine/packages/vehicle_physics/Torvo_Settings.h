@@ -23,6 +23,7 @@ public:
     };
 
     MobileController mobileController = MobileController::TouchScreen;  ///< default TouchScreen
+    bool mobileControls = true;     ///< the touch driving controls are in use (shown with a player car)
     bool overrideBehavior = false;  ///< true: every car uses `behaviorSelectedIndex`; false: each its own
     int behaviorSelectedIndex = 0;  ///< index into `behaviorTypes`: 0 normal, 1 drift
     /// The behaviours; by default normal (0) and drift (1, rear grip 0.55, some counter-steering).

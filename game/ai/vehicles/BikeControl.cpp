@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/packages/vehicle_physics/Torvo_WheelCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -30,6 +31,16 @@ void BikeControl::Awake() {
 void BikeControl::Crashed() {
     crash = true;
     accel = 0.0f;
+}
+
+void BikeControl::OnCollisionEnter(const engine::Collision& collision) {
+    if (crash || collision.contacts.empty()) return;
+    // Only what the bike runs into counts, not the ground it rolls on: the closing speed along the
+    // contact normal of a hit that is mostly sideways to the ground.
+    const Vector3 n = collision.contacts.front().normal;
+    if (std::fabs(n.y) > 0.7f) return;
+    const float closing = std::fabs(Vector3::Dot(collision.relativeVelocity, n)) * 3.6f;
+    if (closing > crashImpactSpeed) Crashed();
 }
 
 void BikeControl::RecoverFromCrash() {
@@ -157,6 +168,7 @@ static Registrar reg([] {
         .Field("maxSteerAngle", &B::maxSteerAngle)
         .Field("maxLean", &B::maxLean)
         .Field("maxWheelie", &B::maxWheelie)
+        .Field("crashImpactSpeed", &B::crashImpactSpeed)
         .Field("gearSpeeds", &B::gearSpeeds)
         .Method("Crashed", &B::Crashed)
         .Method("RecoverFromCrash", &B::RecoverFromCrash);

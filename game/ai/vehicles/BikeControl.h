@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+struct Collision;
 class Rigidbody;
 class WheelCollider;
 }  // namespace engine
@@ -50,6 +51,7 @@ public:
     float maxLean = 45.0f;                 ///< degrees; default 45
     float balanceStiffness = 6.0f;         ///< 1/s²: how hard the body is pulled to its lean; default 6
     float maxWheelie = 40.0f;              ///< degrees; default 40
+    float crashImpactSpeed = 35.0f;        ///< km/h: a head-on hit closing faster than this crashes it
     std::vector<float> gearSpeeds{0.0f,  25.0f,  50.0f,
                                   80.0f, 110.0f, 140.0f};  ///< km/h where each gear starts
 
@@ -64,6 +66,7 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
     void Balance(float dt);

@@ -2,6 +2,7 @@
 // torque and drag set, brakes to a stop, and drives the circle its steer angle implies.
 #include <cmath>
 
+#include "engine/core/LayerMask.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -198,6 +199,48 @@ TEST_F(WheelTest, WheelsInTheAirHangAtFullTravelAndSpinWithTheMotor) {
         EXPECT_NEAR(pos.y, w->transform()->position().y - 0.3f, 1e-3f);
     }
     EXPECT_LT(car.body->velocity().magnitude(), 1e-3f);  // nothing to push against
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, AWheelThatRidesOnWaterStandsAndDrivesOnTheTopOfAWaterVolumeOnly) {
+    // A pool 2 m deep over the ground: its top at y = 0.
+    GameObject* pool = Make("Pool", {0, -1.0f, 0}, LayerMask::NameToLayer("Water"));
+    BoxCollider* water = AddBox(pool, {40, 2, 40}, {});
+    water->SetIsTrigger(true);
+    for (bool rides : {true, false}) {
+        Car car = MakeCar(0.05f, {0, 0.4f, 0});
+        GameObject::Find("Ground")->transform()->SetPosition({0, -2.5f, 0});  // the pool's bed
+        for (WheelCollider* w : car.wheels) w->rideOnWater = rides;
+        Seconds(3.0f);
+        WheelHit hit;
+        ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit)) << rides;
+        if (rides) {
+            EXPECT_EQ(hit.collider, water);
+            EXPECT_NEAR(hit.point.y, 0.0f, 0.01f);
+            EXPECT_NEAR(car.root->transform()->position().y, kRadius + 0.15f - 0.35f, 0.02f);
+        } else {
+            EXPECT_EQ(hit.collider->gameObject()->name, "Ground") << "an ordinary wheel sinks to the bed";
+        }
+        if (rides) {
+            car.Drive(600.0f);
+            Seconds(2.0f);
+            EXPECT_GT(car.forwardSpeed(), 2.0f) << "it drives on the water";
+        }
+        Object::DestroyImmediate(car.root);
+        Object::DestroyImmediate(GameObject::Find("Ground"));
+    }
+    // On dry land the same wheels stand but do not drive: a hull has no grip there.
+    Object::DestroyImmediate(pool);
+    Car beached = MakeCar(0.05f, {0, 0.4f, 0});
+    for (WheelCollider* w : beached.wheels) w->rideOnWater = true;
+    Seconds(1.0f);
+    beached.Drive(600.0f);
+    Seconds(2.0f);
+    EXPECT_TRUE(beached.wheels[0]->isGrounded());
+    EXPECT_LT(std::fabs(beached.forwardSpeed()), 0.2f);
 }
 
 }  // namespace
