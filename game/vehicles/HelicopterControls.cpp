@@ -97,9 +97,13 @@ void HelicopterControls::FixedUpdate() {
     if (isSprinting) inputDirection.y = 1.0f;
     if (isGrounded) inputDirection = Vector2(0.0f, 0.0f);
 
-    const Vector3 forward =
-        transform()->forward().magnitude() > 1e-5f ? transform()->forward().normalized() : Vector3::zero();
-    m_Move = forward * inputDirection.y + transform()->right() * inputDirection.x;
+    // The stick moves it over the ground: along its heading, not along its tilted nose (a nose pitched
+    // down 20 degrees would otherwise sink it under full forward stick instead of climbing).
+    const Vector3 flatForward = Vector3::Scale(transform()->forward(), Vector3(1.0f, 0.0f, 1.0f));
+    const Vector3 flatRight = Vector3::Scale(transform()->right(), Vector3(1.0f, 0.0f, 1.0f));
+    const Vector3 forward = flatForward.magnitude() > 1e-5f ? flatForward.normalized() : Vector3::zero();
+    const Vector3 right = flatRight.magnitude() > 1e-5f ? flatRight.normalized() : Vector3::zero();
+    m_Move = forward * inputDirection.y + right * inputDirection.x;
     if (upDown == 0.0f && inputDirection.y > 0.0f) upDown = inputDirection.y * kForwardClimb;
     Move(m_Move, upDown);
 }
