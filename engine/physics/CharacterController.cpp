@@ -20,9 +20,11 @@ constexpr float kMinMove = 1e-5f;
 
 float CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, Vector3& normal) const {
     // The capsule is swept as its two end spheres and its middle; each cast sees every hit, so the
-    // controller's own colliders are skipped rather than stopping it.
-    const float r = std::max(0.01f, radius);
-    const float half = std::max(0.0f, height * 0.5f - r);
+    // controller's own colliders are skipped rather than stopping it. The spheres are cast a skin
+    // thinner than the capsule: a capsule touching the ground leaves them clear of it, so the next cast
+    // still sees the ground instead of starting inside it.
+    const float r = std::max(0.01f, radius - skinWidth);
+    const float half = std::max(0.0f, height * 0.5f - radius);
     float best = distance;
     for (float offset : {-half, 0.0f, half}) {
         const Ray ray(from + Vector3(0.0f, offset, 0.0f), dir);
