@@ -232,7 +232,7 @@ def tank():
             {"id": 52, "name": "BarrelOut", "position": [0, 0, 3.4]}]},
     ]}
     root = {"id": 1, "name": "Tank", "tag": "Vehicle", "layer": "Torvo_Vehicle", "components": [
-        {"type": "Rigidbody", "mass": 20000, "angularDrag": 1, "centerOfMass": [0, 0.6, 0]},
+        {"type": "Rigidbody", "mass": 20000, "angularDrag": 1},
         {"type": "BoxCollider", "center": [0, 1.2, 0], "size": [2.6, 1.1, 5.8]},
         {"type": "VehicleControl", "wheels": wheel_refs,
          "carSetting": {"LimitForwardSpeed": 45, "LimitBackwardSpeed": 20, "motorTorque": 30000,
