@@ -21,6 +21,7 @@ void HorseController::Update() {
         return;
     const float dt = Time::deltaTime();
     const Vector3 before = transform()->position();
+    Vector3 ride;
     if (vehicleStatus == VehicleStatus::Player) {
         _run = Input::GetButton("Sprint");
         _speed = Input::GetAxis("Vertical");
@@ -33,18 +34,17 @@ void HorseController::Update() {
             _walkSpeed = walkSpeed;
             rotationSpeed = defaultRotationSpeed;
         }
-        if (_charCtrl) {
-            if (_run || _speed > 0.0f)
-                _charCtrl->Move(transform()->forward() * _walkSpeed * dt);
-            else if (_speed < 0.0f)
-                _charCtrl->Move(transform()->forward() * -_walkSpeed * 0.5f * dt);
-        }
+        if (_run || _speed > 0.0f)
+            ride = transform()->forward() * _walkSpeed * dt;
+        else if (_speed < 0.0f)
+            ride = transform()->forward() * -_walkSpeed * 0.5f * dt;
         if (_strafe != 0.0f) transform()->Rotate(Vector3::up(), _strafe * rotationSpeed * dt);
     } else {
         _speed = 0.0f;
         _strafe = 0.0f;
     }
-    if (_charCtrl) _charCtrl->Move(moveDirection * speed * dt);
+    // The gait and the drift in one move, so the controller's velocity is the horse's.
+    if (_charCtrl) _charCtrl->Move(ride + moveDirection * speed * dt);
     // Standing on the ground stops the fall: otherwise the downward push would grow for the whole ride
     // and throw the horse off every kerb at the speed of a long fall.
     if (_charCtrl && _charCtrl->isGrounded())
