@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collision.h"
 #include "game/ai/vehicles/BikeControl.h"
+#include "game/combat/guns/explosionForce.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/HelicopterGun.h"
 #include "game/vehicles/PlayerRide.h"
@@ -243,6 +244,36 @@ TEST_F(HelicopterTest, TheNoseGunFiresOnlyWhileActiveAndReloadsAnEmptyClip) {
     EXPECT_TRUE(gun->isReloading);
     Seconds(1.2f);
     EXPECT_GT(gun->shots, 3) << "reloaded and firing again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelicopterTest, ABulletTakesItsWholeDamageFromTheHelicopter) {
+    Player();
+    TakeOff(0.6f);
+    auto* firer = (new GameObject("Firer"))->AddComponent<RaycastFireController>();
+    firer->transform()->SetPosition(copter->transform()->position() + Vector3(0.0f, 1.0f, -20.0f));
+    firer->inaccuracy = 0.0f;
+    firer->damage = 30.0f;
+    Step();
+    firer->firebullet();
+    EXPECT_EQ(copter->healthSystem->CurrentHp, 70);
+}
+
+TEST_F(HelicopterTest, AGrenadesBlastTakesItsWholeDamageFromTheHelicopter) {
+    Player();
+    copter->healthSystem->MaxHp = copter->healthSystem->CurrentHp = 1000;
+    copter->rb->SetIsKinematic(false);
+    Step();
+    auto* blast = new GameObject("Blast");
+    blast->SetActive(false);
+    blast->transform()->SetPosition({2.0f, 1.0f, 0.0f});
+    blast->AddComponent<explosionForce>()->damageObject.SetDamage(150);
+    blast->SetActive(true);
+    Step(2);
+    EXPECT_EQ(copter->healthSystem->CurrentHp, 850) << "not halved like a bump";
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ protected:
         return t;
     }
     std::string StatePlayed() {
-        const AnimatorStateInfo info = hub->animator->GetCurrentAnimatorStateInfo(drive->layerIndexOnAnimator);
+        const AnimatorStateInfo info =
+            hub->animator->GetCurrentAnimatorStateInfo(drive->layerIndexOnAnimator);
         for (const char* s : {"Mount Horse From Left", "Mount Horse From Right", "Mount Horse From Back",
                               "Drive Bike Left", "Drive Bike Right"})
             if (info.IsName(s)) return s;
@@ -99,8 +100,9 @@ TEST_F(RideBoardingTest, TheHorseIsMountedFromEachSideWithItsOwnAnimationAndLeft
         int entrance;
         const char* state;
     };
-    for (const Case c : {Case{"HandleRight", 1, "Mount Horse From Right"}, Case{"HandleBack", 2, "Mount Horse From Back"},
-                         Case{"HandleLeft", 0, "Mount Horse From Left"}}) {
+    for (const Case c :
+         {Case{"HandleRight", 1, "Mount Horse From Right"}, Case{"HandleBack", 2, "Mount Horse From Back"},
+          Case{"HandleLeft", 0, "Mount Horse From Left"}}) {
         SCOPED_TRACE(c.handle);
         PressAt(Handle(c.handle));
         ASSERT_TRUE(Within(3.0f, [&] { return drive->playerHorseStatus == PlayerHorseStatus::GettingOn; }))
@@ -113,7 +115,8 @@ TEST_F(RideBoardingTest, TheHorseIsMountedFromEachSideWithItsOwnAnimationAndLeft
         Step(12);  // a fifth of a second in the saddle: past 0.1 of the seated animation
         EXPECT_EQ(horse->vehicleStatus, VehicleStatus::Player);
         Press();
-        EXPECT_EQ(drive->playerHorseStatus, PlayerHorseStatus::GettingOff) << "the horse lets its rider off at once";
+        EXPECT_EQ(drive->playerHorseStatus, PlayerHorseStatus::GettingOff)
+            << "the horse lets its rider off at once";
         EXPECT_EQ(horse->vehicleStatus, VehicleStatus::EmptyOn);
         ASSERT_TRUE(Within(3.0f, [&] { return !drive->gettingOnHorse; }));
         EXPECT_EQ(hub->transform()->parent(), nullptr);
@@ -121,7 +124,8 @@ TEST_F(RideBoardingTest, TheHorseIsMountedFromEachSideWithItsOwnAnimationAndLeft
         Seconds(0.5f);
     }
     EXPECT_EQ(PlayerRide::Count(), 3);
-    EXPECT_EQ(GameObjectsContainer::Instance()->CurrentPlayer()->State(), CurrentPlayerStateEnum::TPCombatMode);
+    EXPECT_EQ(GameObjectsContainer::Instance()->CurrentPlayer()->State(),
+              CurrentPlayerStateEnum::TPCombatMode);
 }
 
 TEST_F(RideBoardingTest, TheGunIsLiveOnlyWithThePilotSeatedAndGravityComesBackTenSecondsAfterLeaving) {
@@ -179,7 +183,8 @@ TEST_F(RideBoardingTest, TheShippedTemplatesAreWiredAsTheRoutinesNeedThem) {
         sides.push_back(h->vehicleHandleType);
     }
     EXPECT_EQ(sides.size(), 3u);
-    for (const VehicleHandleType s : {VehicleHandleType::Left, VehicleHandleType::Right, VehicleHandleType::Back})
+    for (const VehicleHandleType s :
+         {VehicleHandleType::Left, VehicleHandleType::Right, VehicleHandleType::Back})
         EXPECT_NE(std::find(sides.begin(), sides.end(), s), sides.end());
 
     // Tank: its turret reads its hub, its tracks its controller.
