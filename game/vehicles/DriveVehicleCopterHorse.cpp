@@ -1,6 +1,8 @@
 // DriveVehicle's helicopter and horse routines, and the handles that find those vehicles. Both routines
 // run the same four steps (Idle, GettingOn, Sit, GettingOff) on animator layer layerIndexOnAnimator; the
 // helicopter reuses the two-wheeler's boarding animations, the horse has its own from three sides.
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "game/core/camera/CM_CameraController.h"
 #include "game/core/flow/GameController.h"
@@ -37,11 +39,16 @@ struct RideKind {
     CameraState camera;
     float exitFrom;  ///< progress of the seated animation from which the exit request is taken
     const char* rideName;
+    bool resetBoolAtEnd;  ///< the riding bool also goes off at the end of the climb down
 };
-constexpr RideKind kCopter{CurrentPlayerStateEnum::CopterFlying, "DriveBike", CameraState::HelicopterCamera,
-                           1.0f, "helicopter"};
-constexpr RideKind kHorse{CurrentPlayerStateEnum::HorseRidding, "RideOnHorse", CameraState::HorseRidding,
-                          0.1f, "horse"};
+constexpr RideKind kCopter{CurrentPlayerStateEnum::CopterFlying,
+                           "DriveBike",
+                           CameraState::HelicopterCamera,
+                           1.0f,
+                           "helicopter",
+                           true};
+constexpr RideKind kHorse{
+    CurrentPlayerStateEnum::HorseRidding, "RideOnHorse", CameraState::HorseRidding, 0.1f, "horse", false};
 
 }  // namespace
 
@@ -95,6 +102,113 @@ void DriveVehicle::ArmHorseHandle(HandleTriggerTypeHorse* handle, bool requested
     ShowDriveButton(false);
 }
 
+namespace {
+
+/// One ride's part in the shared four steps: what it is, and what it adds at each step.
+struct Ride {
+    const RideKind& kind;
+    Transform* vehicle;
+    Transform* seat;
+    Transform* handle;
+    Transform* lookAt;
+    VehicleStatus& vehicleStatus;
+    std::function<void(Animator*)> playBoarding;  ///< the boarding animation (and its parameters)
+    std::function<void()> seated;                 ///< once, when seated
+    std::function<void(bool)> gun;                ///< the helicopter's gun: on while seated, off at the exit
+    std::function<void()> off;                    ///< once, back on foot
+    std::function<void()> leaving;                ///< each frame of the climb down before its end
+};
+
+/// Idle, GettingOn, Sit, GettingOff: one frame of the helicopter's or the horse's routine.
+template <class Status>
+void RideStep(DriveVehicle& d, Ride& r, Status& status, bool& gettingOn, Animator* animator) {
+    Transform* self = d.transform();
+    switch (status) {
+        case Status::Idle: {
+            if (self->parent() != r.seat) {
+                auto* current = Current();
+                if (current && current->State() == CurrentPlayerStateEnum::TPShootingMode) {
+                    if (auto* gc = GameController::Instance()) gc->DisableShootingMode();
+                    d.SetAnimatorLayer(CurrentPlayerStateEnum::TPCombatMode, true);
+                } else {
+                    d.SetAnimatorLayer(r.kind.mode, false);
+                }
+                if (current) current->SetState(r.kind.mode);
+                d.LevelCheck(r.vehicle);
+                d.SeatPlayer(r.seat);
+            }
+            const bool there = d.MoveTowardsTarget(r.handle->position(), DriveVehicle::kSeatMoveSpeed);
+            const bool turned = d.TurnTowardsTarget(r.handle->rotation(), DriveVehicle::kTurnSpeed);
+            if (!there || !turned) return;
+            d.NormalizeCurrentAnimationNormalizedTime();
+            if (animator) {
+                animator->SetFloat("BikeStatus", 1.0f);
+                animator->SetBool(r.kind.ridingBool, true);
+                r.playBoarding(animator);
+            }
+            status = Status::GettingOn;
+            return;
+        }
+        case Status::GettingOn: {
+            const float progress = d.StepProgress();
+            if (progress >= 1.0f) {
+                if (animator) animator->SetFloat("BikeStatus", 2.0f);
+                d.NormalizeCurrentAnimationNormalizedTime();
+                if (auto* current = Current())
+                    current->ChangeCurrentPlayer(r.vehicle, CurrentPlayerStateEnum::None, r.lookAt);
+                if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
+                d.onVehicleGetInCallBackEvent.Invoke();
+                if (auto* camera = CM_CameraController::Instance())
+                    camera->SetCurrentCameraState(r.kind.camera);
+                if (r.seated) r.seated();
+                PlayerRide::Begin(r.vehicle->gameObject(), r.kind.rideName);
+                status = Status::Sit;
+            } else if (progress > 0.4f) {
+                d.MoveTowardsTarget(r.seat->position(), DriveVehicle::kSeatMoveSpeed);
+                d.TurnTowardsTarget(r.seat->rotation(), DriveVehicle::kTurnSpeed);
+            }
+            return;
+        }
+        case Status::Sit: {
+            r.vehicleStatus = VehicleStatus::Player;
+            if (r.gun) r.gun(true);
+            self->SetLocalPosition(Vector3::zero());
+            self->SetLocalRotation(Quaternion::identity());
+            if (d.StepProgress() >= r.kind.exitFrom && d.ExitRequested()) {
+                if (animator) animator->SetFloat("BikeStatus", 3.0f);
+                d.NormalizeCurrentAnimationNormalizedTime();
+                r.vehicleStatus = VehicleStatus::EmptyOn;
+                if (r.gun) r.gun(false);
+                status = Status::GettingOff;
+            }
+            return;
+        }
+        case Status::GettingOff: {
+            const float progress = d.StepProgress();
+            if (progress > 0.8f) {
+                gettingOn = false;
+                d.UnparentPlayer();
+                d.onVehicleGetOutCallBackEvent.Invoke();
+                d.ComponentsStatus(true);
+                status = Status::Idle;
+                if (r.off) r.off();
+                d.ReturnToFoot();
+                PlayerRide::End();
+                // The helicopter's riding flag goes off with the last step too; the horse's only before.
+                if (animator && r.kind.resetBoolAtEnd) animator->SetBool(r.kind.ridingBool, false);
+            } else if (progress > 0.4f) {
+                d.MoveTowardsTarget(r.handle->position(), DriveVehicle::kSeatMoveSpeed);
+                d.TurnTowardsTarget(r.handle->rotation(), DriveVehicle::kTurnSpeed);
+                if (animator) animator->SetBool(r.kind.ridingBool, false);
+                if (r.leaving) r.leaving();
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void DriveVehicle::GetInCopter() {
     auto* pcsc = PCSCInstance();
     if (!pcsc) return;
@@ -104,94 +218,24 @@ void DriveVehicle::GetInCopter() {
         AbortRide("the helicopter, its handle or its seat is gone");
         return;
     }
-    Animator* animator = pcsc->animator.get();
-    Transform* seat = copter->sitPoint.get();
-    Transform* self = transform();
-    switch (playerCopterStatus) {
-        case PlayerCopterStatus::Idle: {
-            if (self->parent() != seat) {
-                auto* current = Current();
-                if (current && current->State() == CurrentPlayerStateEnum::TPShootingMode) {
-                    if (auto* gc = GameController::Instance()) gc->DisableShootingMode();
-                    SetAnimatorLayer(CurrentPlayerStateEnum::TPCombatMode, true);
-                } else {
-                    SetAnimatorLayer(kCopter.mode, false);
-                }
-                if (current) current->SetState(kCopter.mode);
-                LevelCheck(copter->transform());
-                SeatPlayer(seat);
-            }
-            const bool there = MoveTowardsTarget(handle->position(), kSeatMoveSpeed);
-            const bool turned = TurnTowardsTarget(handle->rotation(), kTurnSpeed);
-            if (!there || !turned) return;
-            NormalizeCurrentAnimationNormalizedTime();
-            if (animator) {
-                animator->SetFloat("BikeStatus", 1.0f);
-                animator->SetBool(kCopter.ridingBool, true);
-                animator->Play(vehicleHandlerInTrigger == VehicleHandleType::Left ? "Drive Bike Left"
-                                                                                  : "Drive Bike Right",
-                               layerIndexOnAnimator, 0.0f);
-            }
-            playerCopterStatus = PlayerCopterStatus::GettingOn;
-            return;
-        }
-        case PlayerCopterStatus::GettingOn: {
-            const float progress = StepProgress();
-            if (progress >= 1.0f) {
-                if (animator) animator->SetFloat("BikeStatus", 2.0f);
-                NormalizeCurrentAnimationNormalizedTime();
-                if (auto* current = Current())
-                    current->ChangeCurrentPlayer(copter->transform(), CurrentPlayerStateEnum::None,
-                                                 copter->cameraLookAtTarget.get());
-                if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
-                onVehicleGetInCallBackEvent.Invoke();
-                if (auto* camera = CM_CameraController::Instance())
-                    camera->SetCurrentCameraState(kCopter.camera);
-                PlayerRide::Begin(copter->gameObject(), kCopter.rideName);
-                playerCopterStatus = PlayerCopterStatus::Sit;
-            } else if (progress > 0.4f) {
-                MoveTowardsTarget(seat->position(), kSeatMoveSpeed);
-                TurnTowardsTarget(seat->rotation(), kTurnSpeed);
-            }
-            return;
-        }
-        case PlayerCopterStatus::Sit: {
-            copter->vehicleStatus = VehicleStatus::Player;
-            if (copter->weaponController && !copter->weaponController->isActive)
-                copter->weaponController->isActive = true;
-            self->SetLocalPosition(Vector3::zero());
-            self->SetLocalRotation(Quaternion::identity());
-            if (StepProgress() >= kCopter.exitFrom && ExitRequested()) {
-                if (animator) animator->SetFloat("BikeStatus", 3.0f);
-                NormalizeCurrentAnimationNormalizedTime();
-                copter->vehicleStatus = VehicleStatus::EmptyOn;
-                if (copter->weaponController && copter->weaponController->isActive)
-                    copter->weaponController->isActive = false;
-                playerCopterStatus = PlayerCopterStatus::GettingOff;
-            }
-            return;
-        }
-        case PlayerCopterStatus::GettingOff: {
-            const float progress = StepProgress();
-            if (progress > 0.8f) {
-                gettingOnCopter = false;
-                UnparentPlayer();
-                onVehicleGetOutCallBackEvent.Invoke();
-                ComponentsStatus(true);
-                playerCopterStatus = PlayerCopterStatus::Idle;
-                copter->Invoke("SetGravity", kGravityDelay);
-                ReturnToFoot();
-                PlayerRide::End();
-            } else if (progress > 0.4f) {
-                MoveTowardsTarget(handle->position(), kSeatMoveSpeed);
-                TurnTowardsTarget(handle->rotation(), kTurnSpeed);
-            } else {
-                return;
-            }
-            if (animator) animator->SetBool(kCopter.ridingBool, false);
-            return;
-        }
-    }
+    const bool left = vehicleHandlerInTrigger == VehicleHandleType::Left;
+    const int layer = layerIndexOnAnimator;
+    Ride ride{
+        kCopter,
+        copter->transform(),
+        copter->sitPoint.get(),
+        handle,
+        copter->cameraLookAtTarget.get(),
+        copter->vehicleStatus,
+        [left, layer](Animator* a) { a->Play(left ? "Drive Bike Left" : "Drive Bike Right", layer, 0.0f); },
+        nullptr,
+        [copter](bool on) {
+            if (copter->weaponController && copter->weaponController->isActive != on)
+                copter->weaponController->isActive = on;
+        },
+        [copter] { copter->Invoke("SetGravity", kGravityDelay); },
+        nullptr};
+    RideStep(*this, ride, playerCopterStatus, gettingOnCopter, pcsc->animator.get());
 }
 
 void DriveVehicle::GetOnHorse() {
@@ -202,108 +246,39 @@ void DriveVehicle::GetOnHorse() {
         AbortRide("the horse, its handle or its saddle is gone");
         return;
     }
-    Animator* animator = pcsc ? pcsc->animator.get() : nullptr;
-    Transform* seat = horse->sitPoint.get();
-    Transform* self = transform();
-    switch (playerHorseStatus) {
-        case PlayerHorseStatus::Idle: {
-            if (self->parent() != seat) {
-                auto* current = Current();
-                if (current && current->State() == CurrentPlayerStateEnum::TPShootingMode) {
-                    if (auto* gc = GameController::Instance()) gc->DisableShootingMode();
-                    SetAnimatorLayer(CurrentPlayerStateEnum::TPCombatMode, true);
-                } else {
-                    SetAnimatorLayer(kHorse.mode, false);
-                }
-                if (current) current->SetState(kHorse.mode);
-                LevelCheck(horse->transform());
-                SeatPlayer(seat);
-            }
-            const bool there = MoveTowardsTarget(handle->position(), kSeatMoveSpeed);
-            const bool turned = TurnTowardsTarget(handle->rotation(), kTurnSpeed);
-            if (!there || !turned) return;
-            NormalizeCurrentAnimationNormalizedTime();
-            if (animator) {
-                animator->SetFloat("BikeStatus", 1.0f);
-                animator->SetBool(kHorse.ridingBool, true);
-                // The side's number goes to the animator before its state plays.
-                switch (vehicleHandlerInTrigger) {
-                    case VehicleHandleType::Right:
-                        animator->SetInteger("HorseEnterancePosition", 1);
-                        animator->Play("Mount Horse From Right", layerIndexOnAnimator, 0.0f);
-                        break;
-                    case VehicleHandleType::Back:
-                        animator->SetInteger("HorseEnterancePosition", 2);
-                        animator->Play("Mount Horse From Back", layerIndexOnAnimator, 0.0f);
-                        break;
-                    case VehicleHandleType::Left:
-                        animator->SetInteger("HorseEnterancePosition", 0);
-                        animator->Play("Mount Horse From Left", layerIndexOnAnimator, 0.0f);
-                        break;
-                }
-            }
-            playerHorseStatus = PlayerHorseStatus::GettingOn;
-            return;
-        }
-        case PlayerHorseStatus::GettingOn: {
-            const float progress = StepProgress();
-            if (progress >= 1.0f) {
-                if (animator) animator->SetFloat("BikeStatus", 2.0f);
-                NormalizeCurrentAnimationNormalizedTime();
-                if (auto* current = Current())
-                    current->ChangeCurrentPlayer(horse->transform(), CurrentPlayerStateEnum::None,
-                                                 horse->cameraLookAtTarget.get());
-                if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
-                onVehicleGetInCallBackEvent.Invoke();
-                if (auto* camera = CM_CameraController::Instance())
-                    camera->SetCurrentCameraState(kHorse.camera);
-                // The reins: the rider's hands go to the horse's targets (the IK switch stays as it is).
-                if (auto* reins = horse->GetComponent<TwoWheelerHandReferences>())
-                    if (CycleCharacterIKController* ik =
-                            pcsc ? pcsc->cycleCharacterIKController.get() : nullptr) {
-                        ik->twoWheelerHandReferences = reins;
-                        ik->UpdateTwoWheelerType();
-                    }
-                PlayerRide::Begin(horse->gameObject(), kHorse.rideName);
-                playerHorseStatus = PlayerHorseStatus::Sit;
-            } else if (progress > 0.4f) {
-                MoveTowardsTarget(seat->position(), kSeatMoveSpeed);
-                TurnTowardsTarget(seat->rotation(), kTurnSpeed);
-            }
-            return;
-        }
-        case PlayerHorseStatus::Sit: {
-            horse->vehicleStatus = VehicleStatus::Player;
-            self->SetLocalPosition(Vector3::zero());
-            self->SetLocalRotation(Quaternion::identity());
-            if (StepProgress() >= kHorse.exitFrom && ExitRequested()) {
-                if (animator) animator->SetFloat("BikeStatus", 3.0f);
-                NormalizeCurrentAnimationNormalizedTime();
-                horse->vehicleStatus = VehicleStatus::EmptyOn;
-                playerHorseStatus = PlayerHorseStatus::GettingOff;
-            }
-            return;
-        }
-        case PlayerHorseStatus::GettingOff: {
-            const float progress = StepProgress();
-            if (progress > 0.8f) {
-                gettingOnHorse = false;
-                UnparentPlayer();
-                onVehicleGetOutCallBackEvent.Invoke();
-                ComponentsStatus(true);
-                playerHorseStatus = PlayerHorseStatus::Idle;
-                ReturnToFoot();
-                PlayerRide::End();
-            } else if (progress > 0.4f) {
-                MoveTowardsTarget(handle->position(), kSeatMoveSpeed);
-                TurnTowardsTarget(handle->rotation(), kTurnSpeed);
-                if (animator) animator->SetBool(kHorse.ridingBool, false);
-                if (CycleCharacterIKController* ik = pcsc ? pcsc->cycleCharacterIKController.get() : nullptr)
-                    ik->twoWheelerHandReferences = nullptr;
-            }
-            return;
-        }
-    }
+    CycleCharacterIKController* ik = pcsc ? pcsc->cycleCharacterIKController.get() : nullptr;
+    const VehicleHandleType side = vehicleHandlerInTrigger;
+    const int layer = layerIndexOnAnimator;
+    Ride ride{kHorse,
+              horse->transform(),
+              horse->sitPoint.get(),
+              handle,
+              horse->cameraLookAtTarget.get(),
+              horse->vehicleStatus,
+              [side, layer](Animator* a) {
+                  // The side's number goes to the animator before its state plays.
+                  const int entrance = side == VehicleHandleType::Right  ? 1
+                                       : side == VehicleHandleType::Back ? 2
+                                                                         : 0;
+                  a->SetInteger("HorseEnterancePosition", entrance);
+                  a->Play(entrance == 1   ? "Mount Horse From Right"
+                          : entrance == 2 ? "Mount Horse From Back"
+                                          : "Mount Horse From Left",
+                          layer, 0.0f);
+              },
+              [horse, ik] {
+                  // The reins: the rider's hands go to the horse's targets (the IK switch stays as it is).
+                  if (auto* reins = horse->GetComponent<TwoWheelerHandReferences>(); reins && ik) {
+                      ik->twoWheelerHandReferences = reins;
+                      ik->UpdateTwoWheelerType();
+                  }
+              },
+              nullptr,
+              nullptr,
+              [ik] {
+                  if (ik) ik->twoWheelerHandReferences = nullptr;
+              }};
+    RideStep(*this, ride, playerHorseStatus, gettingOnHorse, pcsc ? pcsc->animator.get() : nullptr);
 }
 
 }  // namespace game

@@ -406,13 +406,18 @@ def panel(rel, name, comment, touch, status_title, hints, with_health_and_gun):
     save(rel, comment + " Written by tools/artgen/rides.py.", [root])
 
 
-def helicopter_touch(ids):
-    look = {"id": ids.next(), "name": "LookPad", "layer": "UI",
+def look_pad(ids):
+    """The right half of the screen turns the camera."""
+    return {"id": ids.next(), "name": "LookPad", "layer": "UI",
             "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1],
                             "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
                            {"type": "Image", "color": [0, 0, 0, 0.001]},
                            {"type": "TouchPad", "horizontalAxisName": "Mouse X", "verticalAxisName": "Mouse Y",
                             "sensitivity": 0.1}]}
+
+
+def helicopter_touch(ids):
+    look = look_pad(ids)
     return [look,
             stick(ids, "FlightStick", [0, 0], [180, 180], [220, 220], "Horizontal", "Vertical"),
             stick(ids, "LiftStick", [1, 0], [-120, 250], [90, 220], vertical="UpDown", only_vertical=True),
@@ -423,12 +428,7 @@ def helicopter_touch(ids):
 
 
 def horse_touch(ids):
-    look = {"id": ids.next(), "name": "LookPad", "layer": "UI",
-            "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1],
-                            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
-                           {"type": "Image", "color": [0, 0, 0, 0.001]},
-                           {"type": "TouchPad", "horizontalAxisName": "Mouse X", "verticalAxisName": "Mouse Y",
-                            "sensitivity": 0.1}]}
+    look = look_pad(ids)
     return [look,
             stick(ids, "RideStick", [0, 0], [180, 180], [220, 220], "Horizontal", "Vertical"),
             button(ids, "GallopButton", "GALLOP", "Sprint", [-120, 150]),

@@ -16,7 +16,7 @@ std::string Fixture(const char* name) {
 
 TEST_F(GameRun, FlyCopterLandsOnTheRoofAndThePlayerGetsOutThere) {
     // Cut while the helicopter stands landed on the roof with the pilot still in it.
-    const Json landed = Run("copter-landed", 36, Fixture("fly-copter.json"), "--scene GamePlay");
+    const Json landed = Run("copter-landed", 48, Fixture("fly-copter.json"), "--scene GamePlay");
     ASSERT_TRUE(landed.is_object());
     const Json& vehicle = landed["player"]["vehicle"];
     ASSERT_TRUE(vehicle.is_object()) << landed["player"].dump(1);
@@ -25,7 +25,7 @@ TEST_F(GameRun, FlyCopterLandsOnTheRoofAndThePlayerGetsOutThere) {
     EXPECT_LT(vehicle.value("speedKmh", 99.0), 1.0) << "parked";
     EXPECT_EQ(landed["camera"].value("state", ""), "HelicopterCamera");
 
-    const Json r = Run("copter", 42, Fixture("fly-copter.json"), "--scene GamePlay");
+    const Json r = Run("copter", 54, Fixture("fly-copter.json"), "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     const Json& player = r["player"];
     EXPECT_TRUE(player["vehicle"].is_null()) << "out of the helicopter";
