@@ -105,8 +105,7 @@ def helicopter():
     gun["children"].append({"id": 31, "name": "Muzzle", "position": [0, 0, 0.6]})
     root = {"id": 1, "name": "Helicopter", "tag": "Vehicle", "layer": "Torvo_Vehicle",
             "components": [
-                {"type": "Rigidbody", "mass": 1500, "angularDrag": 2, "isKinematic": True,
-                 "constraints": "FreezeRotation"},
+                {"type": "Rigidbody", "mass": 1500, "angularDrag": 2, "constraints": "FreezeRotation"},
                 {"type": "BoxCollider", "center": [0, 1.0, 0.5], "size": [2.2, 2.0, 4.2]},
                 {"type": "BoxCollider", "center": [0, 1.55, -3.6], "size": [0.5, 0.5, 4.4]},
                 {"type": "HealthSystem", "MaxHp": 500, "CurrentHp": 500},
@@ -391,7 +390,8 @@ def panel(rel, name, comment, touch, status_title, hints, with_health_and_gun):
     hint = ids.next()
     panel_fields["hintText"] = {"ref": hint}
     status = {"id": ids.next(), "name": "Status", "layer": "UI",
-              "components": [rect([0, 1], [22, -22], [232, 96 if with_health_and_gun else 44], [0, 1]),
+              # Under the experience widget, the top-left corner's status block.
+              "components": [rect([0, 1], [24, -182], [232, 96 if with_health_and_gun else 44], [0, 1]),
                              {"type": "Image", "color": [0, 0, 0, 0.35], "raycastTarget": False}],
               "children": status_children}
     hint_line = {"id": hint, "name": "KeyHints", "layer": "UI",
@@ -440,7 +440,7 @@ def panels():
           "The helicopter's controls: flight stick (\"Horizontal\", \"Vertical\"), lift (\"UpDown\"), FIRE, "
           "RELOAD, FAST and EXIT for touch, and the status corner (health, the nose gun's clip, key hints).",
           helicopter_touch, "HELICOPTER",
-          "W/S/A/D: fly  ·  E/Q: up/down  ·  Shift: fast  ·  Mouse 1: fire  ·  R: reload  ·  F: get out", True)
+          "W/S/A/D: fly  ·  E/Q: up/down  ·  Shift: fast  ·  Left click: fire  ·  R: reload  ·  F: get out", True)
     panel("UI/HorseControls.json", "HorseControls",
           "The horse's controls: the riding stick, GALLOP and GET OFF for touch, and a line of key hints.",
           horse_touch, "HORSE", "W: walk  ·  S: back  ·  A/D: turn  ·  Shift: gallop  ·  F: get off", False)
