@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflect.h"
+#include "engine/packages/vehicle_physics/Torvo_CharacterController.h"
 #include "engine/packages/vehicle_physics/Torvo_Damage.h"
 #include "engine/packages/vehicle_physics/Torvo_DetachablePart.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +11,7 @@
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/HandleTriggerType.h"
+#include "game/vehicles/TwoWheelerHandReferences.h"
 #include "game/vehicles/VehicleDriverSeat.h"
 
 namespace game {
@@ -41,6 +43,17 @@ void CarComponents::PlayerOutOfVehicle() {
 void CarComponents::Awake() { GenerateDoorsInstances(); }
 
 void CarComponents::Start() {
+    // The driver animation lets a hand go while reversing or shifting; the hand targets live on the hub.
+    if (VehicleScriptsContainer* hub = VehicleScriptsContainerInstance()) {
+        Ref<TwoWheelerHandReferences> refs = hub->twoWheelerHandReferences;
+        if (Torvo_CharacterController* driverAnimation = hub->fourWheeler.torvoAnimatorController.get();
+            driverAnimation && refs)
+            driverAnimation->onHandWeightsChanged = [refs](float right, float left) {
+                if (!refs) return;
+                refs->positionWeightRightHand = right;
+                refs->positionWeightLeftHand = left;
+            };
+    }
     if (instantiateDriverOnStart) PlayerOutOfVehicle();
     if (doDisablePickupSystem) {
         for (HandleTriggerType* handle : GetComponentsInChildren<HandleTriggerType>(false))

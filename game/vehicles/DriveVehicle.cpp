@@ -35,6 +35,7 @@
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRagdollController.h"
 #include "game/player/WallClimbingController.h"
 #include "game/services/ShowAdsController.h"
 #include "game/ui/UIController.h"
@@ -61,11 +62,11 @@ CurrentPlayerStateEnum PlayerState() {
     return current ? current->State() : CurrentPlayerStateEnum::TPCombatMode;
 }
 
-[[maybe_unused]] void SetPlayerState(CurrentPlayerStateEnum state) {
+void SetPlayerState(CurrentPlayerStateEnum state) {
     if (auto* current = CurrentPlayer()) current->SetState(state);
 }
 
-[[maybe_unused]] void SetCameraState(CameraState state) {
+void SetCameraState(CameraState state) {
     if (auto* camera = CM_CameraController::Instance()) camera->SetCurrentCameraState(state);
 }
 
@@ -130,9 +131,8 @@ void DriveVehicle::ForceToFoot() {
             animator->SetBool("DriveBike", false);
         }
         SetRiderHandTargets(nullptr, false);
-        SetBehaviourEnabled(pcsc->playerCombat.get(), true);
-        if (pcsc->playerMovement) pcsc->playerMovement->SetEnabled(true);
     }
+    RestoreOnFootComponents();
     SetCarDoor(0);
     if (carComponents) {
         carComponents->driving = true;
@@ -544,16 +544,229 @@ void DriveVehicle::SetCarDoor(int doorStatus) {
 }
 
 Vector3 DriveVehicle::CarSeatTarget() const {
-    return sitPoint ? sitPoint->position() : transform()->position();
+    Transform* seat = sitPoint.get();
+    if (!seat) return transform()->position();
+    const bool rightHanded = aIVehicleAdvanceController && aIVehicleAdvanceController->vehicleDriveType ==
+                                                               VehicleDriveType::RightHandedVehicle;
+    // Entering from the side away from the driver's seat, the player slides in next to it first.
+    if (vehicleHandlerInTrigger == VehicleHandleType::Left && rightHanded)
+        return seat->TransformPoint(Vector3(-kDriverSideOffset, 0.0f, 0.0f));
+    if (vehicleHandlerInTrigger == VehicleHandleType::Right && !rightHanded)
+        return seat->TransformPoint(Vector3(kDriverSideOffset, 0.0f, 0.0f));
+    return seat->position();
 }
 
-void DriveVehicle::CarSeated() {}
+void DriveVehicle::CarSeated() {
+    VehicleScriptsContainer* hub = CurrentVehicleHub();
+    GameObject* car = carComponents ? carComponents->gameObject() : nullptr;
+    auto* pcsc = PCSCInstance();
+    if (car && car->GetComponent<TwoWheelerHandReferences>()) SetRiderHandTargets(car, true);
+    if (hub && hub->fourWheeler.torvoAnimatorController && pcsc)
+        hub->fourWheeler.torvoAnimatorController->animator = pcsc->animator;
+    if (car) PlayerRide::Begin(car, "car");
+}
 
 void DriveVehicle::GetinCar() {
-    // Filled in by the car routine's own work.
+    auto* pcsc = PCSCInstance();
+    if (!pcsc) return;
+    if (!carComponents || !handleTrigger) {
+        AbortRide("the car or its handle is gone");
+        return;
+    }
+    const VehicleHandleType side = handleTrigger->vehicleHandleType;
+    SetMirrorDrive(side != VehicleHandleType::Left);
+    VehicleScriptsContainer* hub = CurrentVehicleHub();
+    Transform* handle = handleTrigger->transform();
+    Animator* animator = pcsc->animator.get();
+    const float progress = StepProgress();
+
+    switch (playerCarStatus) {
+        case PlayerCarStatus::Idle: {
+            if (aIVehicleAdvanceController) {
+                if (auto* kelp = aIVehicleAdvanceController->GetComponent<Kelp_CarController>())
+                    kelp->PlayerReadyToPickVehicle();
+                BrakeVehicle();
+            }
+            if (transform()->parent() !=
+                (carComponents->sitPoint ? carComponents->sitPoint.get() : nullptr)) {
+                if (PlayerState() == CurrentPlayerStateEnum::TPShootingMode) {
+                    if (auto* gc = GameController::Instance()) gc->DisableShootingMode();
+                    SetAnimatorLayer(CurrentPlayerStateEnum::TPCombatMode, true);
+                } else {
+                    SetAnimatorLayer(CurrentPlayerStateEnum::Driving, false);
+                }
+                if (auto* ui = UIController::Instance()) ui->TurnControlPanelsCompletelyOff();
+                SetPlayerState(CurrentPlayerStateEnum::Driving);
+                LevelCheck(carComponents->transform());
+                SeatPlayer(carComponents->sitPoint.get());
+            }
+            const float vehicleSpeed =
+                aIVehicleAdvanceController ? aIVehicleAdvanceController->speed() : 0.0f;
+            const bool there = MoveTowardsTarget(handle->position(), vehicleSpeed + kWalkUpExtraSpeed);
+            const bool turned = TurnTowardsTarget(handle->rotation(), kTurnSpeed);
+            if (there && turned) {
+                NormalizeCurrentAnimationNormalizedTime();
+                SetCarStatus(PlayerCarStatus::OpenDoor, false);
+                if (animator) {
+                    animator->SetBool("DriveCar", true);
+                    animator->Play(side == VehicleHandleType::Left ? "Drive Car Left" : "Drive Car Right",
+                                   layerIndexOnAnimator, 0.0f);
+                }
+                PlayVehicleSound("OpenDoor");
+                if (hub) ShowBoardingAd(aIVehicleAdvanceController.get(), false);
+            }
+            break;
+        }
+        case PlayerCarStatus::OpenDoor:
+            BrakeVehicle();
+            if (progress >= 1.0f) {
+                const bool kick = carComponents->driving && carComponents->driverInstance &&
+                                  side == VehicleHandleType::Left;
+                if (kick && hub) transform()->SetRotation(hub->transform()->rotation());
+                SetCarStatus(kick ? PlayerCarStatus::KickAndInCar : PlayerCarStatus::inCar, true);
+            } else if (progress > 0.6f) {
+                SetCarDoor(1);
+            }
+            break;
+        case PlayerCarStatus::KickAndInCar:
+            if (pcsc->playerAdvanceController) pcsc->playerAdvanceController->SetApplyRootMotion(true);
+            carComponents->driving = false;
+            carComponents->isCharacterOutFromPlayer = true;
+            if (progress >= 1.0f) {
+                if (pcsc->playerAdvanceController) pcsc->playerAdvanceController->SetApplyRootMotion(false);
+                SetCarStatus(PlayerCarStatus::inCar, true);
+            }
+            break;
+        case PlayerCarStatus::inCar:
+            BrakeVehicle();
+            carComponents->driving = false;
+            carComponents->isCharacterOutFromPlayer = false;
+            if (progress >= 1.0f) {
+                SetCarStatus(PlayerCarStatus::RollDoor, true);
+            } else if (progress > 0.3f) {
+                if (side != VehicleHandleType::Back && sitPoint) {
+                    MoveTowardsTarget(CarSeatTarget(), kSeatMoveSpeed);
+                    TurnTowardsTarget(sitPoint->rotation(), kTurnSpeed);
+                }
+            } else {
+                TurnLocalTowardsTarget(Quaternion::identity(), 2.0f * kTurnSpeed);
+            }
+            break;
+        case PlayerCarStatus::RollDoor:
+            BrakeVehicle();
+            if (progress >= 1.0f) {
+                SetCarStatus(PlayerCarStatus::Sit, true);
+                CarSeated();
+                PlayVehicleSound("CloseDoor");
+                if (auto* current = CurrentPlayer(); current && hub)
+                    current->ChangeCurrentPlayer(hub->transform(), CurrentPlayerStateEnum::None,
+                                                 hub->transform());
+                if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
+                onVehicleGetInCallBackEvent.Invoke();
+                SetCameraState(CameraState::TPVehicleCamera);
+            } else if (progress > 0.5f) {
+                SetCarDoor(0);
+            }
+            break;
+        case PlayerCarStatus::Sit:
+            if (aIVehicleAdvanceController) {
+                aIVehicleAdvanceController->vehicleStatus = VehicleStatus::Player;
+                if (!aIVehicleAdvanceController->isThisVehicleIsActiveVehicle)
+                    aIVehicleAdvanceController->SetThisVehicleAsPlayerVehicle();
+            }
+            transform()->SetLocalPosition(Vector3::zero());
+            transform()->SetLocalRotation(Quaternion::identity());
+            if (progress >= 1.0f && ExitRequested()) {
+                SetCarStatus(PlayerCarStatus::OutCar, false);
+                SetRiderHandTargets(nullptr, false);
+                if (hub && hub->fourWheeler.torvoAnimatorController)
+                    hub->fourWheeler.torvoAnimatorController->animator.reset();
+                NormalizeCurrentAnimationNormalizedTime();
+                if (aIVehicleAdvanceController) {
+                    aIVehicleAdvanceController->vehicleStatus = VehicleStatus::EmptyOn;
+                    aIVehicleAdvanceController->PlayerLeftTheVehicleIdle();
+                }
+                PlayVehicleSound("OpenDoor");
+                ShowBoardingAd(nullptr, true);
+            }
+            break;
+        case PlayerCarStatus::OutCar: {
+            const float vehicleSpeed =
+                aIVehicleAdvanceController ? aIVehicleAdvanceController->speed() : 0.0f;
+            const bool ragdoll =
+                pcsc->playerRagdollController && pcsc->playerRagdollController->ragdollInProgress;
+            if (vehicleSpeed > kThrowOutSpeed && !GoingIntoWater() && !ragdoll &&
+                !inRagdollCoroutineInProcess)
+                RagdollOutOfCar();
+            if (inRagdollCoroutineInProcess) break;
+            if (progress >= 1.0f) {
+                if (auto* ui = UIController::Instance()) ui->DisableDriftPanel();
+                SetCarStatus(PlayerCarStatus::CloseDoor, true);
+                carComponents->driving = true;
+                carComponents->isCharacterOutFromPlayer = false;
+            } else if (progress > 0.3f) {
+                MoveTowardsTarget(handle->position(), kSeatMoveSpeed);
+                TurnTowardsTarget(handle->rotation(), kTurnSpeed);
+            } else if (progress > 0.1f) {
+                SetCarDoor(1);
+            }
+            break;
+        }
+        case PlayerCarStatus::CloseDoor:
+            if (progress > 0.5f) {
+                gettingOnCar = false;
+                UnparentPlayer();
+                ComponentsStatus(true);
+                PlayVehicleSound("CloseDoor");
+                playerCarStatus = PlayerCarStatus::Idle;
+                if (animator) animator->SetFloat("CarStatus", 0.0f);
+                onVehicleGetOutCallBackEvent.Invoke();
+                PlayerRide::End();
+                ReturnToFoot();
+            } else if (progress > 0.2f) {
+                SetCarDoor(0);
+                if (animator) animator->SetBool("DriveCar", false);
+            }
+            break;
+    }
 }
 
-void DriveVehicle::GetInCar_PlayerInVehicle() {}
+void DriveVehicle::GetInCar_PlayerInVehicle() {
+    auto* pcsc = PCSCInstance();
+    if (!pcsc || !carComponents) return;
+    BrakeVehicle();
+    StopOnFootModes();
+    SetAnimatorLayer(CurrentPlayerStateEnum::Driving, false);
+    SetPlayerState(CurrentPlayerStateEnum::Driving);
+    LevelCheck(carComponents->transform());
+    SeatPlayer(carComponents->sitPoint.get());
+    CarSeated();
+    SetCarStatus(PlayerCarStatus::Sit, false);
+    if (pcsc->animator) {
+        pcsc->animator->SetBool("DriveCar", true);
+        pcsc->animator->Play(vehicleHandlerInTrigger == VehicleHandleType::Left ? "Drive Car Left"
+                                                                                : "Drive Car Right");
+    }
+    carComponents->driving = false;
+    carComponents->isCharacterOutFromPlayer = false;
+    VehicleScriptsContainer* hub = CurrentVehicleHub();
+    if (auto* current = CurrentPlayer(); current && hub)
+        current->ChangeCurrentPlayer(hub->transform(), CurrentPlayerStateEnum::None, hub->transform());
+    if (auto* ui = UIController::Instance()) ui->TurnControlsPanelOnOff();
+    SetCameraState(CameraState::TPVehicleCamera);
+    if (aIVehicleAdvanceController) aIVehicleAdvanceController->vehicleStatus = VehicleStatus::Player;
+    transform()->SetLocalPosition(Vector3::zero());
+    transform()->SetLocalRotation(Quaternion::identity());
+}
+
+void DriveVehicle::RestoreOnFootComponents() {
+    auto* pcsc = PCSCInstance();
+    if (!pcsc) return;
+    // Ground movement and combat come back with the on-foot mode; the shooting controller stays off
+    // until shooting mode is asked for.
+    if (pcsc->playerMovement) pcsc->playerMovement->SetEnabled(true);
+    SetBehaviourEnabled(pcsc->playerCombat.get(), true);
+}
 
 void DriveVehicle::PlayerDeathInCar() { ForceToFoot(); }
 

@@ -178,6 +178,8 @@ public:
     void StopOnFootModes();
     /// The player unparented, keeping only the yaw of its rotation.
     void UnparentPlayer();
+    /// Ground movement and combat back on (their switches are off while riding).
+    void RestoreOnFootComponents();
     /// The rider's hand targets handed over (null clears them and switches the IK off).
     void SetRiderHandTargets(GameObject* vehicle, bool ikActive);
     /// Plays a named sound effect at the vehicle controller (or the player when there is none).

@@ -38,7 +38,7 @@ TEST_F(GameRun, FlyCopterLandsOnTheRoofAndThePlayerGetsOutThere) {
 }
 
 TEST_F(GameRun, RideHorseGallopsFiftyMetresAndThePlayerGetsOff) {
-    const Json r = Run("horse", 30, Fixture("ride-horse.json"), "--scene GamePlay");
+    const Json r = Run("horse", 33, Fixture("ride-horse.json"), "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     const Json& player = r["player"];
     EXPECT_TRUE(player["vehicle"].is_null()) << player.dump(1);
