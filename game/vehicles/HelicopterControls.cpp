@@ -19,6 +19,7 @@
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/player/PlayerRagdollController.h"
+#include "game/vehicles/DriveVehicle.h"
 #include "game/vehicles/HelicopterGun.h"
 #include "game/vehicles/PlayerRide.h"
 #include "game/vehicles/VehicleExplosionForce.h"
@@ -234,8 +235,13 @@ void HelicopterControls::KillPilot() {
     pilotKilled_ = true;
     vehicleStatus = VehicleStatus::EmptyOn;
     if (weaponController) weaponController->isActive = false;
-    hub->transform()->SetParent(nullptr, true);
-    PlayerRide::End();
+    // Out of the seat first (the boarding routine ends its ride), then the death.
+    if (hub->driveVehicle) {
+        hub->driveVehicle->PlayerDeathInCar();
+    } else {
+        hub->transform()->SetParent(nullptr, true);
+        PlayerRide::End();
+    }
     if (hub->healthSystem && !hub->healthSystem->isDead())
         hub->healthSystem->SubstractHealth(hub->healthSystem->CurrentHp, false);
     if (hub->playerRagdollController) hub->playerRagdollController->EnableDeathFinalRagdoll();

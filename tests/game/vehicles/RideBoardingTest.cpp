@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/damage/HealthSystem.h"
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
@@ -155,6 +156,29 @@ TEST_F(RideBoardingTest, TheGunIsLiveOnlyWithThePilotSeatedAndGravityComesBackTe
     ASSERT_TRUE(Within(4.0f, [&] { return drive->playerCopterStatus == PlayerCopterStatus::Sit; }));
     EXPECT_FALSE(copter->IsInvoking("SetGravity"));
     EXPECT_EQ(PlayerRide::Count(), 1);
+}
+
+TEST_F(RideBoardingTest, ShotDownTheHelicopterKillsItsPilotOnceAndLeavesItsWreck) {
+    Transform* handle = copter->transform()->Find("HandleLeft");
+    ASSERT_NE(handle, nullptr);
+    PressAt(handle);
+    ASSERT_TRUE(Within(4.0f, [&] { return drive->playerCopterStatus == PlayerCopterStatus::Sit; }));
+    Step();
+    int pilotHits = 0;
+    hub->healthSystem->onHealthChnageLocalEvent.AddListener([&](float, bool) { ++pilotHits; });
+    copter->Hit(copter->healthSystem->MaxHp * 0.8f, true, nullptr, Vector3::zero(), false);
+    EXPECT_TRUE(copter->smokeObjectList[1]->activeSelf()) << "black smoke";
+    Seconds(4.5f);
+    EXPECT_TRUE(copter->pilotKilled());
+    EXPECT_EQ(pilotHits, 1) << "the pilot dies once";
+    EXPECT_TRUE(hub->healthSystem->isDead());
+    EXPECT_FALSE(drive->gettingOnCopter) << "out of the seat";
+    EXPECT_EQ(hub->transform()->parent(), nullptr);
+    EXPECT_FALSE(PlayerRide::Riding());
+    EXPECT_FALSE(copter->gameObject()->activeSelf());
+    ASSERT_NE(copter->runtimeDestroyedObject.get(), nullptr);
+    EXPECT_TRUE(copter->runtimeDestroyedObject->activeSelf());
+    EXPECT_NE(copter->runTimeVehicleExplosionForce.get(), nullptr);
 }
 
 TEST_F(RideBoardingTest, TheShippedTemplatesAreWiredAsTheRoutinesNeedThem) {
