@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/guns/RaycastFireController.h"
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override {
         Input::SetButton("EnterExit", false);
+        Input::SetButton("Fire1", false);
         PlayerRide::Reset();
         GameTest::TearDown();
     }
@@ -141,6 +143,13 @@ TEST_F(RideBoardingTest, TheGunIsLiveOnlyWithThePilotSeatedAndGravityComesBackTe
     EXPECT_TRUE(gun->isActive);
     EXPECT_EQ(copter->vehicleStatus, VehicleStatus::Player);
     EXPECT_EQ(PlayerRide::Kind(), "helicopter");
+    const int fired = RaycastFireController::shotsFired;
+    Input::SetButton("Fire1", true);
+    Seconds(0.5f);
+    Input::SetButton("Fire1", false);
+    EXPECT_GE(gun->shots, 3) << "the nose gun fires through the scene's hit-scan firer";
+    EXPECT_EQ(gun->bulletsInClip, gun->clipSize - gun->shots);
+    EXPECT_GT(RaycastFireController::shotsFired, fired);
     Press();
     EXPECT_EQ(drive->playerCopterStatus, PlayerCopterStatus::Sit) << "the pilot stays for one full play";
     Seconds(1.0f);
