@@ -150,10 +150,13 @@ def horse():
     coat = [0.42, 0.26, 0.13, 1]
     mane = [0.12, 0.08, 0.05, 1]
     saddle = [0.25, 0.12, 0.06, 1]
+    # Each leg hangs from a pivot at the hip, which HorseGait swings.
     legs = []
-    for name, x, z in (("LegLF", -0.22, 0.75), ("LegRF", 0.22, 0.75), ("LegLB", -0.22, -0.75), ("LegRB", 0.22, -0.75)):
-        legs.append(box(name, [x, 0.45, z], [0.16, 0.9, 0.16], coat))
-        legs.append(box(name + "Hoof", [x, 0.04, z], [0.18, 0.08, 0.2], mane))
+    for k, (name, x, z) in enumerate((("LegLF", -0.22, 0.75), ("LegRF", 0.22, 0.75), ("LegLB", -0.22, -0.75),
+                                      ("LegRB", 0.22, -0.75))):
+        legs.append({"id": 30 + k, "name": name, "position": [x, 0.9, z], "children": [
+            box("Leg", [0, -0.45, 0], [0.16, 0.9, 0.16], coat),
+            box("Hoof", [0, -0.86, 0.01], [0.18, 0.08, 0.2], mane)]})
     model = {"name": "Model", "children": [
         box("Body", [0, 1.15, 0], [0.62, 0.65, 1.9], coat),
         box("Neck", [0, 1.55, 0.95], [0.34, 0.8, 0.35], coat, rotation=[30, 0, 0]),
@@ -171,6 +174,7 @@ def horse():
         {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.5, "height": 1.8, "stepOffset": 0.35},
         {"type": "HorseController", "walkSpeed": 2, "runSpeed": 5, "sitPoint": {"ref": 10},
          "cameraLookAtTarget": {"ref": 11}, "horseSaddle": {"ref": 12}},
+        {"type": "HorseGait", "legs": [{"ref": 30}, {"ref": 31}, {"ref": 32}, {"ref": 33}]},
         {"type": "BlobShadow", "radius": 1.2, "opacity": 0.55},
     ], "children": [
         model,

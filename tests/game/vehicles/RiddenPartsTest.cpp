@@ -14,6 +14,7 @@
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/CopyWheelColliderTransform.h"
 #include "game/vehicles/HorseController.h"
+#include "game/vehicles/HorseGait.h"
 #include "game/vehicles/Padel.h"
 #include "game/vehicles/TankBarrelController.h"
 #include "game/vehicles/TankBeltController.h"
@@ -93,6 +94,29 @@ TEST_F(HorseTest, OffALedgeItFallsAndLandingStopsTheFall) {
     Seconds(10.0f);
     EXPECT_NEAR(At().y, 0.0f, 0.05f);
     EXPECT_GT(horse->distanceRidden, 19.0f);
+}
+
+TEST_F(HorseTest, ItsLegsSwingInDiagonalPairsWhileItMovesAndSettleWhenItStands) {
+    auto* gait = horse->gameObject()->AddComponent<HorseGait>();
+    for (size_t i = 0; i < gait->legs.size(); ++i) {
+        auto* leg = new GameObject("Leg" + std::to_string(i));
+        leg->transform()->SetParent(horse->transform(), false);
+        gait->legs[i] = leg->transform();
+    }
+    horse->vehicleStatus = VehicleStatus::Player;
+    Input::SetAxis("Vertical", 1.0f);
+    float widest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        const Quaternion lf = gait->legs[0]->localRotation(), rb = gait->legs[3]->localRotation();
+        EXPECT_LT(Quaternion::Angle(lf, rb), 0.01f) << "left front with right back";
+        widest = std::max(widest, Quaternion::Angle(Quaternion::identity(), lf));
+    }
+    EXPECT_GT(widest, 8.0f);
+    Input::SetAxis("Vertical", 0.0f);
+    Seconds(1.5f);
+    for (auto& leg : gait->legs)
+        EXPECT_LT(Quaternion::Angle(Quaternion::identity(), leg->localRotation()), 1.0f);
 }
 
 class TankTest : public game_testing::VehicleRigTest {
