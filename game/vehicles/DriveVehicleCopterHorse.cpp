@@ -32,6 +32,13 @@ CurrentPlayerStruct* Current() {
     return container ? container->CurrentPlayer() : nullptr;
 }
 
+/// Only a player on foot (fighting or shooting stance) climbs on.
+bool OnFoot() {
+    const CurrentPlayerStateEnum state =
+        Current() ? Current()->State() : CurrentPlayerStateEnum::TPCombatMode;
+    return state == CurrentPlayerStateEnum::TPCombatMode || state == CurrentPlayerStateEnum::TPShootingMode;
+}
+
 /// What differs between the helicopter's and the horse's routine.
 struct RideKind {
     CurrentPlayerStateEnum mode;
@@ -65,11 +72,7 @@ HorseController* HandleTriggerTypeHorse::HorseControllerInstance() {
 void DriveVehicle::ArmCopterHandle(HandleTriggerTypeCopter* handle, bool requested) {
     handleTriggerTypeOnTriggerCopter = handle;
     VehiclePickerButtonCheckCondition();
-    if (!handle || !requested) return;
-    const CurrentPlayerStateEnum state =
-        Current() ? Current()->State() : CurrentPlayerStateEnum::TPCombatMode;
-    if (state != CurrentPlayerStateEnum::TPCombatMode && state != CurrentPlayerStateEnum::TPShootingMode)
-        return;
+    if (!handle || !requested || !OnFoot()) return;
     HelicopterControls* copter = handle->HelicopterControlsInstance();
     if (!copter || copter->isVehicleDestroyedEventSent) return;
     // Boarded again before the empty helicopter's gravity came back: it must not sink under the new pilot.
@@ -86,11 +89,7 @@ void DriveVehicle::ArmCopterHandle(HandleTriggerTypeCopter* handle, bool request
 void DriveVehicle::ArmHorseHandle(HandleTriggerTypeHorse* handle, bool requested) {
     handleTriggerTypeOnTriggerHorse = handle;
     VehiclePickerButtonCheckCondition();
-    if (!handle || !requested) return;
-    const CurrentPlayerStateEnum state =
-        Current() ? Current()->State() : CurrentPlayerStateEnum::TPCombatMode;
-    if (state != CurrentPlayerStateEnum::TPCombatMode && state != CurrentPlayerStateEnum::TPShootingMode)
-        return;
+    if (!handle || !requested || !OnFoot()) return;
     HorseController* horse = handle->HorseControllerInstance();
     if (!horse) return;
     horseController = horse;
