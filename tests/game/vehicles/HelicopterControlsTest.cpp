@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(HelicopterTest, ParkedOnTheGroundTheStickDoesNothingAndLiftTakesOff) {
+    EXPECT_EQ(copter->targetRotation, Quaternion::identity()) << "a rotation, never the zero quaternion";
     EXPECT_TRUE(copter->isGrounded);
     copter->vehicleStatus = VehicleStatus::Player;
     Step(2);
