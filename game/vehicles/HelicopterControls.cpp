@@ -31,6 +31,8 @@ namespace {
 constexpr float kWreckDrop = 2.688834f;
 constexpr float kParkDistance = 0.15f;
 constexpr float kForwardClimb = 22.5f / 100.0f;
+// A contact whose normal is within about 45 degrees of straight up is the surface the helicopter stands on.
+constexpr float kLandingNormalY = 0.7f;
 }  // namespace
 
 void HelicopterControls::Awake() {
@@ -286,6 +288,12 @@ void HelicopterControls::OnCollisionEnter(const Collision& collision) {
                 hub->playerRagdollController->EnableRagdoll(VehicleType::FourWheeler, rb.get(), true);
         LumenDebugExtensions::LogDebug("Player Ragdoll", this);
     }
+    // Setting down on a roof or the ground is a landing, not a crash: only what it meets from the side or
+    // from above costs health (every building is tagged "Wall", roofs included).
+    bool landing = !collision.contacts.empty();
+    for (const ContactPoint& contact : collision.contacts)
+        landing = landing && contact.normal.y > kLandingNormalY;
+    if (landing) return;
     if (Time::time() - lastCollisionTime < maxWaitTimeBetweenCollision) return;
     lastCollisionTime = Time::time();
     Transform* struck = collision.rigidbody ? collision.rigidbody->transform() : collision.transform;

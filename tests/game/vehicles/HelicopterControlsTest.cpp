@@ -2,6 +2,7 @@
 // stages, the countdown and the wreck), the pilot's single death and ramming, on a rig built in code.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/ai/vehicles/BikeControl.h"
 #include "game/combat/guns/explosionForce.h"
@@ -275,6 +276,48 @@ TEST_F(HelicopterTest, AGrenadesBlastTakesItsWholeDamageFromTheHelicopter) {
     blast->SetActive(true);
     Step(2);
     EXPECT_EQ(copter->healthSystem->CurrentHp, 850) << "not halved like a bump";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelicopterTest, FlyingIntoAWallCostsTenPercentButLandingOnARoofDoesNot) {
+    Player();
+    GameObject* block = Ground(-100.0f, "Wall");  // out of the way until placed
+    block->transform()->SetPosition({0.0f, 10.0f, 14.0f});
+    block->GetComponent<BoxCollider>()->size = Vector3(20.0f, 20.0f, 20.0f);  // roof at 20, z 4 .. 24
+    Seconds(1.2f);
+    TakeOff(2.5f);  // up to about 25 m, above the roof
+    ASSERT_GT(Height(), 21.0f);
+    Input::SetAxis("Vertical", 1.0f);
+    Seconds(1.5f);
+    Input::SetAxis("Vertical", 0.0f);
+    Seconds(1.0f);
+    ASSERT_GT(copter->transform()->position().z, 8.0f) << "over the roof";
+    Input::SetAxis("UpDown", -1.0f);
+    Seconds(2.0f);
+    Input::SetAxis("UpDown", 0.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(Height(), 20.0f, 0.1f) << "landed on the roof";
+    EXPECT_EQ(copter->healthSystem->CurrentHp, 100) << "a landing is no crash";
+
+    // Off the roof's north edge and back into its wall.
+    Input::SetAxis("UpDown", 1.0f);
+    Seconds(0.5f);
+    Input::SetAxis("UpDown", 0.0f);
+    Input::SetAxis("Vertical", 1.0f);
+    Seconds(2.5f);
+    Input::SetAxis("Vertical", 0.0f);
+    Seconds(1.0f);
+    ASSERT_GT(copter->transform()->position().z, 27.0f) << "past the north face";
+    Input::SetAxis("UpDown", -1.0f);
+    Seconds(2.5f);  // down beside the block
+    Input::SetAxis("UpDown", 0.0f);
+    Input::SetAxis("Vertical", -1.0f);
+    Seconds(2.0f);
+    Input::SetAxis("Vertical", 0.0f);
+    EXPECT_EQ(copter->healthSystem->CurrentHp, 90) << "backed into the wall";
 }
 
 }  // namespace
