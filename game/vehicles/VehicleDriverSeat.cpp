@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicles/CycleCharacterIKController.h"
+#include "game/vehicles/HandleTriggerType.h"
 
 namespace game {
 
@@ -43,6 +44,21 @@ GameObject* VehicleDriverSeat::SeatDriver(GameObject* existing, GameObject* pref
     driver->transform()->SetLocalRotation(Quaternion::identity());
     if (!driver->activeInHierarchy()) driver->SetActive(true);
     return driver;
+}
+
+void VehicleDriverSeat::StartVehicle(Component* vehicle, bool seatDriver, bool disablePickup,
+                                     const std::function<void()>& putDriverIn) {
+    if (seatDriver) putDriverIn();
+    if (!disablePickup) return;
+    for (HandleTriggerType* handle : vehicle->GetComponentsInChildren<HandleTriggerType>(false))
+        handle->gameObject()->SetActive(false);
+}
+
+bool VehicleDriverSeat::KeepSeated(GameObject* driver, bool driving, Vector3 offset) {
+    if (!driving) return false;
+    driver->transform()->SetLocalPosition(offset);
+    driver->transform()->SetLocalRotation(Quaternion::identity());
+    return true;
 }
 
 void VehicleDriverSeat::Throw(GameObject* driverObject, const std::vector<Ref<AudioClip>>& deathSoundClips,

@@ -14,10 +14,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
+#include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/garage/Door.h"
+#include "game/player/PlayerAdvanceController.h"
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/CycleCharacterIKController.h"
 #include "game/vehicles/DriveVehicle.h"
@@ -339,6 +341,28 @@ TEST_F(DriveVehicleTest, DriverPicksAreBoundsCheckedAndAnEmptyListPicksNothing) 
     EXPECT_EQ(counter, 0) << "wraps after the last";
     EXPECT_EQ(game::VehicleDriverSeat::RandomFromResources({}), nullptr);
     EXPECT_EQ(game::VehicleDriverSeat::RandomClip({}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveVehicleTest, ACarDestroyedWithThePlayerInsideDropsTheDeadPlayerOutAndEndsTheRide) {
+    Spawn("Vehicles/CarSaloon");
+    Board(VehicleHandleType::Left);
+    Step(2);
+    ASSERT_TRUE(game::PlayerRide::Riding());
+    auto* hub = player->GetComponent<game::PlayerCharacterScriptsContainer>();
+    const Vector3 wreck = car->transform()->position();
+    hub->playerAdvanceController->PlayerDeathInCar(wreck);
+    EXPECT_TRUE(hub->healthSystem->isDead());
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_NEAR(player->transform()->position().y, wreck.y + 1.0f, 0.05f);
+    EXPECT_FALSE(game::PlayerRide::Riding());
+    EXPECT_EQ(game::PlayerRide::Count(), 1);
+    EXPECT_EQ(controller->vehicleStatus, game::VehicleStatus::EmptyOn);
+    EXPECT_FALSE(controller->isThisVehicleIsActiveVehicle);
+    EXPECT_TRUE(carComponents->driving);
 }
 
 }  // namespace
