@@ -18,8 +18,8 @@
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
+#include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerRagdollController.h"
-#include "game/vehicles/DriveVehicle.h"
 #include "game/vehicles/HelicopterGun.h"
 #include "game/vehicles/PlayerRide.h"
 #include "game/vehicles/VehicleExplosionForce.h"
@@ -237,13 +237,13 @@ void HelicopterControls::KillPilot() {
     pilotKilled_ = true;
     vehicleStatus = VehicleStatus::EmptyOn;
     if (weaponController) weaponController->isActive = false;
-    // Out of the seat first (the boarding routine ends its ride), then the death.
-    if (hub->driveVehicle) {
-        hub->driveVehicle->PlayerDeathInCar();
-    } else {
-        hub->transform()->SetParent(nullptr, true);
-        PlayerRide::End();
+    // The player hub kills the pilot, drops the body out as a ragdoll and ends the ride.
+    if (hub->playerAdvanceController) {
+        hub->playerAdvanceController->PlayerDeathInCar(transform()->position());
+        return;
     }
+    hub->transform()->SetParent(nullptr, true);
+    PlayerRide::End();
     if (hub->healthSystem && !hub->healthSystem->isDead())
         hub->healthSystem->SubstractHealth(hub->healthSystem->CurrentHp, false);
     if (hub->playerRagdollController) hub->playerRagdollController->EnableDeathFinalRagdoll();

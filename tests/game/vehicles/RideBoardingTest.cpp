@@ -181,7 +181,6 @@ TEST_F(RideBoardingTest, ShotDownTheHelicopterKillsItsPilotOnceAndLeavesItsWreck
     EXPECT_TRUE(copter->pilotKilled());
     EXPECT_EQ(pilotHits, 1) << "the pilot dies once";
     EXPECT_TRUE(hub->healthSystem->isDead());
-    EXPECT_FALSE(drive->gettingOnCopter) << "out of the seat";
     EXPECT_EQ(hub->transform()->parent(), nullptr);
     EXPECT_FALSE(PlayerRide::Riding());
     EXPECT_FALSE(copter->gameObject()->activeSelf());
