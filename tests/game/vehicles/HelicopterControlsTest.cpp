@@ -4,11 +4,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ai/vehicles/BikeControl.h"
 #include "game/combat/guns/explosionForce.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/HelicopterGun.h"
 #include "game/vehicles/PlayerRide.h"
+#include "game/vehicles/RidePanel.h"
 #include "tests/game/vehicles/VehicleRigFixture.h"
 
 using namespace engine;
@@ -318,6 +321,36 @@ TEST_F(HelicopterTest, FlyingIntoAWallCostsTenPercentButLandingOnARoofDoesNot) {
     Seconds(2.0f);
     Input::SetAxis("Vertical", 0.0f);
     EXPECT_EQ(copter->healthSystem->CurrentHp, 90) << "backed into the wall";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelicopterTest, ThePanelShowsTheRiddenHelicoptersHealthAndTheGunsClip) {
+    auto* gun = copter->gameObject()->AddComponent<HelicopterGun>();
+    copter->weaponController = gun;
+    auto* go = new GameObject("Panel");
+    auto* fillObject = new GameObject("Fill");
+    auto* textObject = new GameObject("Ammo");
+    auto* fill = fillObject->AddComponent<Image>();
+    auto* ammo = textObject->AddComponent<Text>();
+    auto* panel = go->AddComponent<RidePanel>();
+    panel->healthFill = fill;
+    panel->ammoText = ammo;
+    Step();
+    EXPECT_EQ(ammo->text, "") << "nothing ridden";
+    PlayerRide::Begin(copter->gameObject(), "helicopter");
+    copter->healthSystem->CurrentHp = 40;
+    gun->bulletsInClip = 32;
+    Step();
+    EXPECT_EQ(ammo->text, "AMMO 32 / 40");
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.4f);
+    gun->isActive = true;
+    gun->bulletsInClip = 0;
+    gun->StartReload();
+    Step();
+    EXPECT_EQ(ammo->text, "RELOADING");
 }
 
 }  // namespace
