@@ -4,6 +4,7 @@
 
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
@@ -65,7 +66,10 @@ nlohmann::json PlayerRide::VehicleJson() {
     GameObject* v = Vehicle();
     if (!v) return nullptr;
     float speed = 0.0f;
-    if (const auto* body = v->GetComponent<Rigidbody>()) speed = body->velocity().magnitude() * 3.6f;
+    if (const auto* body = v->GetComponent<Rigidbody>())
+        speed = body->velocity().magnitude() * 3.6f;
+    else if (const auto* walker = v->GetComponent<CharacterController>())
+        speed = walker->velocity().magnitude() * 3.6f;  // the horse
     const Vector3 p = v->transform()->position();
     return {{"name", v->name}, {"kind", S().kind}, {"speedKmh", speed}, {"position", {p.x, p.y, p.z}}};
 }

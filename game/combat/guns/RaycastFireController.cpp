@@ -20,6 +20,7 @@
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/vehicles/HelicopterControls.h"
 
 namespace game {
 
@@ -85,8 +86,13 @@ void RaycastFireController::ApplyDamage(const RaycastHit& hit) {
         tempHealthSystem = hitObject->GetComponent<HealthSystem>();
         if (tempHealthSystem) tempHealthSystem->SubstractHealth(damage, true);
     } else if (hitObject->CompareTag(PlayerPrefsHandler::vehicleTagString)) {
-        if (IDamagable<DamageObject>* receiver = body ? DamageReceiverOn(body->gameObject()) : nullptr)
+        // The helicopter takes a bullet's whole damage (its damage-record form cuts bumps, not bullets).
+        if (auto* copter = body ? body->GetComponent<HelicopterControls>() : nullptr) {
+            if (hub) copter->Hit(damage, true, player, hit.point, false);
+        } else if (IDamagable<DamageObject>* receiver =
+                       body ? DamageReceiverOn(body->gameObject()) : nullptr) {
             if (hub) receiver->Hit(record, true);
+        }
     } else if (hitObject->CompareTag(PlayerPrefsHandler::drageableTagString)) {
         if (auto* prop = hitObject->GetComponent<BreakableObject>()) prop->Hit(player);
     }

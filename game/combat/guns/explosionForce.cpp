@@ -11,6 +11,7 @@
 #include "game/combat/pickups/BreakableObject.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
+#include "game/vehicles/HelicopterControls.h"
 
 namespace game {
 
@@ -52,8 +53,11 @@ void explosionForce::PassDamage(Rigidbody* rb, bool isDamageByPlayer) {
             health->SubstractHealth(record.damage(), isDamageByPlayer);
         }
     } else if (rb->CompareTag(PlayerPrefsHandler::vehicleTagString)) {
-        // A vehicle's or a helicopter's controllers take the blast through the damage interface.
-        if (IDamagable<DamageObject>* receiver = DamageReceiverOn(rb->gameObject()))
+        // A vehicle's controllers take the blast through the damage interface; the helicopter takes its
+        // whole damage (its damage-record form would cut a blast like a bump).
+        if (auto* copter = rb->GetComponent<HelicopterControls>())
+            copter->Hit(static_cast<float>(record.damage()), isDamageByPlayer, player, rb->position(), false);
+        else if (IDamagable<DamageObject>* receiver = DamageReceiverOn(rb->gameObject()))
             if (hub) receiver->Hit(record, isDamageByPlayer);
     } else if (rb->CompareTag(PlayerPrefsHandler::drageableTagString)) {
         if (auto* prop = rb->GetComponent<BreakableObject>()) prop->Hit(player);
