@@ -21,17 +21,12 @@ namespace game {
 
 namespace {
 
-constexpr engine::EnumName<AIIdentity> kIdentityNames[] = {{"Police", AIIdentity::Police},
-                                                           {"Gaurd", AIIdentity::Gaurd},
-                                                           {"Gangster", AIIdentity::Gangster},
-                                                           {"Public", AIIdentity::Public}};
 constexpr engine::EnumName<VehicleDriveType> kDriveTypeNames[] = {
     {"LeftHandedVehicle", VehicleDriveType::LeftHandedVehicle},
     {"RightHandedVehicle", VehicleDriveType::RightHandedVehicle}};
 
 }  // namespace
 
-const char* ToString(AIIdentity value) { return engine::NameIn(kIdentityNames, value); }
 const char* ToString(VehicleDriveType value) { return engine::NameIn(kDriveTypeNames, value); }
 
 VehicleScriptsContainer* AIVehicleAdvanceController::VehicleScriptsContainerInstance() {
@@ -134,7 +129,6 @@ void AIVehicleAdvanceController::FixedUpdate() {
 }
 
 static Registrar reg([] {
-    engine::RegisterEnum("AIIdentity", kIdentityNames);
     engine::RegisterEnum("VehicleDriveType", kDriveTypeNames);
     using C = AIVehicleAdvanceController;
     Class<C, Behaviour>("AIVehicleAdvanceController")
