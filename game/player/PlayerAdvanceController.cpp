@@ -481,16 +481,6 @@ void PlayerAdvanceController::TurnToRigidBodyDirectionFlying(float threshold, bo
 
 // ---- death ----
 
-void PlayerAdvanceController::PlayerDeathInCar(Vector3 positionToSet) {
-    PlayerCharacterScriptsContainer* hub = Hub();
-    if (hub && hub->healthSystem)
-        hub->healthSystem->SubstractHealth(2.0f * static_cast<float>(hub->healthSystem->MaxHp), false);
-    transform()->SetPosition(positionToSet + Vector3(0.0f, 1.0f, 0.0f));
-    if (hub && hub->playerRagdollController) hub->playerRagdollController->EnableDeathFinalRagdoll();
-    transform()->SetParent(nullptr, true);
-    if (hub && hub->driveVehicle) hub->driveVehicle->PlayerDeathInCar();
-}
-
 void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
     // A death in a story level fails its running task.
     if (auto* level = FindObjectOfType<LevelController>(); level && !level->isGenericLevel)

@@ -18,7 +18,7 @@ const char* ToString(VehicleDriveType value);
 class AIVehicleAdvanceController : public Behaviour {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::EmptyOff;  ///< who drives the vehicle; default EmptyOff
-    AIIdentity aIIdentity = AIIdentity::Public;
+    AIIdentity aIIdentity = AIIdentity::Public;             ///< whose vehicle it is
     VehicleDriveType vehicleDriveType = VehicleDriveType::LeftHandedVehicle;
     bool AIBrake = false;                       ///< the vehicle brakes (set while the player boards)
     bool canPickVehicle = true;                 ///< a crashed two-wheeler may be lifted
