@@ -9,8 +9,13 @@ void AddCoinsOnObjectDisable::OnDisable() {
     const bool pay = armed_ && !gameObject()->destroyPending();
     armed_ = false;
     if (!pay) return;
+    const float coins = coinsToAdd;
+    if (once_) {
+        once_ = false;
+        coinsToAdd = 0.0f;
+    }
     if (auto* wallet = Data_Container::Instance())
-        wallet->SetCoins(wallet->Coins() + static_cast<int>(coinsToAdd));
+        wallet->SetCoins(wallet->Coins() + static_cast<int>(coins));
 }
 
 static Registrar reg([] {
