@@ -14,8 +14,8 @@ void AddCoinsOnObjectDisable::OnDisable() {
         once_ = false;
         coinsToAdd = 0.0f;
     }
-    if (auto* wallet = Data_Container::Instance())
-        wallet->SetCoins(wallet->Coins() + static_cast<int>(coins));
+    // Saturating, and saved even when no wallet object is loaded.
+    Data_Container::CoinsAddition(static_cast<int>(coins));
 }
 
 static Registrar reg([] {
