@@ -45,7 +45,10 @@ void TasksToComplete::Start() {
         if (ui) SetActive(ui->touchControlsCanvas, false);
         if (cutSceneCoroutineReference) StopCoroutine(cutSceneCoroutineReference);
         cutSceneCoroutineReference = StartCoroutine(ShowSkipPanelAfter(kSkipPanelDelay));
-        MainThread::Post([] {
+        Ref<TasksToComplete> self = this;
+        MainThread::Post([self] {
+            // The task (and with it the scene) may be gone by the time the queue is drained.
+            if (!self) return;
             if (Brondo::AudioPlayer* a = GlobalAudioPlayer::audioPlayer()) a->ResumeFightingMusic();
         });
     } else {
