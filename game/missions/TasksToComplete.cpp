@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/packages/camera_rig/CameraBrain.h"
+#include "engine/packages/hud_navigation/HUDNavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
@@ -43,6 +44,7 @@ void TasksToComplete::Start() {
     Brondo::AudioPlayer* audio = GlobalAudioPlayer::audioPlayer();
     if (isTaskStartWithCutScene) {
         if (ui) SetActive(ui->touchControlsCanvas, false);
+        if (auto* markers = HUDNavigationSystem::Instance()) markers->EnableSystem(false);
         if (cutSceneCoroutineReference) StopCoroutine(cutSceneCoroutineReference);
         cutSceneCoroutineReference = StartCoroutine(ShowSkipPanelAfter(kSkipPanelDelay));
         Ref<TasksToComplete> self = this;
@@ -53,6 +55,7 @@ void TasksToComplete::Start() {
         });
     } else {
         if (ui) SetActive(ui->touchControlsCanvas, true);
+        if (auto* markers = HUDNavigationSystem::Instance()) markers->EnableSystem(true);
         if (audio) audio->PauseFightingMusic();
     }
     if (auto* controller = GameController::Instance())
