@@ -8,6 +8,7 @@
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/pickups/AddCoinsOnObjectDisable.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
+#include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
@@ -16,6 +17,7 @@
 #include "game/missions/LevelToStartPointInMap.h"
 #include "game/missions/TaskCompletionCallBack_LC.h"
 #include "game/missions/TasksToComplete.h"
+#include "game/vehicles/PlayerRide.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;
@@ -245,6 +247,53 @@ TEST_F(LevelControllerTest, FeaturesUnlockByStoryLevelAndTask) {
     EXPECT_FALSE(lock->activeSelf());
     TasksToComplete::CheckLockedFeaturesToUnlock(0, 0, 1);
     EXPECT_TRUE(PlayerPrefsHandler::IsMapFeatureUnLocked());
+}
+
+TEST_F(LevelControllerTest, ATakeACarTaskCompletesWhenThePlayerSitsInAnyVehicle) {
+    PlayerRide::Reset();
+    Level({{0, 1}, {0, 1}});
+    auto* watch = tasks[0]->gameObject()->AddComponent<TaskCompletionCallBack_LC>();
+    watch->onPlayerRides = true;
+    Begin();
+    Step(10);
+    EXPECT_FALSE(tasks[0]->isTaskCompleted) << "on foot";
+    auto* standIn = new GameObject("StandInCar");
+    PlayerRide::Begin(standIn, "car");
+    Step(2);
+    EXPECT_TRUE(tasks[0]->isTaskCompleted);
+    EXPECT_EQ(level->currentTaskIndex, 1);
+    PlayerRide::End();
+    PlayerRide::Begin(standIn, "car");
+    Step(2);
+    EXPECT_EQ(tasks[1]->subTaskCompleted, 0) << "the watch completed its one sub-task only";
+    PlayerRide::End();
+    PlayerRide::Reset();
+}
+
+TEST_F(LevelControllerTest, TheMarkerOffersTheSavedLevelsMission) {
+    auto* objects = MakeWith<GameObjectsContainer>("Objects", [](GameObjectsContainer& o) {
+        o.levelsData = {{1, 5000, "THE PARK"}, {2, 8000, "WHEELS"}};
+    });
+    ui->levelToStartPanel = new GameObject("levelToStartPanel");
+    ui->levelToStartPanel->SetActive(false);
+    ui->levelReward = (new GameObject("levelReward"))->AddComponent<Text>();
+    ui->levelDescription = (new GameObject("levelDescription"))->AddComponent<Text>();
+    PlayerPrefsHandler::SetCurrentLevel(1);
+    auto* marker = MakeWith<LevelToStartPointInMap>("Marker", [](LevelToStartPointInMap&) {});
+    Step();
+    ASSERT_TRUE(marker->gameObject()->activeSelf());
+    marker->ShowUI();
+    EXPECT_TRUE(ui->levelToStartPanel->activeSelf());
+    EXPECT_EQ(ui->levelReward->text, "REWARD\n$ 8000");
+    EXPECT_EQ(ui->levelDescription->text, "WHEELS");
+    marker->HideUI();
+    EXPECT_FALSE(ui->levelToStartPanel->activeSelf());
+    // Every story level done: the open-world marker takes itself away.
+    PlayerPrefsHandler::SetCurrentLevel(2);
+    auto* done = MakeWith<LevelToStartPointInMap>("Marker2", [](LevelToStartPointInMap&) {});
+    Step();
+    EXPECT_FALSE(done->gameObject()->activeSelf());
+    (void)objects;
 }
 
 TEST_F(LevelControllerTest, CallbacksDoNothingWithoutALevel) {
