@@ -1,7 +1,8 @@
 // The program, headless, in the gameplay scene on a fresh save with scripted input
-// (tests/fixtures/game/first-mission.json): the first story mission starts with its cut scene, which the
-// player skips; the dialogue types out; the player crosses the park, beats the two Vipers and walks back
-// to Rico. The mission is complete, its reward is in the coins and the saved story level has risen.
+// (tests/fixtures/game/first-mission.json): the first story mission starts by itself; the player walks
+// to Rico in the park, whose cut scene plays until the player skips it; the dialogue types out; the player
+// crosses the park and beats the two Vipers, and taps through the loading screens. The mission is
+// complete, its reward is in the coins once and the saved story level has risen.
 #include "tests/game/e2e/GameRun.h"
 
 using namespace game_testing;
@@ -10,7 +11,7 @@ namespace {
 
 TEST_F(GameRun, FirstMissionIsPlayedThroughToItsReward) {
     const Json r =
-        Run("first-mission", 60, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/first-mission.json",
+        Run("first-mission", 66, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/first-mission.json",
             "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     ASSERT_TRUE(r["level"].is_object()) << r.dump(1);

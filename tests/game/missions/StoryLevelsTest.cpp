@@ -1,7 +1,7 @@
-// The story levels in the shipped gameplay scene: on a fresh save the first one comes in by itself, its
-// cut scene drives the gameplay camera and hides the touch controls, the skip panel shows after 8 s, a
-// skip hands the camera back and starts the next task with its typed hint. And every story level is a
-// template whose tasks can each be completed by something in it.
+// The story levels in the shipped gameplay scene: on a fresh save the first one comes in by itself with
+// the player free to walk to Rico, then its cut scene drives the gameplay camera and hides the touch
+// controls, the skip panel shows after 8 s, a skip hands the camera back and starts the next task with its
+// typed hint. And every story level is a template whose tasks can each be completed by something in it.
 #include <gtest/gtest.h>
 
 #include "engine/packages/camera_rig/CameraBrain.h"
@@ -36,6 +36,15 @@ TEST_F(StoryLevelsTest, TheFirstCutScenePlaysOnTheGameplayCameraAndASkipHandsItB
     ASSERT_NE(level, nullptr) << "Level1 comes in by itself on a fresh save";
     EXPECT_FALSE(level->isGenericLevel);
     Step(2);
+    auto* ui = UIObjectsContainer::Instance();
+    ASSERT_NE(ui, nullptr);
+    // It opens with a walk to Rico: the player is free to move where the scene put them.
+    TasksToComplete* find = level->GetCurrentTask();
+    ASSERT_NE(find, nullptr);
+    EXPECT_FALSE(find->isTaskStartWithCutScene);
+    EXPECT_TRUE(ui->touchControlsCanvas->activeSelf());
+    level->SubTaskCompleted();  // as the marker's trigger does
+    Step(2);
     TasksToComplete* cut = level->GetCurrentTask();
     ASSERT_NE(cut, nullptr);
     ASSERT_TRUE(cut->isTaskStartWithCutScene);
@@ -45,8 +54,6 @@ TEST_F(StoryLevelsTest, TheFirstCutScenePlaysOnTheGameplayCameraAndASkipHandsItB
     ASSERT_NE(brain, nullptr);
     ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
     EXPECT_EQ(brain->ActiveVirtualCamera()->gameObject()->name, "RicoShot") << "the cut scene has the camera";
-    auto* ui = UIObjectsContainer::Instance();
-    ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->touchControlsCanvas->activeSelf()) << "no touch controls over a cut scene";
     auto* hub = PlayerCharacterScriptsContainer::Instance();
     ASSERT_NE(hub, nullptr);
@@ -64,7 +71,7 @@ TEST_F(StoryLevelsTest, TheFirstCutScenePlaysOnTheGameplayCameraAndASkipHandsItB
     skip->onClick.Invoke();
     Step(2);
     EXPECT_TRUE(cut->isTaskCompleted) << "the skip fires the cut scene's closing signal";
-    EXPECT_EQ(level->currentTaskIndex, 1);
+    EXPECT_EQ(level->currentTaskIndex, 2);
     EXPECT_FALSE(ui->skipCutScenePanel->activeSelf());
     const std::string live = brain->ActiveVirtualCamera()->gameObject()->name;
     EXPECT_NE(live, "RicoShot");
