@@ -10,10 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/flow/FadeInOutController.h"
+#include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/missions/EnemyKilledCallBack_LC.h"
 #include "game/missions/LevelController.h"
+#include "game/missions/LevelToStartPointInMap.h"
 #include "game/missions/TaskCompletionCallBack_LC.h"
 #include "game/missions/TasksToComplete.h"
 #include "game/missions/TypeWriteTextCaller.h"
@@ -79,6 +82,45 @@ TEST_F(StoryLevelsTest, TheFirstCutScenePlaysOnTheGameplayCameraAndASkipHandsItB
     EXPECT_TRUE(ui->touchControlsCanvas->activeSelf()) << "the next task brings the controls back";
     Step(60);
     EXPECT_EQ(chat->TMPTextComponent->text, "Head across the park to the yellow marker.");
+}
+
+TEST_F(StoryLevelsTest, AfterTheFirstMissionTheOpenWorldMarkerStartsTheNextOne) {
+    PlayerPrefsHandler::SetCurrentLevel(1);
+    PlayerPrefsHandler::SetLevelUnlocked(2);
+    ASSERT_TRUE(SceneManager::LoadScene("GamePlay")) << log;
+    LevelController* world = nullptr;
+    for (int i = 0; i < 300 && !world; ++i) {
+        Step();
+        world = LevelController::Instance();
+    }
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->isGenericLevel) << "past the first story level the open world comes in";
+    auto* marker = FindObjectOfType<LevelToStartPointInMap>();
+    ASSERT_NE(marker, nullptr);
+    Step(2);
+    ASSERT_TRUE(marker->gameObject()->activeInHierarchy()) << "a story mission is left";
+    marker->ShowUI();
+    auto* ui = UIObjectsContainer::Instance();
+    ASSERT_TRUE(ui->levelToStartPanel->activeSelf());
+    EXPECT_EQ(ui->levelReward->text, "REWARD\n$ 8000");
+    EXPECT_EQ(ui->levelDescription->text.rfind("WHEELS", 0), 0u) << ui->levelDescription->text;
+    GameObject* start = GameObject::Find("HUDCanvas/levelToStartPanel/StartLevelButton");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<Button>()->onClick.Invoke();
+    LevelController* next = nullptr;
+    for (int i = 0; i < 60 * 20 && !next; ++i) {
+        Step();
+        // The player taps through the loading screen once it asks.
+        if (auto* fades = FadeInOutController::Instance();
+            fades && fades->tapToContinueText && fades->tapToContinueText->gameObject()->activeInHierarchy())
+            fades->DisableBackground();
+        LevelController* now = LevelController::Instance();
+        if (now && !now->isGenericLevel) next = now;
+    }
+    ASSERT_NE(next, nullptr) << "the second story level comes in" << log;
+    EXPECT_EQ(next->gameObject()->name, "Level2(Clone)");
+    EXPECT_EQ(FindObjectsOfType<LevelController>().size(), 1u) << "the open world went";
+    EXPECT_FALSE(ui->levelToStartPanel->activeSelf());
 }
 
 TEST_F(StoryLevelsTest, EveryStoryLevelIsAMissionWhoseTasksCanEachBeCompleted) {
