@@ -1,6 +1,7 @@
 #include "engine/timeline/TimelinePlayer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -64,17 +65,8 @@ void TimelinePlayer::Update() {
 
 void TimelinePlayer::Skip() {
     if (!playing_) return;
-    // Retroactive signals still due fire in their time order.
-    std::vector<size_t> due;
-    for (size_t i = 0; i < signals.size(); ++i)
-        if (!fired_[i] && signals[i].retroactive) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(),
-                     [this](size_t a, size_t b) { return signals[a].time < signals[b].time; });
-    for (size_t i : due) {
-        fired_[i] = true;
-        signals[i].onSignal.Invoke();
-        if (!playing_) return;  // a signal ended the playback itself
-    }
+    // Retroactive signals still due fire in their time order; one may end the playback itself.
+    if (!FireSignals([](const TimelineSignal& s) { return s.retroactive; })) return;
     time_ = Duration();
     Finish();
 }
@@ -105,16 +97,21 @@ void TimelinePlayer::Advance(float from, float to) {
         if (target->activeSelf() != on) target->SetActive(on);
     }
     ShowShots(to);
-    std::vector<size_t> due;
+    FireSignals([to](const TimelineSignal& s) { return s.time <= to; });
+}
+
+bool TimelinePlayer::FireSignals(const std::function<bool(const TimelineSignal&)>& due) {
+    std::vector<size_t> order;
     for (size_t i = 0; i < signals.size(); ++i)
-        if (!fired_[i] && signals[i].time <= to) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(),
+        if (!fired_[i] && due(signals[i])) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
                      [this](size_t a, size_t b) { return signals[a].time < signals[b].time; });
-    for (size_t i : due) {
+    for (size_t i : order) {
         fired_[i] = true;
         signals[i].onSignal.Invoke();
-        if (!playing_) return;
+        if (!playing_) return false;
     }
+    return true;
 }
 
 void TimelinePlayer::ShowShots(float t) {
@@ -136,15 +133,8 @@ void TimelinePlayer::ShowShots(float t) {
 }
 
 void TimelinePlayer::ReleaseCameras() {
-    for (auto& track : cameraTracks) {
-        CameraBrain* brain = track.brain.get();
-        for (const auto& shot : track.shots) {
-            VirtualCamera* camera = shot.camera.get();
-            if (!camera) continue;
-            if (brain) brain->ClearCameraOverride(camera);
-            if (camera->enabled()) camera->SetEnabled(false);
-        }
-    }
+    // No shot covers a time before the start: every shot camera goes off and the brains' overrides clear.
+    ShowShots(-1.0f);
 }
 
 void TimelinePlayer::Finish() {

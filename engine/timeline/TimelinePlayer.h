@@ -7,6 +7,7 @@
 // the shot cameras go off and the brain gets its view back from the camera priorities; activation
 // targets take their done state. Skip also fires the retroactive signals not reached yet; Stop fires
 // nothing more. Deactivating the player's object stops it.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -49,6 +50,8 @@ private:
     std::vector<bool> fired_;  ///< per signal, this playback
 
     void Advance(float from, float to);
+    /// Fires the signals not fired yet that `due` picks, in time order; false when one ended the playback.
+    bool FireSignals(const std::function<bool(const TimelineSignal&)>& due);
     void ShowShots(float t);
     void ReleaseCameras();
     void Finish();
