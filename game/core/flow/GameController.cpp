@@ -195,27 +195,6 @@ Coroutine GameController::LevelCompleteRoutine() {
     rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
 }
 
-void GameController::DisconnectCall() {
-    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
-    PlayerPrefsHandlerExtensions::SetBool("IsTalkingOnPhone", false);
-    if (PostDisconnectCallCoroutine) StopCoroutine(PostDisconnectCallCoroutine);
-    PostDisconnectCallCoroutine = StartCoroutine(AfterDisconnectCall());
-}
-
-Coroutine GameController::AfterDisconnectCall() {
-    auto* objects = GameObjectsContainer::Instance();
-    const int level = PlayerPrefsHandler::CurrentLevel();
-    if (!objects || level < 0 || level >= static_cast<int>(objects->levelsPrefabsNameStrings.size()))
-        co_return;
-    DestroyIntancedLevel();
-    co_await WaitForEndOfFrame();
-    DestroyAllLevelsInTheScene();
-    co_await WaitForSeconds(1.0f);
-    PostDisconnectCallCoroutine = {};
-    if (auto* still = GameObjectsContainer::Instance())
-        LoadLevelFromResourcesAndInstantiate(still->levelsPrefabsNameStrings[level]);
-}
-
 void GameController::DestroyIntancedLevel() {
     if (LevelController* level = LevelController::Instance()) Object::Destroy(level->gameObject());
 }
@@ -479,7 +458,6 @@ static Registrar reg([] {
         .Field("jumpPlateformsParent", &C::jumpPlateformsParent)
         .Method("CheckForRateUs", &C::CheckForRateUs)
         .Method("CurrentLevelCompleted", &C::CurrentLevelCompleted)
-        .Method("DisconnectCall", &C::DisconnectCall)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)
         .Method("EnableShootingMode", &C::EnableShootingMode)
