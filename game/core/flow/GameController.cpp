@@ -30,6 +30,7 @@
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/missions/LevelController.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WallClimbingController.h"
@@ -159,6 +160,50 @@ void GameController::CheckForRateUs() {
 Coroutine GameController::CheckForRateUsAfter(float seconds) {
     co_await WaitForSeconds(seconds);
     CheckForRateUs();
+}
+
+// ---- mission flow ----
+
+void GameController::CurrentLevelCompleted() {
+    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
+    if (levelCompleteCoroutineReference) StopCoroutine(levelCompleteCoroutineReference);
+    levelCompleteCoroutineReference = StartCoroutine(LevelCompleteRoutine());
+}
+
+Coroutine GameController::LevelCompleteRoutine() {
+    // The level changes behind the loading background.
+    for (;;) {
+        auto* state = GameStateController::Instance();
+        if (!state || !FadeInOutController::Instance() || state->IsLoadingImageEnabled()) break;
+        co_await WaitForFixedUpdate();
+    }
+    DestroyIntancedLevel();
+    co_await WaitForEndOfFrame();
+    DestroyAllLevelsInTheScene();
+    auto* state = GameStateController::Instance();
+    auto* objects = GameObjectsContainer::Instance();
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    const int autoStartLevels = state ? state->cutSceneLevelsToAutoStart : 1;
+    levelCompleteCoroutineReference = {};
+    if (!objects) co_return;
+    if (level < autoStartLevels) {
+        const auto& names = objects->levelsPrefabsNameStrings;
+        if (level >= 0 && level < static_cast<int>(names.size()))
+            LoadLevelFromResourcesAndInstantiate(names[level]);
+        co_return;
+    }
+    LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
+    ArmIncomingCall(60.0f, 120.0f);
+    if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
+    rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
+}
+
+void GameController::DestroyIntancedLevel() {
+    if (LevelController* level = LevelController::Instance()) Object::Destroy(level->gameObject());
+}
+
+void GameController::DestroyAllLevelsInTheScene() {
+    for (LevelController* level : FindObjectsOfType<LevelController>()) Object::Destroy(level->gameObject());
 }
 
 void GameController::ArmIncomingCall(float minTime, float maxTime) {
@@ -422,6 +467,7 @@ static Registrar reg([] {
         .Field("distanceToAlertOthersSenses", &C::distanceToAlertOthersSenses)
         .Method("AlertNearbyEnemies", &C::AlertNearbyEnemies)
         .Method("CheckForRateUs", &C::CheckForRateUs)
+        .Method("CurrentLevelCompleted", &C::CurrentLevelCompleted)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)
         .Method("EnableShootingMode", &C::EnableShootingMode)

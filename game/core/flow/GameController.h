@@ -57,6 +57,17 @@ public:
     /// false: caps 0/0 and every spawned AI vehicle not driven by the player is switched off (incomplete
     /// entries are skipped).
     void InitializePublicValueWRTRam(bool doInstantiatePublic);
+    // ---- mission flow ----
+    /// The level's tasks are done (the level controller has saved the new level numbers): behind a fade
+    /// with the loading background, the finished level goes and the next story level, or the open world
+    /// once the auto-starting ones are done, comes in. A running level-complete flow is replaced.
+    void CurrentLevelCompleted();
+    /// Destroys the object of the registered level controller, if any.
+    void DestroyIntancedLevel();
+    /// Destroys the object of every active level controller in the loaded scenes.
+    void DestroyAllLevelsInTheScene();
+    CoroutineHandle levelCompleteCoroutineReference;
+
     /// Template loads started by the two loaders that have not instantiated yet (0: everything is in).
     int pendingLoads() const;
     /// The objects the level loader made, oldest first (destroyed ones read null).
@@ -95,6 +106,7 @@ private:
     CoroutineHandle rateUsRoutine_;
     Coroutine LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
     Coroutine CheckForRateUsAfter(float seconds);
+    Coroutine LevelCompleteRoutine();
     void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
     void ArmIncomingCall(float minTime, float maxTime);
     static int PedestrianNodeMask();
