@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/storage/SettingsStore.h"
 #include "tests/support/Skip.h"
 
 namespace game_testing {
@@ -61,6 +63,13 @@ protected:
             return Json();
         }
         return Json::parse(in, nullptr, false);
+    }
+    /// Writes saved values into the run's data folder before a Run, as an earlier session would have.
+    void SavePrefs(std::initializer_list<std::pair<std::string, int>> values) {
+        fs::create_directories(dir / "data");
+        engine::SettingsStore store((dir / "data").string());
+        for (const auto& [key, value] : values) store.SetInt(key, value);
+        store.Save();
     }
     static bool ListsButton(const Json& report, const std::string& path) {
         if (!report.contains("ui") || !report["ui"].is_array()) return false;

@@ -15,6 +15,8 @@ std::string Fixture(const char* name) {
 }
 
 TEST_F(GameRun, FlyCopterLandsOnTheRoofAndThePlayerGetsOutThere) {
+    // Past the first story level, so its opening walk and cut scene do not take the controls on the way.
+    SavePrefs({{"CurrentLevel", 1}, {"LevelUnlocked", 2}});
     // Cut while the helicopter stands landed on the roof with the pilot still in it.
     const Json landed = Run("copter-landed", 48, Fixture("fly-copter.json"), "--scene GamePlay");
     ASSERT_TRUE(landed.is_object());
