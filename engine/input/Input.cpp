@@ -65,6 +65,10 @@ bool Input::GetMouseButtonUp(int button) {
     return State().KeyUp(MouseKey(button));
 }
 
+bool Input::touchSeen() { return State().touchSeen(); }
+
+void Input::NoteTouch() { State().NoteTouch(); }
+
 int Input::touchCount() { return static_cast<int>(State().touches().size()); }
 
 Touch Input::GetTouch(int i) {

@@ -69,6 +69,11 @@ public:
     static int touchCount();
     /// Touch `i` in 0..touchCount()-1; a default Touch (logged) for anything else.
     static Touch GetTouch(int i);
+    /// A real finger has touched the screen during this run (the mouse playing finger 0 does not count):
+    /// the HUD shows its on-screen sticks and buttons from then on.
+    static bool touchSeen();
+    /// Counts as a first touch (a touch driver, or a test).
+    static void NoteTouch();
 
     /// Text typed this frame; "\b" for Backspace and "\n" for Return come in it too.
     static const std::string& inputString();

@@ -26,13 +26,14 @@ constexpr double kLongestScript = 1e9;
 
 std::string TypeName(const Json& j) { return detail::JsonTypeName(j); }
 
-constexpr std::array<std::pair<const char*, ScriptedAction::Kind>, 6> kKinds = {{
+constexpr std::array<std::pair<const char*, ScriptedAction::Kind>, 7> kKinds = {{
     {"press", ScriptedAction::Kind::Press},
     {"axis", ScriptedAction::Kind::Axis},
     {"click", ScriptedAction::Kind::Click},
     {"key", ScriptedAction::Kind::Key},
     {"text", ScriptedAction::Kind::Text},
     {"quit", ScriptedAction::Kind::Quit},
+    {"touch", ScriptedAction::Kind::Touch},
 }};
 
 bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
@@ -51,7 +52,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
         bool known = k == "at" || k == "for" || k == "value" ||
                      std::any_of(kKinds.begin(), kKinds.end(), [&](const auto& p) { return k == p.first; });
         if (!known)
-            error(k, "unknown field (expected at, press, axis, value, click, key, text, quit or for)");
+            error(k, "unknown field (expected at, press, axis, value, click, key, text, touch, quit or for)");
     }
 
     auto at = j.find("at");
@@ -70,7 +71,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
             a.kind = kind;
         }
     if (kinds.empty()) {
-        error("", "expected one of \"press\", \"axis\", \"click\", \"key\", \"text\" or \"quit\"");
+        error("", "expected one of \"press\", \"axis\", \"click\", \"key\", \"text\", \"touch\" or \"quit\"");
         return false;
     }
     if (kinds.size() > 1) {
@@ -106,6 +107,7 @@ bool ReadAction(const Json& j, const std::string& where, ScriptedAction& a,
                 a.name = v.get<std::string>();
             break;
         case K::Quit:
+        case K::Touch:
             if (!v.is_boolean() || !v.get<bool>())
                 error(field, "expected true, found " + (v.is_boolean() ? v.dump() : TypeName(v)));
             break;
@@ -246,6 +248,9 @@ void ScriptedInputPlayer::Update(float now) {
                 break;
             case K::Quit:
                 Application::Quit();
+                break;
+            case K::Touch:
+                Input::NoteTouch();
                 break;
         }
     }

@@ -7,6 +7,7 @@
 //    {"at": 3, "click": "Canvas/Panel/Button"},               a UI click by object path
 //    {"at": 4, "key": "F", "for": 0.5},                       a raw key (KeyCode name)
 //    {"at": 5, "text": "hello"},                              typed text
+//    {"at": 5.5, "touch": true},                              plays a touch screen (Input::touchSeen)
 //    {"at": 6, "quit": true}]                                 Application::Quit()
 //
 // An action happens in the first frame whose unscaled time has reached `at`. Without "for" a press or key
@@ -22,7 +23,7 @@
 namespace engine {
 
 struct ScriptedAction {
-    enum class Kind { Press, Axis, Click, Key, Text, Quit };
+    enum class Kind { Press, Axis, Click, Key, Text, Quit, Touch };
     Kind kind = Kind::Press;
     float at = 0.0f;         ///< seconds on the unscaled clock
     float duration = -1.0f;  ///< "for", seconds; below 0 when not given

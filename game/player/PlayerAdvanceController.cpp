@@ -39,6 +39,7 @@
 #include "game/player/PlayerSwimmingController.h"
 #include "game/player/WallClimbingController.h"
 #include "game/services/GameAnalyticsController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -102,6 +103,10 @@ namespace {
 
 // The HUD's controls for the player's state: every control panel hidden, then the state's own shown.
 void ShowControlsPanelForState(CurrentPlayerStateEnum state) {
+    if (auto* hud = UIController::Instance()) {
+        hud->ShowControlsPanelFor(state);
+        return;
+    }
     auto* ui = UIObjectsContainer::Instance();
     if (!ui) return;
     Ref<GameObject>* panels[] = {&ui->vehicleControls,
@@ -606,6 +611,7 @@ void PlayerAdvanceController::AnimationLayerSetter(const std::vector<int>& layer
     if (!animator) return;
     const int count = std::min(hub->totalNumberOfAnimatorLayers, animator->layerCount());
     for (int i = 1; i < count; ++i) {
+        if (i == kPhoneLayer && IsUsingMobilePhone()) continue;  // the phone pose outlives mode changes
         if (std::find(layers.begin(), layers.end(), i) != layers.end()) {
             animator->SetLayerWeight(i, 1.0f);
         } else if (animator->GetLayerWeight(i) != 0.0f) {
@@ -677,7 +683,12 @@ static Registrar reg([] {
         .Method("DisableFlyingMode", &C::DisableFlyingMode)
         .Method("EnableSwimmingMode", &C::EnableSwimmingMode)
         .Method("DisableSwimmingMode", &C::DisableSwimmingMode)
-        .Method("DisableClimbingMode", &C::DisableClimbingMode);
+        .Method("DisableClimbingMode", &C::DisableClimbingMode)
+        .Method("MobileButtonAction", &C::MobileButtonAction)
+        .Method("TakeMobileOutOfPocket", &C::TakeMobileOutOfPocket)
+        .Method("PutMobileBackInPocket", &C::PutMobileBackInPocket)
+        .Method("CallAccepted", &C::CallAccepted)
+        .Method("CallRejected", &C::CallRejected);
 });
 
 }  // namespace game

@@ -86,6 +86,23 @@ public:
     /// No effect: vehicle entry switches the vehicle states itself.
     void EnableDrivingMode() {}
 
+    // ---- phone (PlayerAdvanceController_Phone.cpp) ----
+    static constexpr int kPhoneLayer = 9;  ///< the animator layer of the phone pose
+    /// The phone is out (GameStateController::isUsingMobilePhone).
+    static bool IsUsingMobilePhone();
+    /// The phone's back button on its apps drawer, or a phone key: puts the phone away when it is out,
+    /// else takes it out.
+    void MobileButtonAction();
+    /// The phone comes out: GameStateController::isUsingMobilePhone, the phone's screens, the phone pose
+    /// (animator layer 9 at weight 1, "IsUsingPhone"), the phone in the hand.
+    void TakeMobileOutOfPocket();
+    /// The reverse: the phone shrinks away, the pose ends, the hand is empty.
+    void PutMobileBackInPocket();
+    /// "IsTalkingOnPhone" on (the call was taken).
+    void CallAccepted();
+    /// "IsTalkingOnPhone" off (the call was turned down or is over).
+    void CallRejected();
+
     /// The one switch of the player's root motion (the hub animator's applyRootMotion).
     virtual void SetApplyRootMotion(bool value);
     /// Asks for the requested layers to be applied after this frame's updates.

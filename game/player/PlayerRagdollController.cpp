@@ -18,6 +18,7 @@
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/WallClimbingController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ void PlayerRagdollController::EnableRagdoll() {
     // Where the pelvis sits in the standing rig, to put it back there when the character stands up.
     if (pelvis && !ragdollInProgress) pelvisRestLocalPosition_ = pelvis->transform()->localPosition();
     ragdollInProgress = true;
+    // No controls while the body flies: the HUD gives them back when the player stands up.
+    if (auto* hud = UIController::Instance()) hud->TurnControlPanelsCompletelyOff();
     auto* hub = Hub();
     if (hub && hub->unitState) hub->unitState->SetState(UNITSTATE::Ragdoll);
     for (auto& body : Rigidbodys)
@@ -151,6 +154,7 @@ void PlayerRagdollController::DisableRagdoll() {
         if (hub->animator) hub->animator->SetEnabled(true);
     }
     ragdollInProgress = false;
+    if (auto* hud = UIController::Instance()) hud->TurnControlsPanelOnOff();
 }
 
 void PlayerRagdollController::EnableControls() {

@@ -80,6 +80,7 @@ void InputState::PadAxis(int id, AnalogAxis a, float value) {
 }
 
 void InputState::FingerChanged(FingerEvent e, int64_t deviceId, Vector2 position) {
+    if (e == FingerEvent::Down) touchSeen_ = true;
     pendingFingers_.push_back({e, deviceId, position});
 }
 
@@ -113,6 +114,7 @@ void InputState::Reset() {
     pendingText_.clear();
     pendingFingers_.clear();
     fingers_.clear();
+    touchSeen_ = false;
     touches_.clear();
     mouseFingerDown_ = false;
     player.reset();

@@ -104,6 +104,9 @@ public:
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 scroll() const { return scroll_; }
     const std::vector<Touch>& touches() const { return touches_; }
+    /// A real finger has gone down since the last Reset (the mouse playing a finger does not count).
+    bool touchSeen() const { return touchSeen_; }
+    void NoteTouch() { touchSeen_ = true; }
     const std::string& text() const { return text_; }
 
     const InputBindings& bindings() const { return bindings_; }
@@ -144,6 +147,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;  ///< what touchCount/GetTouch read: real fingers, else the mouse
     bool mouseFingerDown_ = false;
+    bool touchSeen_ = false;
 };
 
 /// The one state of the process; the input module resets it when an engine starts and ends.

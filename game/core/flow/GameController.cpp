@@ -19,6 +19,7 @@
 #include "game/core/camera/CM_CameraController.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
 #include "game/core/device/HardCoreSystemSettingsController.h"
+#include "game/core/flow/CallReceiverController.h"
 #include "game/core/flow/FadeInOutController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/Data_Container.h"
@@ -159,11 +160,7 @@ Coroutine GameController::CheckForRateUsAfter(float seconds) {
 }
 
 void GameController::ArmIncomingCall(float minTime, float maxTime) {
-    // The phone's call countdown arrives with the mission flow; until then no call rings.
-    LumenDebugExtensions::Log(fmt::format("the incoming call ({:.0f} to {:.0f} s) is not available yet: "
-                                          "the game has no call countdown",
-                                          minTime, maxTime),
-                              this);
+    if (auto* calls = CallReceiverController::Instance()) calls->StartCounterToReceiveCall(minTime, maxTime);
 }
 
 int GameController::PedestrianNodeMask() {

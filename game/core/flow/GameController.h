@@ -93,6 +93,29 @@ private:
     static int PedestrianNodeMask();
 
 public:
+    // ---- the incoming call and the cheat keypad (GameController_Calls.cpp) ----
+    static constexpr float kCheatSpawnDelay = 4.0f;  ///< game seconds from a valid cheat code to its spawn
+    /// The call countdown is due: the player takes the phone out and it rings (incoming-call screen).
+    void StartPhoneCalling();
+    /// The call was taken: the talking pose, and the mission's voice-over (levelsVocalSoundList entry
+    /// LevelUnlocked - 4) when there is one.
+    void CallIsAccepted_StartLevel();
+    /// The call was turned down: the next call comes 60 to 120 s later.
+    void RejectCall();
+    /// The call is over (or the HUD's start-level button): the screen fades, the talking pose ends and the
+    /// story level CurrentLevel is loaded in place of the running one.
+    void DisconnectCall();
+    /// A valid cheat code: 4 s later one template of CheatsCodePrefabsContainer (by digit count; entry
+    /// (sum of all digits but the last two, minus 1) modulo the list's length) appears 4 m ahead of the
+    /// player and 2 m up, turned like the player (8 digits: 14 m ahead, 14 m up).
+    void InstantiateOnCheatCode(int64_t code);
+
+private:
+    CoroutineHandle postDisconnectCall_;
+    Coroutine AfterDisconnectCall();
+    Coroutine SpawnOnCheatCode(int64_t code);
+
+public:
     // ---- weapon pick-up ----
     int weaponToPick = 0;  ///< the gun (index into the weapon selector's list) to give on the next pick-up
     /// A WeaponPickup or ShootingWeaponPickup waiting for its rewarded ad (reward id 401); completed by

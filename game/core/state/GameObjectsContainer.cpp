@@ -7,9 +7,9 @@
 #include "game/combat/guns/RaycastFireController.h"
 #include "game/core/flow/SceneLoader.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
-#include "game/ui/MobilePhoneInterfaceController.h"
 #include "game/ui/PauseMenuController.h"
 #include "game/ui/WeaponPricesContainer_SO.h"
+#include "game/ui/phone/MobilePhoneInterfaceController.h"
 
 namespace game {
 

@@ -29,7 +29,8 @@ TEST(ScriptedInputFile, BadFilesAreRejectedNamingTheFileTheEntryAndWhatWasExpect
         {R"([{"at": -1, "press": "Jump"}])", "in.json: /0/at: expected seconds >= 0, found -1"},
         {R"([{"at": "soon", "press": "Jump"}])", "in.json: /0/at: expected seconds >= 0, found a string"},
         {R"([{"at": 1}])",
-         "in.json: /0: expected one of \"press\", \"axis\", \"click\", \"key\", \"text\" or \"quit\""},
+         "in.json: /0: expected one of \"press\", \"axis\", \"click\", \"key\", \"text\", \"touch\" or "
+         "\"quit\""},
         {R"([{"at": 1, "press": "Jump", "key": "F"}])",
          "in.json: /0: has both \"press\" and \"key\"; give one action per entry"},
         {R"([{"at": 1, "press": ""}])", "in.json: /0/press: expected an input name, found an empty string"},
@@ -41,6 +42,7 @@ TEST(ScriptedInputFile, BadFilesAreRejectedNamingTheFileTheEntryAndWhatWasExpect
         {R"([{"at": 1, "click": 3}])", "in.json: /0/click: expected a UI object path, found an integer"},
         {R"([{"at": 1, "text": ["a"]}])", "in.json: /0/text: expected the text to type, found an array"},
         {R"([{"at": 1, "quit": false}])", "in.json: /0/quit: expected true, found false"},
+        {R"([{"at": 1, "touch": 1}])", "in.json: /0/touch: expected true, found an integer"},
         {R"([{"at": 1, "press": "Jump", "for": -0.5}])",
          "in.json: /0/for: expected seconds >= 0, found -0.5"},
         {R"([{"at": 1, "click": "Canvas/Play", "for": 1}])",
@@ -179,6 +181,14 @@ TEST_F(ScriptedPlay, KeysDriveTheirBindingsLikeAPlayersFingers) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     ASSERT_EQ(Input::touchCount(), 1);  // the mouse stands in for finger 0
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}
+
+TEST_F(ScriptedPlay, ATouchActionPlaysATouchScreenButTheMouseNeverDoes) {
+    Play(R"([{"at": 0.1, "key": "Mouse0", "for": 0.2}, {"at": 0.4, "touch": true}])");
+    StepTo(0.3f);
+    EXPECT_FALSE(Input::touchSeen()) << "the mouse playing finger 0 is not a touch screen";
+    StepTo(0.4f);
+    EXPECT_TRUE(Input::touchSeen());
 }
 
 TEST_F(ScriptedPlay, TextClicksAndQuit) {

@@ -3,6 +3,7 @@
 // scene's loading background is tapped away through its own button while the game is paused.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "game/core/flow/FadeInOutController.h"
@@ -88,6 +89,9 @@ TEST_F(GamePlayLevelStartTest, TheOpenWorldComesInBehindTheFadeAndTheLoadingBack
     int active = 0;
     for (const Ref<GameObject>& p : controller->jumpPlateformsList) active += p && p->activeSelf() ? 1 : 0;
     EXPECT_GT(active, 0);
+    // On a touch screen the on-screen controls answer (on a desktop they stay hidden until a touch).
+    Input::NoteTouch();
+    Step();
     EXPECT_TRUE(UI::Click("HUDCanvas/touchControlsCanvas/tpsControlsPanel/JumpButton")) << log;
     EXPECT_EQ(Log::errorCount(), 0) << log;
 }

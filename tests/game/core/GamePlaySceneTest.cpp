@@ -114,6 +114,9 @@ TEST_F(GamePlaySceneTest, TheHubsHoldEveryReferenceAndThePanelsAreNamedAsTheirFi
 
 TEST_F(GamePlaySceneTest, TheHudsControlsFeedTheSameNamesAsTheKeys) {
     StepUntilTheLoadingPictureIsDown();
+    // A touch screen: the on-screen controls show from the first touch on.
+    Input::NoteTouch();
+    Step();
     std::vector<std::pair<std::string, BUTTONSTATE>> raised;
     auto* listener = new GameObject("Listener");
     InputsHandler::OnInputEvent.AddListener(listener,
