@@ -4,6 +4,11 @@
 
 namespace game {
 
-static engine::Registrar reg([] { engine::Struct<LevelDetailsData>("LevelDetailsData"); });
+static engine::Registrar reg([] {
+    engine::Struct<LevelDetailsData>("LevelDetailsData")
+        .Field("levelNo", &LevelDetailsData::levelNo)
+        .Field("levelCompleteReward", &LevelDetailsData::levelCompleteReward)
+        .Field("levelDescription", &LevelDetailsData::levelDescription);
+});
 
 }  // namespace game

@@ -22,7 +22,8 @@ float CameraBrain::blendProgress() const {
 
 void CameraBrain::LateUpdate() {
     const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-    VirtualCamera* best = CameraRig::HighestPriority();
+    VirtualCamera* shot = override_.get();
+    VirtualCamera* best = shot && shot->isActiveAndEnabled() ? shot : CameraRig::HighestPriority();
     VirtualCamera* previous = active_.get();
 
     if (best != previous) {

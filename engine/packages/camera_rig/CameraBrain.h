@@ -22,12 +22,21 @@ public:
     float blendProgress() const;
     /// What the camera shows this frame.
     const CameraState& output() const { return output_; }
+    /// A camera shown instead of the highest priority one while it is set and enabled (a cut scene's
+    /// shot); clearing it hands the view back to the priorities, blending as any change does.
+    void SetCameraOverride(VirtualCamera* camera) { override_ = camera; }
+    /// Clears the override when it is `camera` (a later override set by someone else stays).
+    void ClearCameraOverride(const VirtualCamera* camera) {
+        if (override_.get() == camera) override_.reset();
+    }
+    VirtualCamera* CameraOverride() const { return override_.get(); }
     /// Raised when the live camera changes: (new, previous or null).
     Event<VirtualCamera*, VirtualCamera*> cameraActivated;
 
     void LateUpdate() override;
 
 private:
+    Ref<VirtualCamera> override_;
     Ref<VirtualCamera> active_;
     Ref<VirtualCamera> blendFrom_;
     CameraState blendFromState_;

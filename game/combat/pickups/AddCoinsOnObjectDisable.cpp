@@ -9,8 +9,13 @@ void AddCoinsOnObjectDisable::OnDisable() {
     const bool pay = armed_ && !gameObject()->destroyPending();
     armed_ = false;
     if (!pay) return;
-    if (auto* wallet = Data_Container::Instance())
-        wallet->SetCoins(wallet->Coins() + static_cast<int>(coinsToAdd));
+    const float coins = coinsToAdd;
+    if (once_) {
+        once_ = false;
+        coinsToAdd = 0.0f;
+    }
+    // Saturating, and saved even when no wallet object is loaded.
+    Data_Container::CoinsAddition(static_cast<int>(coins));
 }
 
 static Registrar reg([] {

@@ -9,11 +9,19 @@ class AddCoinsOnObjectDisable : public Behaviour {
 public:
     float coinsToAdd = 0.0f;
 
+    /// Pays `coins` at the next switch-off only; afterwards coinsToAdd is 0 again (a level reward on a
+    /// text that later shows messages which pay nothing).
+    void PayOnceOnDisable(float coins) {
+        coinsToAdd = coins;
+        once_ = true;
+    }
+
     void OnEnable() override { armed_ = true; }
     void OnDisable() override;
 
 private:
     bool armed_ = false;
+    bool once_ = false;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/missions/LevelController.h"
 #include "game/player/Grappling.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WallClimbingController.h"
@@ -107,15 +108,15 @@ int GameController::pendingLoads() const {
 }
 
 void GameController::StartLevelLoad(std::string resourceName, bool atGivenPlace, Vector3 position,
-                                    Quaternion rotation) {
+                                    Quaternion rotation, std::function<void(GameObject*)> onMade) {
     std::erase_if(loads_, [](const CoroutineHandle& h) { return !h.running(); });
-    CoroutineHandle h =
-        StartCoroutine(LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation));
+    CoroutineHandle h = StartCoroutine(
+        LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation, std::move(onMade)));
     if (h.running()) loads_.push_back(h);
 }
 
 Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGivenPlace, Vector3 position,
-                                             Quaternion rotation) {
+                                             Quaternion rotation, std::function<void(GameObject*)> onMade) {
     std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(resourceName);
     co_await std::static_pointer_cast<AsyncOperation>(request);
     auto* original = static_cast<GameObject*>(request->asset);
@@ -124,6 +125,7 @@ Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGi
         atGivenPlace ? Object::Instantiate(original, position, rotation) : Object::Instantiate(original);
     if (!made) co_return;
     instancedLevels_.push_back(made);
+    if (onMade) onMade(made);
     Log::Info(this, "\"{}\" is in the scene as {}", resourceName, made->name);
 }
 
@@ -157,6 +159,72 @@ void GameController::CheckForRateUs() {
 Coroutine GameController::CheckForRateUsAfter(float seconds) {
     co_await WaitForSeconds(seconds);
     CheckForRateUs();
+}
+
+// ---- mission flow ----
+
+void GameController::CurrentLevelCompleted() {
+    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
+    if (levelCompleteCoroutineReference) StopCoroutine(levelCompleteCoroutineReference);
+    levelCompleteCoroutineReference = StartCoroutine(LevelCompleteRoutine());
+}
+
+Coroutine GameController::LevelCompleteRoutine() {
+    // The level changes behind the loading background.
+    for (;;) {
+        auto* state = GameStateController::Instance();
+        if (!state || !FadeInOutController::Instance() || state->IsLoadingImageEnabled()) break;
+        co_await WaitForFixedUpdate();
+    }
+    DestroyIntancedLevel();
+    co_await WaitForEndOfFrame();
+    DestroyAllLevelsInTheScene();
+    auto* state = GameStateController::Instance();
+    auto* objects = GameObjectsContainer::Instance();
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    const int autoStartLevels = state ? state->cutSceneLevelsToAutoStart : 1;
+    levelCompleteCoroutineReference = {};
+    if (!objects) co_return;
+    if (level < autoStartLevels) {
+        const auto& names = objects->levelsPrefabsNameStrings;
+        if (level >= 0 && level < static_cast<int>(names.size()))
+            LoadLevelFromResourcesAndInstantiate(names[level]);
+        co_return;
+    }
+    LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
+    ArmIncomingCall(60.0f, 120.0f);
+    if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
+    rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
+}
+
+void GameController::DisconnectCall() {
+    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
+    if (auto* hub = PlayerCharacterScriptsContainer::Instance(); hub && hub->playerAdvanceController)
+        hub->playerAdvanceController->CallRejected();  // the phone is put away
+    if (PostDisconnectCallCoroutine) StopCoroutine(PostDisconnectCallCoroutine);
+    PostDisconnectCallCoroutine = StartCoroutine(AfterDisconnectCall());
+}
+
+Coroutine GameController::AfterDisconnectCall() {
+    auto* objects = GameObjectsContainer::Instance();
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    if (!objects || level < 0 || level >= static_cast<int>(objects->levelsPrefabsNameStrings.size()))
+        co_return;
+    DestroyIntancedLevel();
+    co_await WaitForEndOfFrame();
+    DestroyAllLevelsInTheScene();
+    co_await WaitForSeconds(1.0f);
+    PostDisconnectCallCoroutine = {};
+    if (auto* still = GameObjectsContainer::Instance())
+        LoadLevelFromResourcesAndInstantiate(still->levelsPrefabsNameStrings[level]);
+}
+
+void GameController::DestroyIntancedLevel() {
+    if (LevelController* level = LevelController::Instance()) Object::Destroy(level->gameObject());
+}
+
+void GameController::DestroyAllLevelsInTheScene() {
+    for (LevelController* level : FindObjectsOfType<LevelController>()) Object::Destroy(level->gameObject());
 }
 
 void GameController::ArmIncomingCall(float minTime, float maxTime) {
@@ -409,6 +477,8 @@ static Registrar reg([] {
         .Field("jumpPlateformsList", &C::jumpPlateformsList)
         .Field("jumpPlateformsParent", &C::jumpPlateformsParent)
         .Method("CheckForRateUs", &C::CheckForRateUs)
+        .Method("CurrentLevelCompleted", &C::CurrentLevelCompleted)
+        .Method("DisconnectCall", &C::DisconnectCall)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)
         .Method("EnableShootingMode", &C::EnableShootingMode)

@@ -5,6 +5,8 @@
 // So far: taking over a newly activated character, the level start and loading, the jump-platform pool,
 // the AI caps, the player-mode requests and the weapon pick-up; the mission flow joins it with the
 // missions.
+#include <functional>
+
 #include "game/core/helpers/Singleton.h"
 
 namespace engine {
@@ -12,6 +14,11 @@ class Collider;
 }
 
 namespace game {
+
+/// Mission calls of a run: rung, taken, turned down.
+struct CallCounts {
+    int offered = 0, accepted = 0, rejected = 0;
+};
 
 class GameController : public Singleton<GameController> {
 public:
@@ -57,6 +64,48 @@ public:
     /// false: caps 0/0 and every spawned AI vehicle not driven by the player is switched off (incomplete
     /// entries are skipped).
     void InitializePublicValueWRTRam(bool doInstantiatePublic);
+    // ---- mission flow ----
+    /// The level's tasks are done (the level controller has saved the new level numbers): behind a fade
+    /// with the loading background, the finished level goes and the next story level, or the open world
+    /// once the auto-starting ones are done, comes in. A running level-complete flow is replaced.
+    void CurrentLevelCompleted();
+    /// The player starts the next story mission (hung up after the call, or the level-to-start panel's
+    /// button): behind a fade with the loading background the running level goes and the story level at
+    /// the saved "CurrentLevel" comes in; nothing is loaded once every story level is done.
+    void DisconnectCall();
+    CoroutineHandle PostDisconnectCallCoroutine;
+    /// Destroys the object of the registered level controller, if any.
+    void DestroyIntancedLevel();
+    /// Destroys the object of every active level controller in the loaded scenes.
+    void DestroyAllLevelsInTheScene();
+    CoroutineHandle levelCompleteCoroutineReference;
+
+    /// The HUD's cancel button. Ignored within 10 s of game time of the last accepted cancel (the first
+    /// counts from launch). A stunt or racing level also puts the player back where it started, 1 s
+    /// later. Behind a fade (1, 5) the running level goes and the open world comes in with the call
+    /// re-armed (60 to 120 s); then an interstitial is asked for.
+    void CancelMission();
+    static constexpr float kCancelDebounce = 10.0f;  ///< game seconds between two accepted cancels
+    float lastTimeCancelMission = -kCancelDebounce;  ///< game time of the last accepted cancel
+    CoroutineHandle PostCancelMissionCoroutine;
+    /// The stunt-level button: the player's place is kept, and "StuntLevel" + n comes in (n the saved
+    /// CurrentStuntLevel, or a random one from 1 to maxStuntLevelsInGame past the last; the save keeps n).
+    void StartStuntLevel();
+    /// Restarts the gameplay scene "GamePlay" (after the player's death) / goes back to "MainMenu" (the
+    /// pause menu). Once per scene: the touch controls hide, the HUD markers go off, the screen fades
+    /// (1, 20), and the scene loader loads the scene as soon as its object is active (the restart
+    /// activates it). A loader that does not come within kSceneLoadTimeout logs an error and gives the
+    /// controls back.
+    void RestartScene();
+    void GoToMainMenu();
+    static constexpr float kSceneLoadTimeout = 10.0f;  ///< real seconds waited for the scene loader
+    bool isSceneLoadingCalled = false;                 ///< a restart or menu load runs in this scene
+    int radioPauses = 0;  ///< restart and menu requests, each of which pauses the in-game radio
+    /// The confirmation button: quits the game.
+    void ExitGameConfirmed();
+    /// The unstuck button: the player 2 m up with its roll taken out (yaw kept), then an interstitial.
+    void ResetCurrentPlayerPosition();
+
     /// Template loads started by the two loaders that have not instantiated yet (0: everything is in).
     int pendingLoads() const;
     /// The objects the level loader made, oldest first (destroyed ones read null).
@@ -86,9 +135,16 @@ private:
     std::vector<CoroutineHandle> loads_;
     std::vector<Ref<GameObject>> instancedLevels_;
     CoroutineHandle rateUsRoutine_;
-    Coroutine LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
+    Coroutine LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation,
+                                 std::function<void(GameObject*)> onMade);
     Coroutine CheckForRateUsAfter(float seconds);
-    void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
+    Coroutine LevelCompleteRoutine();
+    Coroutine AfterDisconnectCall();
+    Coroutine AfterCancelMission(bool specialLevel);
+    Coroutine SceneLoadRoutine(std::string sceneName);
+    void LoadSceneThroughLoader(const std::string& sceneName);
+    void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation,
+                        std::function<void(GameObject*)> onMade = {});
     void ArmIncomingCall(float minTime, float maxTime);
     static int PedestrianNodeMask();
 
@@ -102,20 +158,37 @@ public:
     void CallIsAccepted_StartLevel();
     /// The call was turned down: the next call comes 60 to 120 s later.
     void RejectCall();
-    /// The call is over (or the HUD's start-level button): the screen fades, the talking pose ends and the
-    /// story level CurrentLevel is loaded in place of the running one.
-    void DisconnectCall();
     /// A valid cheat code: 4 s later one template of CheatsCodePrefabsContainer (by digit count; entry
     /// (sum of all digits but the last two, minus 1) modulo the list's length) appears 4 m ahead of the
     /// player and 2 m up, turned like the player (8 digits: 14 m ahead, 14 m up).
     void InstantiateOnCheatCode(int64_t code);
 
 private:
-    CoroutineHandle postDisconnectCall_;
-    Coroutine AfterDisconnectCall();
     Coroutine SpawnOnCheatCode(int64_t code);
 
 public:
+    // ---- requests: combat movement, drift mode, cash, the shout (GameController_Requests.cpp) ----
+    /// GameStateController.combatControllerType = the combat-movement drop-down's index.
+    void SetCombatMovementType();
+    bool currentDriftModeValue = false;  ///< drift is the vehicles' behaviour in force
+    /// currentDriftModeValue from Torvo_Settings; the drift button's image and text ("Enable " or
+    /// "Disable " followed by " Drift Mode") follow it.
+    void UpdateDriftModeValue();
+    /// Every car drives with the drift (true) or normal (false) behaviour; the car the player drives
+    /// re-applies it at once, and drift off hides the drift score panel.
+    void EnableDriftMode(bool value);
+    void ToggleDriftMode();  ///< the drift button
+    /// Pays `cashToPick` coins: the floating "+ $n" in green over this object, the "CashStackPickUp"
+    /// sound and the notice "Reward $n".
+    void CashPickUp(int cashToPick);
+    /// The player shouted: the AI characters around react (not built: the AI characters' senses are not
+    /// in the game yet, so nobody reacts; logged).
+    void AlertNearbyEnemies();
+    /// -1 plus the digits of the first noOfDigitsToCheck characters of valueToCalculate's decimal text.
+    static int GetKeyAfterFormula(int64_t valueToCalculate, int noOfDigitsToCheck);
+    static inline int spawnedByCheat = 0;  ///< cheat-code vehicles placed this run (the report)
+    static inline CallCounts callCounts;   ///< calls this run (the report's "phone.calls")
+
     // ---- weapon pick-up ----
     int weaponToPick = 0;  ///< the gun (index into the weapon selector's list) to give on the next pick-up
     /// A WeaponPickup or ShootingWeaponPickup waiting for its rewarded ad (reward id 401); completed by
