@@ -124,8 +124,8 @@ Coroutine GameController::SceneLoadRoutine(std::string sceneName) {
         }
         if (Time::realtimeSinceStartup() >= giveUpAt) break;
     }
-    Log::Error(this, "\"{}\" cannot be loaded: the scene has no active scene loader after {:.0f} s", sceneName,
-               kSceneLoadTimeout);
+    Log::Error(this, "\"{}\" cannot be loaded: the scene has no active scene loader after {:.0f} s",
+               sceneName, kSceneLoadTimeout);
     isSceneLoadingCalled = false;
     ShowTouchControls(true);
     if (auto* markers = HUDNavigationSystem::Instance()) markers->EnableSystem(true);

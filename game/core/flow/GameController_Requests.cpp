@@ -38,7 +38,8 @@ void GameController::UpdateDriftModeValue() {
     if (!ui) return;
     if (ui->driftModeDisableImage) ui->driftModeDisableImage->gameObject()->SetActive(currentDriftModeValue);
     if (ui->driftModeButtonText)
-        ui->driftModeButtonText->text = std::string(currentDriftModeValue ? "Disable " : "Enable ") + " Drift Mode";
+        ui->driftModeButtonText->text =
+            std::string(currentDriftModeValue ? "Disable " : "Enable ") + " Drift Mode";
 }
 
 void GameController::EnableDriftMode(bool value) {
@@ -70,7 +71,8 @@ void GameController::CashPickUp(int cashToPick) {
     Data_Container::CoinsAddition(cashToPick);
     GlobalAudioPlayer::PlaySFX("CashStackPickUp");
     auto* ui = UIObjectsContainer::Instance();
-    if (auto* hud = UIController::Instance()) hud->NotifyPlayer("Reward $" + amount, ui ? ui->cashSprite.get() : nullptr);
+    if (auto* hud = UIController::Instance())
+        hud->NotifyPlayer("Reward $" + amount, ui ? ui->cashSprite.get() : nullptr);
 }
 
 // ---- the shout ----
