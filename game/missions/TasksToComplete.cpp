@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/packages/camera_rig/CameraBrain.h"
 #include "engine/packages/hud_navigation/HUDNavigationSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
@@ -81,8 +82,16 @@ void TasksToComplete::StartTask() {
     if (Transform* at = playerPositionToAssign.get()) {
         auto* objects = GameObjectsContainer::Instance();
         CurrentPlayerStruct* player = objects ? objects->CurrentPlayer() : nullptr;
-        if (Transform* t = player ? player->PlayerTransform() : nullptr)
+        if (Transform* t = player ? player->PlayerTransform() : nullptr) {
             t->SetPositionAndRotation(at->position(), at->rotation());
+            // The body carries the character: it is put there too, at rest, or the next physics step
+            // would take the character back on its way.
+            if (auto* body = t->gameObject()->GetComponent<Rigidbody>()) {
+                body->SetPosition(at->position());
+                body->SetRotation(at->rotation());
+                body->SetVelocity(Vector3::zero());
+            }
+        }
     }
     eventToCallOnTaskStart.Invoke();
     auto* state = GameStateController::Instance();

@@ -478,7 +478,6 @@ static Registrar reg([] {
         .Field("jumpPlateformsParent", &C::jumpPlateformsParent)
         .Method("CheckForRateUs", &C::CheckForRateUs)
         .Method("CurrentLevelCompleted", &C::CurrentLevelCompleted)
-        .Method("DisconnectCall", &C::DisconnectCall)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)
         .Method("EnableShootingMode", &C::EnableShootingMode)

@@ -1,7 +1,7 @@
 // The program, headless, in the gameplay scene on a fresh save with scripted input
 // (tests/fixtures/game/first-mission.json): the first story mission starts by itself; the player walks
 // to Rico in the park, whose cut scene plays until the player skips it; the dialogue types out; the player
-// crosses the park and beats the two Vipers, and taps through the loading screens. The mission is
+// crosses the park and beats the two Vipers, and presses a key through the loading screens. The mission is
 // complete, its reward is in the coins once and the saved story level has risen.
 #include "tests/game/e2e/GameRun.h"
 

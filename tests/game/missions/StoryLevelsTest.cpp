@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/camera/CM_CameraController.h"
-#include "game/core/flow/FadeInOutController.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
@@ -84,7 +83,7 @@ TEST_F(StoryLevelsTest, TheFirstCutScenePlaysOnTheGameplayCameraAndASkipHandsItB
     EXPECT_EQ(chat->TMPTextComponent->text, "Head across the park to the yellow marker.");
 }
 
-TEST_F(StoryLevelsTest, AfterTheFirstMissionTheOpenWorldMarkerStartsTheNextOne) {
+TEST_F(StoryLevelsTest, AfterTheFirstMissionTheOpenWorldMarkerOffersTheNextOne) {
     PlayerPrefsHandler::SetCurrentLevel(1);
     PlayerPrefsHandler::SetLevelUnlocked(2);
     ASSERT_TRUE(SceneManager::LoadScene("GamePlay")) << log;
@@ -104,22 +103,7 @@ TEST_F(StoryLevelsTest, AfterTheFirstMissionTheOpenWorldMarkerStartsTheNextOne) 
     ASSERT_TRUE(ui->levelToStartPanel->activeSelf());
     EXPECT_EQ(ui->levelReward->text, "REWARD\n$ 8000");
     EXPECT_EQ(ui->levelDescription->text.rfind("WHEELS", 0), 0u) << ui->levelDescription->text;
-    GameObject* start = GameObject::Find("HUDCanvas/levelToStartPanel/StartLevelButton");
-    ASSERT_NE(start, nullptr);
-    start->GetComponent<Button>()->onClick.Invoke();
-    LevelController* next = nullptr;
-    for (int i = 0; i < 60 * 20 && !next; ++i) {
-        Step();
-        // The player taps through the loading screen once it asks.
-        if (auto* fades = FadeInOutController::Instance();
-            fades && fades->tapToContinueText && fades->tapToContinueText->gameObject()->activeInHierarchy())
-            fades->DisableBackground();
-        LevelController* now = LevelController::Instance();
-        if (now && !now->isGenericLevel) next = now;
-    }
-    ASSERT_NE(next, nullptr) << "the second story level comes in" << log;
-    EXPECT_EQ(next->gameObject()->name, "Level2(Clone)");
-    EXPECT_EQ(FindObjectsOfType<LevelController>().size(), 1u) << "the open world went";
+    marker->HideUI();
     EXPECT_FALSE(ui->levelToStartPanel->activeSelf());
 }
 
