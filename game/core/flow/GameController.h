@@ -69,6 +69,12 @@ public:
     /// with the loading background, the finished level goes and the next story level, or the open world
     /// once the auto-starting ones are done, comes in. A running level-complete flow is replaced.
     void CurrentLevelCompleted();
+    /// The player starts the next story mission (hung up after the call, or the level-to-start panel's
+    /// button): behind a fade with the loading background the phone is put away, the running level goes
+    /// and the story level at the saved "CurrentLevel" comes in; nothing is loaded once every story level
+    /// is done.
+    void DisconnectCall();
+    CoroutineHandle PostDisconnectCallCoroutine;
     /// Destroys the object of the registered level controller, if any.
     void DestroyIntancedLevel();
     /// Destroys the object of every active level controller in the loaded scenes.

@@ -3,10 +3,10 @@
 // its timeout, the unstuck move, drift toggling, cash pick-up and the cheat-code spawns.
 #include <gtest/gtest.h>
 
+#include "engine/packages/vehicle_physics/Torvo_Settings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/packages/vehicle_physics/Torvo_Settings.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/SceneLoader.h"
 #include "game/core/saves/Data_Container.h"
@@ -40,8 +40,8 @@ protected:
         controller = managers->AddComponent<GameController>();
         managers->SetActive(true);
         player = new GameObject("Player");
-        objects->CurrentPlayer()->ChangeCurrentPlayer(player->transform(), CurrentPlayerStateEnum::TPCombatMode,
-                                                      player->transform());
+        objects->CurrentPlayer()->ChangeCurrentPlayer(
+            player->transform(), CurrentPlayerStateEnum::TPCombatMode, player->transform());
         StepUntilLoaded();
     }
     void TearDown() override {
@@ -71,7 +71,8 @@ TEST_F(MissionFlowTest, ACancelRightAfterLaunchCountsAndTheNextWithin10SecondsIs
     ASSERT_LT(Time::time(), GameController::kCancelDebounce);
     const size_t loadsBefore = controller->instancedLevels().size();
     controller->CancelMission();
-    EXPECT_FLOAT_EQ(controller->lastTimeCancelMission, Time::time()) << "the first cancel after launch counts";
+    EXPECT_FLOAT_EQ(controller->lastTimeCancelMission, Time::time())
+        << "the first cancel after launch counts";
     const float first = controller->lastTimeCancelMission;
     StepSeconds(3.0f);
     controller->CancelMission();
@@ -168,8 +169,8 @@ TEST_F(MissionFlowTest, CheatKeysAddTheLeadingDigitsToMinusOne) {
         int digits;
         int key;
     };
-    const Case cases[] = {{12345, 3, 5}, {10000000, 6, 0}, {1000, 2, 0}, {9900, 2, 17}, {2000, 2, 1},
-                          {0, 0, -1}};
+    const Case cases[] = {{12345, 3, 5}, {10000000, 6, 0}, {1000, 2, 0},
+                          {9900, 2, 17}, {2000, 2, 1},     {0, 0, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(GameController::GetKeyAfterFormula(c.code, c.digits), c.key) << c.code;
 }
@@ -178,9 +179,9 @@ TEST_F(MissionFlowTest, CheatCodesSpawnByDigitCountAndNothingFromAnEmptyList) {
     cheats->carPrefabsStrings = {"Levels/OpenWorldLevel", "Levels/JumpPlateform"};
     cheats->bikesPrefabsStrings = {};
     player->transform()->SetPosition(Vector3(10, 0, 10));
-    const int before = GameController::spawnedByCheat;
-    controller->InstantiateOnCheatCode(12345);  // a bike, but the list is empty
-    controller->InstantiateOnCheatCode(2000);   // key 1: the second car
+    const int before = GameController::spawnedByCheat;  // 0 at the start of each test
+    controller->InstantiateOnCheatCode(12345);          // a bike, but the list is empty
+    controller->InstantiateOnCheatCode(2000);           // key 1: the second car
     StepSeconds(3.9f);
     EXPECT_EQ(GameController::spawnedByCheat, before) << "nothing before 4 s";
     StepSeconds(0.2f);
