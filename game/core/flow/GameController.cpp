@@ -77,8 +77,7 @@ void GameController::Start() {
         if (level >= 0 && level < static_cast<int>(names.size()))
             LoadLevelFromResourcesAndInstantiate(names[level]);
     } else {
-        LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
-        ArmIncomingCall(30.0f, 90.0f);
+        LoadOpenWorldAndArmCall(30.0f, 90.0f);
         if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
         rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
     }
@@ -191,8 +190,7 @@ Coroutine GameController::LevelCompleteRoutine() {
             LoadLevelFromResourcesAndInstantiate(names[level]);
         co_return;
     }
-    LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
-    ArmIncomingCall(60.0f, 120.0f);
+    LoadOpenWorldAndArmCall(60.0f, 120.0f);
     if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
     rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
 }
@@ -225,6 +223,17 @@ void GameController::DestroyIntancedLevel() {
 
 void GameController::DestroyAllLevelsInTheScene() {
     for (LevelController* level : FindObjectsOfType<LevelController>()) Object::Destroy(level->gameObject());
+}
+
+void GameController::LoadOpenWorldAndArmCall(float minTime, float maxTime) {
+    auto* objects = GameObjectsContainer::Instance();
+    if (!objects || objects->genericLevelsPrefabString.empty()) return;
+    // Armed once the open world is in: while no open-world level runs the countdown drops any call.
+    Ref<GameController> self = this;
+    StartLevelLoad(objects->genericLevelsPrefabString, false, {}, Quaternion::identity(),
+                   [self, minTime, maxTime](GameObject*) {
+                       if (self) self->ArmIncomingCall(minTime, maxTime);
+                   });
 }
 
 void GameController::ArmIncomingCall(float minTime, float maxTime) {

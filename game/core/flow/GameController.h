@@ -147,6 +147,8 @@ private:
     void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation,
                         std::function<void(GameObject*)> onMade = {});
     void ArmIncomingCall(float minTime, float maxTime);
+    /// Loads the open-world template and arms the incoming call (minTime to maxTime s) once it is in.
+    void LoadOpenWorldAndArmCall(float minTime, float maxTime);
     static int PedestrianNodeMask();
 
 public:

@@ -29,6 +29,7 @@ void GameController::StartPhoneCalling() {
     if (!advance) return;
     advance->TakeMobileOutOfPocket();
     callCounts.offered += 1;
+    Log::Info(this, "the phone rings at {:.1f} s of game time: the next mission calls", Time::time());
     if (auto* phone = MobilePhoneInterfaceController::Instance())
         phone->OpenPanel(MobilePhoneInterfaceController::MobileInterfacePanelType::IncomingCall);
 }

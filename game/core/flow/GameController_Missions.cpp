@@ -74,9 +74,7 @@ Coroutine GameController::AfterCancelMission(bool specialLevel) {
     DestroyAllLevelsInTheScene();
     co_await WaitForSeconds(1.0f);
     PostCancelMissionCoroutine = {};
-    if (auto* still = GameObjectsContainer::Instance())
-        LoadLevelFromResourcesAndInstantiate(still->genericLevelsPrefabString);
-    ArmIncomingCall(60.0f, 120.0f);
+    LoadOpenWorldAndArmCall(60.0f, 120.0f);
 }
 
 void GameController::StartStuntLevel() {
