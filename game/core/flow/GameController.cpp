@@ -55,6 +55,10 @@ void GameController::SetPlayerCharacterAtRunTime(Transform* tempPlayer) {
         objects->CurrentPlayer()->ChangeCurrentPlayer(tempPlayer, CurrentPlayerStateEnum::None, tempPlayer);
     if (auto* cameras = CM_CameraController::Instance())
         cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    // The new character starts on foot, with its animator layers set again.
+    DisableShootingMode();
+    if (auto* hub = PlayerCharacterScriptsContainer::Instance(); hub && hub->playerAdvanceController)
+        hub->playerAdvanceController->layerWeightSetted = false;
 }
 
 // ---- level start and level loading ----
