@@ -33,7 +33,8 @@ bool IsThePlayer(Collider* other) {
 // ---- one chair ----
 
 GameObject* ChairPositionInPlayerSelection::SeatedModel() const {
-    if (playerContainingIndex < 0 || playerContainingIndex >= static_cast<int>(players.size())) return nullptr;
+    if (playerContainingIndex < 0 || playerContainingIndex >= static_cast<int>(players.size()))
+        return nullptr;
     return players[static_cast<size_t>(playerContainingIndex)].get();
 }
 
@@ -88,8 +89,9 @@ void ChairPositionInPlayerSelection::SwitchWhileBlack() {
     auto* objects = GameObjectsContainer::Instance();
     if (!objects) return;
     const auto& list = objects->playersListInScene;
-    if (!Check(LogLevel::Warning, playerContainingIndex >= 0 && playerContainingIndex < static_cast<int>(list.size()),
-               this, "character {} is not among the scene's {} playable characters", playerContainingIndex,
+    if (!Check(LogLevel::Warning,
+               playerContainingIndex >= 0 && playerContainingIndex < static_cast<int>(list.size()), this,
+               "character {} is not among the scene's {} playable characters", playerContainingIndex,
                list.size()))
         return;
     PlayerCharacterScriptsContainer* next = list[static_cast<size_t>(playerContainingIndex)].get();

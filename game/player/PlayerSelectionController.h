@@ -12,11 +12,11 @@ namespace game {
 /// One chair: which character (0, 1 or 2) sits on it, the seated models and where a new player stands.
 class ChairPositionInPlayerSelection : public Behaviour {
 public:
-    int positionIndex = 0;           ///< the chair's slot in the controller's list
-    int playerContainingIndex = -1;  ///< the seated character
+    int positionIndex = 0;                 ///< the chair's slot in the controller's list
+    int playerContainingIndex = -1;        ///< the seated character
     std::vector<Ref<GameObject>> players;  ///< one seated model per character, in character order
     Ref<Transform> playerPositionToAssignOnPlayerChange;
-    float lastTimePlayerChange = -1000.0f;  ///< game time of the last switch here
+    float lastTimePlayerChange = -1000.0f;          ///< game time of the last switch here
     static constexpr float kRetriggerDelay = 1.0f;  ///< game seconds after a switch the trigger rests
 
     /// Seats character `playerIndexToHave`: only its model is active.

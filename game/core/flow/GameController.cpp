@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Text.h"
 #include "game/ai/characters/PedestrianNode.h"
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
@@ -33,6 +34,7 @@
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WallClimbingController.h"
 #include "game/services/ShowAdsController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -469,17 +471,24 @@ void GameController::WeaponPickUpCallBack() {
         return;
     }
     if (flying) {
-        // Guns in the air come with the flying controller's weapons; the hand weapon stays in hand.
-        Log::Warning(this, "gun {} is not given while flying", weaponToPick);
-        return;
+        // In the air the gun is drawn without leaving the flying mode.
+        if (auto* hud = UIController::Instance()) hud->ShowWeapons();
+        if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
+        EnableAmmoText(true);
+    } else {
+        if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
     }
-    if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
     if (weaponToPick >= 0 && weaponToPick < static_cast<int>(selector->HaveWeapons.size()))
         selector->HaveWeapons[static_cast<size_t>(weaponToPick)] = true;
-    EnableShootingMode();
+    if (!flying) EnableShootingMode();
     selector->SelectWeapon_Func(weaponToPick);
     PlayerPrefsHandler::SetCurrentSelectedGun(
         PlayerPrefsHandler::GetCurrentSelectedGun(GunTypeInSelection::TwoHanded));
+}
+
+void GameController::EnableAmmoText(bool flag) {
+    auto* ui = UIObjectsContainer::Instance();
+    if (ui && ui->ammoText.size() > 1 && ui->ammoText[1]) ui->ammoText[1]->gameObject()->SetActive(flag);
 }
 
 static Registrar reg([] {

@@ -201,9 +201,12 @@ public:
     /// records nothing; else weaponToPick = weaponToPickIndex, reward id 401, and the ad is asked for.
     void PickWeapon(int weaponToPickIndex);
     /// The weapon pick-up is paid (the ad completed, or no ad was needed): a pick-up waiting for its ad
-    /// is completed for the current player; otherwise the gun weaponToPick is for the weapon selection
-    /// of the current mode, which is not in the game yet (logged; the hand weapon stays in hand).
+    /// is completed for the current player; otherwise the hand weapon is put away and the gun weaponToPick
+    /// is owned and drawn: on foot in shooting mode, in the air with the weapons shown again and the
+    /// flying ammunition label.
     void WeaponPickUpCallBack();
+    /// The second ammunition label (the flying mode's) shown or hidden, when the HUD has it.
+    void EnableAmmoText(bool flag);
 };
 
 }  // namespace game

@@ -157,6 +157,20 @@ TEST_F(MissionFlowTest, TheDriftButtonTogglesTheBehaviourAndItsText) {
     EXPECT_EQ(text->text, "Enable  Drift Mode");
 }
 
+TEST_F(MissionFlowTest, TheFlyingAmmoLabelIsTheSecondOneAndNeedsTwo) {
+    auto* first = (new GameObject("Ammo0"))->AddComponent<Text>();
+    ui->ammoText = {first};
+    controller->EnableAmmoText(false);
+    EXPECT_TRUE(first->gameObject()->activeSelf()) << "one label: nothing changes";
+    auto* second = (new GameObject("Ammo1"))->AddComponent<Text>();
+    ui->ammoText = {first, second};
+    controller->EnableAmmoText(false);
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    controller->EnableAmmoText(true);
+    EXPECT_TRUE(second->gameObject()->activeSelf());
+}
+
 TEST_F(MissionFlowTest, ACashPickUpPaysIntoTheWallet) {
     const int coins = wallet->Coins();
     controller->CashPickUp(200);

@@ -53,7 +53,8 @@ protected:
         for (int c = 0; c < 2; ++c) {
             auto* chairGo = new GameObject("Chair" + std::to_string(c));
             auto* chair = chairGo->AddComponent<ChairPositionInPlayerSelection>();
-            for (int m = 0; m < 3; ++m) chair->players.push_back(new GameObject("Seated" + std::to_string(m)));
+            for (int m = 0; m < 3; ++m)
+                chair->players.push_back(new GameObject("Seated" + std::to_string(m)));
             chair->playerPositionToAssignOnPlayerChange = spot->transform();
             controller->chairPositionInPlayerSelections[static_cast<size_t>(c)] = chair;
         }
