@@ -101,7 +101,7 @@ public:
     void GoToMainMenu();
     static constexpr float kSceneLoadTimeout = 10.0f;  ///< real seconds waited for the scene loader
     bool isSceneLoadingCalled = false;                 ///< a restart or menu load runs in this scene
-    int radioPauses = 0;  ///< restart and menu requests, each of which pauses the in-game radio
+    int radioPauses = 0;  ///< restart and menu requests so far; the game has no in-game radio yet to pause
     /// The confirmation button: quits the game.
     void ExitGameConfirmed();
     /// The unstuck button: the player 2 m up with its roll taken out (yaw kept), then an interstitial.

@@ -98,7 +98,7 @@ void GameController::GoToMainMenu() { LoadSceneThroughLoader("MainMenu"); }
 
 void GameController::LoadSceneThroughLoader(const std::string& sceneName) {
     if (!isSceneLoadingCalled) StartCoroutine(SceneLoadRoutine(sceneName));
-    radioPauses += 1;  // the in-game radio is paused on every request
+    radioPauses += 1;  // every request, loading or not, asks for the radio to pause
 }
 
 Coroutine GameController::SceneLoadRoutine(std::string sceneName) {
