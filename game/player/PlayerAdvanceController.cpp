@@ -26,6 +26,7 @@
 #include "game/combat/melee/UnitState.h"
 #include "game/core/camera/CM_CameraConfig.h"
 #include "game/core/camera/CM_CameraController.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/flow/SceneLoader.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/saves/PlayerPrefsHandler.h"
@@ -504,11 +505,10 @@ void PlayerAdvanceController::Death(bool /*isDamageByPlayer*/) {
     }
     StartCoroutine([](Ref<PlayerAdvanceController> self) -> Coroutine {
         co_await WaitForSecondsRealtime(5.0f);
-        auto* objects = GameObjectsContainer::Instance();
-        if (objects && objects->sceneLoader)
-            objects->sceneLoader->LoadScene("GamePlay");
+        if (auto* gc = GameController::Instance())
+            gc->RestartScene();
         else
-            Log::Warning(self.get(), "the player died but there is no scene loader to restart the level");
+            Log::Warning(self.get(), "the player died but there is no game controller to restart the level");
     }(Ref<PlayerAdvanceController>(this)));
 }
 

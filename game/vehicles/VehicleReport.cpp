@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/traffic/Kelp_TrafficSpawner.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
@@ -22,7 +23,8 @@ nlohmann::json VehicleReport::Build() {
         {"traffic", traffic},
         {"trafficCap", spawner ? nlohmann::json(spawner->maximumActiveVehicles) : nlohmann::json(nullptr)},
         {"trafficMeanSpeedKmh", traffic > 0 ? speedSum / static_cast<float>(traffic) : 0.0f},
-        {"stuck", stuck}};
+        {"stuck", stuck},
+        {"spawnedByCheat", GameController::spawnedByCheat}};
 }
 
 static Registrar reg([] { app::ReportHooks::Set("vehicles", &VehicleReport::Build); });

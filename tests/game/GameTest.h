@@ -7,6 +7,7 @@
 #include "game/combat/guns/GrenadeThrower.h"
 #include "game/combat/guns/RaycastFireController.h"
 #include "game/combat/pickups/PickUpBase.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/flow/SceneLoader.h"
 #include "game/core/input/InputsHandler.h"
 #include "game/core/saves/Data_Container.h"
@@ -45,6 +46,8 @@ protected:
         game::RaycastFireController::shotsFired = 0;
         game::GrenadeThrower::thrown = 0;
         game::PickUpBase::taken = {};
+        game::GameController::callCounts = {};
+        game::GameController::spawnedByCheat = 0;
     }
     /// The device memory figure the tiers read ("MobileRam"), in MB.
     static void SetMemoryMb(int mb) { engine::PlayerPrefs::SetInt("MobileRam", mb); }

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/ai/characters/AIAdvanceController.h"
+#include "engine/ui/Text.h"
 #include "game/ai/characters/PedestrianNode.h"
 #include "game/ai/enemies/EnemyManagerController.h"
 #include "game/ai/population/AIContoller.h"
@@ -35,6 +36,7 @@
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/WallClimbingController.h"
 #include "game/services/ShowAdsController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -57,6 +59,10 @@ void GameController::SetPlayerCharacterAtRunTime(Transform* tempPlayer) {
         objects->CurrentPlayer()->ChangeCurrentPlayer(tempPlayer, CurrentPlayerStateEnum::None, tempPlayer);
     if (auto* cameras = CM_CameraController::Instance())
         cameras->SetCurrentCameraState(CameraState::TPSimpleCamera);
+    // The new character starts on foot, with its animator layers set again.
+    DisableShootingMode();
+    if (auto* hub = PlayerCharacterScriptsContainer::Instance(); hub && hub->playerAdvanceController)
+        hub->playerAdvanceController->layerWeightSetted = false;
 }
 
 // ---- level start and level loading ----
@@ -79,8 +85,7 @@ void GameController::Start() {
         if (level >= 0 && level < static_cast<int>(names.size()))
             LoadLevelFromResourcesAndInstantiate(names[level]);
     } else {
-        LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
-        ArmIncomingCall(30.0f, 90.0f);
+        LoadOpenWorldAndArmCall(30.0f, 90.0f);
         if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
         rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
     }
@@ -110,15 +115,15 @@ int GameController::pendingLoads() const {
 }
 
 void GameController::StartLevelLoad(std::string resourceName, bool atGivenPlace, Vector3 position,
-                                    Quaternion rotation) {
+                                    Quaternion rotation, std::function<void(GameObject*)> onMade) {
     std::erase_if(loads_, [](const CoroutineHandle& h) { return !h.running(); });
-    CoroutineHandle h =
-        StartCoroutine(LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation));
+    CoroutineHandle h = StartCoroutine(
+        LoadAndInstantiate(std::move(resourceName), atGivenPlace, position, rotation, std::move(onMade)));
     if (h.running()) loads_.push_back(h);
 }
 
 Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGivenPlace, Vector3 position,
-                                             Quaternion rotation) {
+                                             Quaternion rotation, std::function<void(GameObject*)> onMade) {
     std::shared_ptr<Resources::Request> request = Resources::LoadAsync<GameObject>(resourceName);
     co_await std::static_pointer_cast<AsyncOperation>(request);
     auto* original = static_cast<GameObject*>(request->asset);
@@ -127,6 +132,7 @@ Coroutine GameController::LoadAndInstantiate(std::string resourceName, bool atGi
         atGivenPlace ? Object::Instantiate(original, position, rotation) : Object::Instantiate(original);
     if (!made) co_return;
     instancedLevels_.push_back(made);
+    if (onMade) onMade(made);
     Log::Info(this, "\"{}\" is in the scene as {}", resourceName, made->name);
 }
 
@@ -192,10 +198,31 @@ Coroutine GameController::LevelCompleteRoutine() {
             LoadLevelFromResourcesAndInstantiate(names[level]);
         co_return;
     }
-    LoadLevelFromResourcesAndInstantiate(objects->genericLevelsPrefabString);
-    ArmIncomingCall(60.0f, 120.0f);
+    LoadOpenWorldAndArmCall(60.0f, 120.0f);
     if (rateUsRoutine_) StopCoroutine(rateUsRoutine_);
     rateUsRoutine_ = StartCoroutine(CheckForRateUsAfter(kRateUsDelay));
+}
+
+void GameController::DisconnectCall() {
+    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
+    if (auto* hub = PlayerCharacterScriptsContainer::Instance(); hub && hub->playerAdvanceController)
+        hub->playerAdvanceController->CallRejected();  // the phone is put away
+    if (PostDisconnectCallCoroutine) StopCoroutine(PostDisconnectCallCoroutine);
+    PostDisconnectCallCoroutine = StartCoroutine(AfterDisconnectCall());
+}
+
+Coroutine GameController::AfterDisconnectCall() {
+    auto* objects = GameObjectsContainer::Instance();
+    const int level = PlayerPrefsHandler::CurrentLevel();
+    if (!objects || level < 0 || level >= static_cast<int>(objects->levelsPrefabsNameStrings.size()))
+        co_return;
+    DestroyIntancedLevel();
+    co_await WaitForEndOfFrame();
+    DestroyAllLevelsInTheScene();
+    co_await WaitForSeconds(1.0f);
+    PostDisconnectCallCoroutine = {};
+    if (auto* still = GameObjectsContainer::Instance())
+        LoadLevelFromResourcesAndInstantiate(still->levelsPrefabsNameStrings[level]);
 }
 
 void GameController::DestroyIntancedLevel() {
@@ -204,6 +231,17 @@ void GameController::DestroyIntancedLevel() {
 
 void GameController::DestroyAllLevelsInTheScene() {
     for (LevelController* level : FindObjectsOfType<LevelController>()) Object::Destroy(level->gameObject());
+}
+
+void GameController::LoadOpenWorldAndArmCall(float minTime, float maxTime) {
+    auto* objects = GameObjectsContainer::Instance();
+    if (!objects || objects->genericLevelsPrefabString.empty()) return;
+    // Armed once the open world is in: while no open-world level runs the countdown drops any call.
+    Ref<GameController> self = this;
+    StartLevelLoad(objects->genericLevelsPrefabString, false, {}, Quaternion::identity(),
+                   [self, minTime, maxTime](GameObject*) {
+                       if (self) self->ArmIncomingCall(minTime, maxTime);
+                   });
 }
 
 void GameController::ArmIncomingCall(float minTime, float maxTime) {
@@ -444,17 +482,24 @@ void GameController::WeaponPickUpCallBack() {
         return;
     }
     if (flying) {
-        // Guns in the air come with the flying controller's weapons; the hand weapon stays in hand.
-        Log::Warning(this, "gun {} is not given while flying", weaponToPick);
-        return;
+        // In the air the gun is drawn without leaving the flying mode.
+        if (auto* hud = UIController::Instance()) hud->ShowWeapons();
+        if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
+        EnableAmmoText(true);
+    } else {
+        if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
     }
-    if (hub->playerCombat) hub->playerCombat->UnEquipWeapon();
     if (weaponToPick >= 0 && weaponToPick < static_cast<int>(selector->HaveWeapons.size()))
         selector->HaveWeapons[static_cast<size_t>(weaponToPick)] = true;
-    EnableShootingMode();
+    if (!flying) EnableShootingMode();
     selector->SelectWeapon_Func(weaponToPick);
     PlayerPrefsHandler::SetCurrentSelectedGun(
         PlayerPrefsHandler::GetCurrentSelectedGun(GunTypeInSelection::TwoHanded));
+}
+
+void GameController::EnableAmmoText(bool flag) {
+    auto* ui = UIObjectsContainer::Instance();
+    if (ui && ui->ammoText.size() > 1 && ui->ammoText[1]) ui->ammoText[1]->gameObject()->SetActive(flag);
 }
 
 static Registrar reg([] {
@@ -468,6 +513,16 @@ static Registrar reg([] {
         .Method("AlertNearbyEnemies", &C::AlertNearbyEnemies)
         .Method("CheckForRateUs", &C::CheckForRateUs)
         .Method("CurrentLevelCompleted", &C::CurrentLevelCompleted)
+        // mission flow (HUD, phone and pause-menu buttons)
+        .Method("DisconnectCall", &C::DisconnectCall)
+        .Method("CancelMission", &C::CancelMission)
+        .Method("StartStuntLevel", &C::StartStuntLevel)
+        .Method("RestartScene", &C::RestartScene)
+        .Method("GoToMainMenu", &C::GoToMainMenu)
+        .Method("ExitGameConfirmed", &C::ExitGameConfirmed)
+        .Method("ResetCurrentPlayerPosition", &C::ResetCurrentPlayerPosition)
+        .Method("ToggleDriftMode", &C::ToggleDriftMode)
+        .Method("SetCombatMovementType", &C::SetCombatMovementType)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)
         .Method("EnableShootingMode", &C::EnableShootingMode)

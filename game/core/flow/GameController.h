@@ -5,6 +5,8 @@
 // So far: taking over a newly activated character, the level start and loading, the jump-platform pool,
 // the AI caps, the player-mode requests and the weapon pick-up; the mission flow joins it with the
 // missions.
+#include <functional>
+
 #include "game/core/helpers/Singleton.h"
 
 namespace engine {
@@ -12,6 +14,11 @@ class Collider;
 }
 
 namespace game {
+
+/// Mission calls of a run: rung, taken, turned down.
+struct CallCounts {
+    int offered = 0, accepted = 0, rejected = 0;
+};
 
 class GameController : public Singleton<GameController> {
 public:
@@ -62,11 +69,43 @@ public:
     /// with the loading background, the finished level goes and the next story level, or the open world
     /// once the auto-starting ones are done, comes in. A running level-complete flow is replaced.
     void CurrentLevelCompleted();
+    /// The player starts the next story mission (hung up after the call, or the level-to-start panel's
+    /// button): behind a fade with the loading background the phone is put away, the running level goes
+    /// and the story level at the saved "CurrentLevel" comes in; nothing is loaded once every story level
+    /// is done.
+    void DisconnectCall();
+    CoroutineHandle PostDisconnectCallCoroutine;
     /// Destroys the object of the registered level controller, if any.
     void DestroyIntancedLevel();
     /// Destroys the object of every active level controller in the loaded scenes.
     void DestroyAllLevelsInTheScene();
     CoroutineHandle levelCompleteCoroutineReference;
+
+    /// The HUD's cancel button. Ignored within 10 s of game time of the last accepted cancel (the first
+    /// counts from launch). A stunt or racing level also puts the player back where it started, 1 s
+    /// later. Behind a fade (1, 5) the running level goes and the open world comes in with the call
+    /// re-armed (60 to 120 s); then an interstitial is asked for.
+    void CancelMission();
+    static constexpr float kCancelDebounce = 10.0f;  ///< game seconds between two accepted cancels
+    float lastTimeCancelMission = -kCancelDebounce;  ///< game time of the last accepted cancel
+    CoroutineHandle PostCancelMissionCoroutine;
+    /// The stunt-level button: the player's place is kept, and "StuntLevel" + n comes in (n the saved
+    /// CurrentStuntLevel, or a random one from 1 to maxStuntLevelsInGame past the last; the save keeps n).
+    void StartStuntLevel();
+    /// Restarts the gameplay scene "GamePlay" (after the player's death) / goes back to "MainMenu" (the
+    /// pause menu). Once per scene: the touch controls hide, the HUD markers go off, the screen fades
+    /// (1, 20), and the scene loader loads the scene as soon as its object is active (the restart
+    /// activates it). A loader that does not come within kSceneLoadTimeout logs an error and gives the
+    /// controls back.
+    void RestartScene();
+    void GoToMainMenu();
+    static constexpr float kSceneLoadTimeout = 10.0f;  ///< real seconds waited for the scene loader
+    bool isSceneLoadingCalled = false;                 ///< a restart or menu load runs in this scene
+    int radioPauses = 0;  ///< restart and menu requests so far; the game has no in-game radio yet to pause
+    /// The confirmation button: quits the game.
+    void ExitGameConfirmed();
+    /// The unstuck button: the player 2 m up with its roll taken out (yaw kept), then an interstitial.
+    void ResetCurrentPlayerPosition();
 
     /// Template loads started by the two loaders that have not instantiated yet (0: everything is in).
     int pendingLoads() const;
@@ -104,11 +143,19 @@ private:
     std::vector<CoroutineHandle> loads_;
     std::vector<Ref<GameObject>> instancedLevels_;
     CoroutineHandle rateUsRoutine_;
-    Coroutine LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
+    Coroutine LoadAndInstantiate(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation,
+                                 std::function<void(GameObject*)> onMade);
     Coroutine CheckForRateUsAfter(float seconds);
     Coroutine LevelCompleteRoutine();
-    void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation);
+    Coroutine AfterDisconnectCall();
+    Coroutine AfterCancelMission(bool specialLevel);
+    Coroutine SceneLoadRoutine(std::string sceneName);
+    void LoadSceneThroughLoader(const std::string& sceneName);
+    void StartLevelLoad(std::string name, bool atGivenPlace, Vector3 position, Quaternion rotation,
+                        std::function<void(GameObject*)> onMade = {});
     void ArmIncomingCall(float minTime, float maxTime);
+    /// Loads the open-world template and arms the incoming call (minTime to maxTime s) once it is in.
+    void LoadOpenWorldAndArmCall(float minTime, float maxTime);
     static int PedestrianNodeMask();
 
 public:
@@ -121,20 +168,34 @@ public:
     void CallIsAccepted_StartLevel();
     /// The call was turned down: the next call comes 60 to 120 s later.
     void RejectCall();
-    /// The call is over (or the HUD's start-level button): the screen fades, the talking pose ends and the
-    /// story level CurrentLevel is loaded in place of the running one.
-    void DisconnectCall();
     /// A valid cheat code: 4 s later one template of CheatsCodePrefabsContainer (by digit count; entry
     /// (sum of all digits but the last two, minus 1) modulo the list's length) appears 4 m ahead of the
     /// player and 2 m up, turned like the player (8 digits: 14 m ahead, 14 m up).
     void InstantiateOnCheatCode(int64_t code);
 
 private:
-    CoroutineHandle postDisconnectCall_;
-    Coroutine AfterDisconnectCall();
     Coroutine SpawnOnCheatCode(int64_t code);
 
 public:
+    // ---- requests: combat movement, drift mode, cash, the shout (GameController_Requests.cpp) ----
+    /// GameStateController.combatControllerType = the combat-movement drop-down's index.
+    void SetCombatMovementType();
+    bool currentDriftModeValue = false;  ///< drift is the vehicles' behaviour in force
+    /// currentDriftModeValue from Torvo_Settings; the drift button's image and text ("Enable " or
+    /// "Disable " followed by " Drift Mode") follow it.
+    void UpdateDriftModeValue();
+    /// Every car drives with the drift (true) or normal (false) behaviour; the car the player drives
+    /// re-applies it at once, and drift off hides the drift score panel.
+    void EnableDriftMode(bool value);
+    void ToggleDriftMode();  ///< the drift button
+    /// Pays `cashToPick` coins: the floating "+ $n" in green over this object, the "CashStackPickUp"
+    /// sound and the notice "Reward $n".
+    void CashPickUp(int cashToPick);
+    /// -1 plus the digits of the first noOfDigitsToCheck characters of valueToCalculate's decimal text.
+    static int GetKeyAfterFormula(int64_t valueToCalculate, int noOfDigitsToCheck);
+    static inline int spawnedByCheat = 0;  ///< cheat-code vehicles placed this run (the report)
+    static inline CallCounts callCounts;   ///< calls this run (the report's "phone.calls")
+
     // ---- weapon pick-up ----
     int weaponToPick = 0;  ///< the gun (index into the weapon selector's list) to give on the next pick-up
     /// A WeaponPickup or ShootingWeaponPickup waiting for its rewarded ad (reward id 401); completed by
@@ -144,9 +205,12 @@ public:
     /// records nothing; else weaponToPick = weaponToPickIndex, reward id 401, and the ad is asked for.
     void PickWeapon(int weaponToPickIndex);
     /// The weapon pick-up is paid (the ad completed, or no ad was needed): a pick-up waiting for its ad
-    /// is completed for the current player; otherwise the gun weaponToPick is for the weapon selection
-    /// of the current mode, which is not in the game yet (logged; the hand weapon stays in hand).
+    /// is completed for the current player; otherwise the hand weapon is put away and the gun weaponToPick
+    /// is owned and drawn: on foot in shooting mode, in the air with the weapons shown again and the
+    /// flying ammunition label.
     void WeaponPickUpCallBack();
+    /// The second ammunition label (the flying mode's) shown or hidden, when the HUD has it.
+    void EnableAmmoText(bool flag);
 };
 
 }  // namespace game

@@ -28,11 +28,14 @@ void GameController::StartPhoneCalling() {
     auto* advance = Advance();
     if (!advance) return;
     advance->TakeMobileOutOfPocket();
+    callCounts.offered += 1;
+    Log::Info(this, "the phone rings at {:.1f} s of game time: the next mission calls", Time::time());
     if (auto* phone = MobilePhoneInterfaceController::Instance())
         phone->OpenPanel(MobilePhoneInterfaceController::MobileInterfacePanelType::IncomingCall);
 }
 
 void GameController::CallIsAccepted_StartLevel() {
+    callCounts.accepted += 1;
     if (auto* advance = Advance()) advance->CallAccepted();
     auto* objects = GameObjectsContainer::Instance();
     if (!objects) return;
@@ -42,27 +45,9 @@ void GameController::CallIsAccepted_StartLevel() {
 }
 
 void GameController::RejectCall() {
+    callCounts.rejected += 1;
     if (auto* calls = CallReceiverController::Instance())
         calls->StartCounterToReceiveCall(kNextCallMin, kNextCallMax);
-}
-
-void GameController::DisconnectCall() {
-    if (auto* fades = FadeInOutController::Instance()) fades->AutoFadeInOut(1.0f, 10.0f, true);
-    if (auto* advance = Advance()) advance->CallRejected();
-    if (postDisconnectCall_) StopCoroutine(postDisconnectCall_);
-    postDisconnectCall_ = StartCoroutine(AfterDisconnectCall());
-}
-
-Coroutine GameController::AfterDisconnectCall() {
-    auto* objects = GameObjectsContainer::Instance();
-    const int level = PlayerPrefsHandler::CurrentLevel();
-    if (!objects || level < 0 || level >= static_cast<int>(objects->levelsPrefabsNameStrings.size()))
-        co_return;
-    // The running level goes first, so two levels never run their tasks side by side.
-    for (LevelController* running : FindObjectsOfType<LevelController>()) Destroy(running->gameObject());
-    co_await WaitForEndOfFrame();
-    co_await WaitForSeconds(1.0f);
-    LoadLevelFromResourcesAndInstantiate(objects->levelsPrefabsNameStrings[static_cast<size_t>(level)]);
 }
 
 void GameController::InstantiateOnCheatCode(int64_t code) { StartCoroutine(SpawnOnCheatCode(code)); }
@@ -74,17 +59,31 @@ Coroutine GameController::SpawnOnCheatCode(int64_t code) {
     Transform* player =
         objects && objects->CurrentPlayer() ? objects->CurrentPlayer()->PlayerTransform() : nullptr;
     if (!cheats || !player) co_return;
-    const std::string resource = cheats->PrefabForCode(code);
-    if (resource.empty()) {
-        Log::Warning(
-            this, "cheat code {} has no template to spawn (its list in CheatsCodePrefabsContainer is empty)",
-            code);
+    const int digits = static_cast<int>(std::to_string(code).size());
+    const std::vector<std::string>* list = cheats->ListForDigits(digits);
+    const int key = GetKeyAfterFormula(code, digits - 2);
+    // An empty list, or a key below 0 (every examined digit 0), has no vehicle to give.
+    if (!list || list->empty() || key < 0) {
+        Log::Warning(this, "cheat code {} spawns nothing: {}", code,
+                     !list           ? "no vehicle list for its length"
+                     : list->empty() ? "its vehicle list is empty"
+                                     : "its digits add up to no key");
         co_return;
     }
-    const bool helicopter = std::to_string(code).size() == 8;
+    const std::string& resource = (*list)[static_cast<size_t>(key) % list->size()];
+    const bool helicopter = digits == 8;
     Vector3 at = player->position() + player->forward() * 4.0f + Vector3::up() * 2.0f;
     if (helicopter) at += player->forward() * 10.0f + Vector3::up() * 12.0f;
-    LoadVehiclesFromResourcesAndInstantiate(resource, at, player->rotation());
+    StartLevelLoad(resource, true, at, player->rotation(), [](GameObject*) { ++spawnedByCheat; });
+}
+
+int GameController::GetKeyAfterFormula(int64_t valueToCalculate, int noOfDigitsToCheck) {
+    const std::string digits = std::to_string(valueToCalculate);
+    int key = -1;
+    for (int i = 0; i < noOfDigitsToCheck && i < static_cast<int>(digits.size()); ++i)
+        if (digits[static_cast<size_t>(i)] >= '0' && digits[static_cast<size_t>(i)] <= '9')
+            key += digits[static_cast<size_t>(i)] - '0';
+    return key;
 }
 
 }  // namespace game

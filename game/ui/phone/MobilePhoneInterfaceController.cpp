@@ -54,7 +54,11 @@ nlohmann::json PhoneReport() {
     auto* phone = MobilePhoneInterfaceController::Instance();
     return {{"ringing", phone && phone->ringing()},
             {"inCall", phone && phone->inCall()},
-            {"airplaneMode", AirplaneMode()}};
+            {"airplaneMode", AirplaneMode()},
+            {"calls",
+             {{"offered", GameController::callCounts.offered},
+              {"accepted", GameController::callCounts.accepted},
+              {"rejected", GameController::callCounts.rejected}}}};
 }
 
 }  // namespace

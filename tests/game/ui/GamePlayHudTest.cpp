@@ -140,7 +140,10 @@ TEST_F(GamePlayHudTest, TheMissionCallRingsUnlessAirplaneModeHoldsItBack) {
     StepSeconds(1.2f);
     EXPECT_TRUE(phone->ringing());
     EXPECT_EQ(Report("phone"),
-              (nlohmann::json{{"ringing", true}, {"inCall", false}, {"airplaneMode", false}}));
+              (nlohmann::json{{"ringing", true},
+                              {"inCall", false},
+                              {"airplaneMode", false},
+                              {"calls", {{"offered", 1}, {"accepted", 0}, {"rejected", 0}}}}));
     EXPECT_TRUE(PlayerAdvanceController::IsUsingMobilePhone()) << "the player takes the phone out";
 
     phone->AcceptCall();
