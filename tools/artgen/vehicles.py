@@ -43,8 +43,72 @@ def wheel_model(ids, name, pos, radius, width):
                         {"type": "MeshRenderer", "material": {"color": [0.7, 0.7, 0.72, 1]}}]}]}
 
 
+def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
+    """What the player's boarding needs of a car: the hub, the vehicle controller, the car components (seat,
+    doors, handles, driver), the driver animation and the hand targets on the steering wheel. Returns the
+    root components and the children to add, given the ids of the controllers' components' owner (the root)."""
+    bw, bh, bl = body
+    cw, ch, cl = cabin
+    seat_id, lh_id, rh_id, ld_id, rd_id, wheel_id, hl_id, hr_id, cam_id = (ids.next() for _ in range(9))
+    seat_x = -cw / 2 + 0.42  # left-hand drive: the driver sits on the left
+    seat_z = cabin_z + 0.05
+    floor = 0.32 + bh - 0.3  # the seat cushion, below the chassis top
+    door_len = min(1.1, cl * 0.55)
+    hinge_z = seat_z + door_len * 0.6
+    door_y = 0.32 + bh / 2 + 0.15
+    handle_z = seat_z + 0.1
+
+    def door(did, side):
+        x = (-1 if side == "Left" else 1) * (bw / 2 + 0.02)
+        return {"id": did, "name": side + "Door", "position": [x, door_y, hinge_z],
+                "components": [{"type": "Door"}],
+                "children": [box_model(side + "DoorPanel", [0, 0.12, -door_len / 2], [0.05, bh + 0.25, door_len], color),
+                             box_model(side + "DoorWindow", [0, bh / 2 + 0.3, -door_len / 2],
+                                       [0.04, ch * 0.7, door_len * 0.85], [0.15, 0.2, 0.28, 1])]}
+
+    def handle(hid, side):
+        x = (-1 if side == "Left" else 1) * (bw / 2 + 0.55)
+        return {"id": hid, "name": "Handle" + side, "tag": "HandleTrigger", "layer": "Ignore Raycast",
+                "position": [x, 0.0, handle_z], "rotation": [0, 90 if side == "Left" else -90, 0],
+                "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.9, 0],
+                                "size": [1.6, 1.8, 2.0]},
+                               {"type": "HandleTriggerType", "vehicleHandleType": side}]}
+
+    wheel_y = floor + 0.95 + 0.25
+    steering = {"id": wheel_id, "name": "SteeringWheel", "position": [seat_x, wheel_y, seat_z + 0.55],
+                "rotation": [-60, 0, 0], "children": [
+                    box_model("Rim", [0, 0, 0], [0.36, 0.36, 0.04], [0.08, 0.08, 0.08, 1]),
+                    {"id": hl_id, "name": "HandTargetL", "position": [-0.16, 0, 0]},
+                    {"id": hr_id, "name": "HandTargetR", "position": [0.16, 0, 0]}]}
+    comps = [
+        {"type": "VehicleScriptsContainer", "vehicleType": "FourWheeler", "_rigidBody": {"ref": 1},
+         "cameraConfig": {"ref": 1}, "aIVehicleAdvanceController": {"ref": 1},
+         "twoWheelerHandReferences": {"ref": 1},
+         "fourWheeler": {"torvo_CarController": {"ref": 1}, "kelp_CarController": {"ref": 1},
+                         "carComponents": {"ref": 1}, "torvoAnimatorController": {"ref": 1}}},
+        {"type": "AIVehicleAdvanceController", "vehicleStatus": "AI" if traffic else "EmptyOff",
+         "aIIdentity": "Police" if police else "Public"},
+        {"type": "CarComponents", "handleTrigger": {"ref": lh_id}, "leftDoor": {"ref": ld_id},
+         "rightDoor": {"ref": rd_id}, "sitPoint": {"ref": seat_id},
+         "instantiateDriverOnStart": traffic, "doOverridePassengers": True,
+         "passengersToInstantiate": ["Vehicles/Drivers/PoliceDriver" if police else "Vehicles/Drivers/CivilianDriver"],
+         "deathSoundClips": ["Audio/Hit"]},
+        {"type": "Torvo_CharacterController"},
+        {"type": "TwoWheelerHandReferences", "handReferencesType": "Vehicle", "leftHandPos": {"ref": hl_id},
+         "rightHandPos": {"ref": hr_id}, "positionWeightLeftFoot": 0, "positionWeightRightFoot": 0},
+        {"type": "CM_CameraConfig", "follow": {"ref": 1}, "lookAt": {"ref": cam_id},
+         "targetedPlayerState": "Driving"},
+    ]
+    children = [
+        {"id": seat_id, "name": "SitPoint", "position": [seat_x, floor - 0.95 + 0.3, seat_z]},
+        box_model("DriverSeat", [seat_x, floor + 0.05, seat_z - 0.05], [0.45, 0.1, 0.5], [0.1, 0.1, 0.11, 1]),
+        steering, door(ld_id, "Left"), door(rd_id, "Right"), handle(lh_id, "Left"), handle(rh_id, "Right"),
+    ]
+    return comps, children, cam_id
+
+
 def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, track, radius, torque,
-        top_speed, traffic_speed, save_name):
+        top_speed, traffic_speed, save_name, boardable=True, traffic=None, police=False, roof=None):
     ids = Ids()
     root_id = 1
     mount_y = radius + 0.125  # the origin rests on the ground: wheel centre = radius above it
@@ -126,6 +190,13 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
             {"type": "AudioSource", "clip": "Audio/CarHorn", "loop": False, "playOnAwake": False, "volume": 0.5,
              "spatialBlend": 1, "minDistance": 5, "maxDistance": 60}]}]}
     total_len = bl + 0.2
+    board_comps, board_children, cam_id = ([], [], None)
+    if boardable:
+        board_comps, board_children, cam_id = boarding_parts(
+            ids, body=body, cabin=cabin, cabin_z=cabin_z, color=color,
+            traffic=(not player) if traffic is None else traffic, police=police)
+    if roof:
+        board_children.append(roof(bw, bh, ch, cabin_z))
     root = {
         "id": root_id, "name": name, "tag": "Vehicle", "layer": "Torvo_Vehicle",
         "components": [
@@ -151,10 +222,10 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
              "engineSoundOnSource": {"ref": traffic_engine_id},
              "horn": "Audio/CarHorn", "engineSoundOn": "Audio/CarEngine"},
             {"type": "BlobShadow", "radius": bl * 0.55, "opacity": 0.6},
-        ],
+        ] + board_comps,
         "children": [visuals, lights, brake_lights, {"id": com_id, "name": "COM", "position": [0, 0.42, 0.05]},
-                     {"name": "CameraTarget", "position": [0, 1.3, 0]},
-                     axles] + wheels + models + [player_parts, ai_parts],
+                     dict({"name": "CameraTarget", "position": [0, 1.3, 0]}, **({"id": cam_id} if cam_id else {})),
+                     axles] + wheels + models + [player_parts, ai_parts] + board_children,
     }
     return {"comment": comment, "objects": [root]}
 
@@ -213,6 +284,53 @@ CARS = [
     ("TrafficPickup", "Traffic car: a green pickup with an open bed. Written by tools/artgen/vehicles.py.", False,
      [0.2, 0.5, 0.25, 1], 1800, (1.86, 0.65, 5.0), (1.7, 0.6, 1.8), 0.6, 3.1, 1.6, 0.36, 360, 150, 45),
 ]
+
+
+def roof_sign(color, emission, width, length):
+    def make(bw, bh, ch, cabin_z):
+        return box_model("RoofSign", [0, 0.32 + bh + ch + 0.08, cabin_z], [width, 0.14, length], color, emission)
+    return make
+
+
+# Cars parked in the city for the player to take: the same parts, the player's controller enabled (not
+# driven until the player takes the wheel), no driver inside.
+PARKED = [
+    ("CarHatchback", "Parked car: an orange hatchback. Written by tools/artgen/vehicles.py.",
+     [0.95, 0.45, 0.1, 1], 1100, (1.7, 0.55, 3.7), (1.55, 0.55, 2.0), -0.45, 2.4, 1.48, 0.31, 220, 165, 45, {}),
+    ("CarSaloon", "Parked car: a silver saloon. Written by tools/artgen/vehicles.py.",
+     [0.7, 0.72, 0.75, 1], 1450, (1.82, 0.55, 4.6), (1.6, 0.48, 2.3), -0.15, 2.75, 1.56, 0.33, 300, 185, 48, {}),
+    ("CarSUV", "Parked car: a tall dark-green SUV. Written by tools/artgen/vehicles.py.",
+     [0.12, 0.3, 0.2, 1], 2100, (1.95, 0.75, 4.7), (1.85, 0.65, 2.9), -0.35, 2.85, 1.66, 0.38, 420, 170, 45, {}),
+    ("CarSports", "Parked car: a low red sports car. Written by tools/artgen/vehicles.py.",
+     [0.8, 0.05, 0.08, 1], 1250, (1.9, 0.45, 4.3), (1.5, 0.4, 1.7), -0.3, 2.6, 1.62, 0.33, 480, 240, 50, {}),
+    ("CarPolice", "Police car: a white saloon with a light bar. Written by tools/artgen/vehicles.py.",
+     [0.92, 0.93, 0.95, 1], 1500, (1.82, 0.55, 4.6), (1.6, 0.48, 2.3), -0.15, 2.75, 1.56, 0.33, 340, 200, 50,
+     {"police": True, "roof": roof_sign([0.2, 0.3, 1, 1], [0.3, 0.4, 1, 1], 1.1, 0.25)}),
+    ("CarTaxi", "Taxi: a yellow saloon with a roof sign. Written by tools/artgen/vehicles.py.",
+     [0.98, 0.8, 0.1, 1], 1450, (1.82, 0.55, 4.6), (1.6, 0.48, 2.3), -0.15, 2.75, 1.56, 0.33, 300, 180, 48,
+     {"roof": roof_sign([1, 1, 0.9, 1], [1, 0.95, 0.6, 1], 0.6, 0.25)}),
+]
+
+
+def driver(name, comment, shirt):
+    """A seated AI driver: a figure of boxes on a kinematic body that falls once thrown out of the car."""
+    skin, trousers = [0.85, 0.68, 0.55, 1], [0.15, 0.17, 0.25, 1]
+    return {"comment": comment, "objects": [{
+        "id": 1, "name": name, "tag": "Untagged", "layer": "Default",
+        "components": [{"type": "Rigidbody", "mass": 70, "isKinematic": True},
+                       {"type": "BoxCollider", "enabled": False, "center": [0, 0.9, 0], "size": [0.45, 1.1, 0.35]},
+                       {"type": "AudioSource", "spatialBlend": 1, "minDistance": 3, "maxDistance": 40}],
+        "children": [
+            box_model("Torso", [0, 1.05, -0.05], [0.38, 0.5, 0.22], shirt),
+            box_model("Head", [0, 1.45, -0.02], [0.22, 0.24, 0.22], skin),
+            box_model("Thighs", [0, 0.7, 0.2], [0.34, 0.16, 0.5], trousers),
+            box_model("Arms", [0, 1.05, 0.22], [0.5, 0.1, 0.4], shirt)]}]}
+
+
+DRIVERS = [("CivilianDriver", "A civilian at the wheel of a traffic car. Written by tools/artgen/vehicles.py.",
+            [0.3, 0.55, 0.35, 1]),
+           ("PoliceDriver", "A police man at the wheel of a police car. Written by tools/artgen/vehicles.py.",
+            [0.1, 0.15, 0.4, 1])]
 
 
 SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
@@ -342,9 +460,34 @@ def main():
          traffic_speed) in CARS:
         data = car(name, comment, player=player, color=color, mass=mass, body=body, cabin=cabin, cabin_z=cabin_z,
                    wheelbase=wheelbase, track=track, radius=radius, torque=torque, top_speed=top,
-                   traffic_speed=traffic_speed, save_name=name)
+                   traffic_speed=traffic_speed, save_name=name, boardable=False)
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(data, f, indent=1)
+            f.write("\n")
+        if player:
+            continue
+        # The city's traffic: the same car with a driver at the wheel, doors and handles, so the player
+        # can take it (the package's own cars above stay free of the game's parts).
+        city = "City" + name
+        data = car(city, comment.replace("Traffic car:", "City traffic car, boardable, with a driver:"),
+                   player=False, color=color, mass=mass, body=body, cabin=cabin, cabin_z=cabin_z,
+                   wheelbase=wheelbase, track=track, radius=radius, torque=torque, top_speed=top,
+                   traffic_speed=traffic_speed, save_name=city, traffic=True)
+        with open(os.path.join(OUT, city + ".json"), "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+    for (name, comment, color, mass, body, cabin, cabin_z, wheelbase, track, radius, torque, top, traffic_speed,
+         extra) in PARKED:
+        data = car(name, comment, player=True, color=color, mass=mass, body=body, cabin=cabin, cabin_z=cabin_z,
+                   wheelbase=wheelbase, track=track, radius=radius, torque=torque, top_speed=top,
+                   traffic_speed=traffic_speed, save_name=name, traffic=False, **extra)
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+    os.makedirs(os.path.join(OUT, "Drivers"), exist_ok=True)
+    for name, comment, shirt in DRIVERS:
+        with open(os.path.join(OUT, "Drivers", name + ".json"), "w") as f:
+            json.dump(driver(name, comment, shirt), f, indent=1)
             f.write("\n")
     with open(os.path.join(OUT, "ReferenceBike.json"), "w") as f:
         json.dump(bike(), f, indent=1)

@@ -2,6 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/packages/traffic/Kelp_CarController.h"
+#include "engine/packages/vehicle_physics/Torvo_CarController.h"
+#include "engine/packages/vehicle_physics/Torvo_CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
@@ -18,11 +21,13 @@
 
 namespace game {
 
-// The vehicle and traffic packages' controllers are held but not yet readable from data: those packages
-// are not part of the engine yet.
 static Registrar reg([] {
     using C = VehicleScriptsContainer;
-    Struct<C::FourWheeler>("FourWheeler").Field("carComponents", &C::FourWheeler::carComponents);
+    Struct<C::FourWheeler>("FourWheeler")
+        .Field("torvo_CarController", &C::FourWheeler::torvo_CarController)
+        .Field("kelp_CarController", &C::FourWheeler::kelp_CarController)
+        .Field("carComponents", &C::FourWheeler::carComponents)
+        .Field("torvoAnimatorController", &C::FourWheeler::torvoAnimatorController);
     Struct<C::TwoWheeler>("TwoWheeler")
         .Field("aIVehicle", &C::TwoWheeler::aIVehicle)
         .Field("bikeControl", &C::TwoWheeler::bikeControl)
