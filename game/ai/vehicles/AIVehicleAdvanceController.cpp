@@ -20,10 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::EnumName<AIIdentity> kIdentityNames[] = {{"Police", AIIdentity::Police},
-                                                           {"Gaurd", AIIdentity::Gaurd},
-                                                           {"Gangster", AIIdentity::Gangster},
-                                                           {"Public", AIIdentity::Public}};
 constexpr engine::EnumName<VehicleDriveType> kDriveTypeNames[] = {
     {"LeftHandedVehicle", VehicleDriveType::LeftHandedVehicle},
     {"RightHandedVehicle", VehicleDriveType::RightHandedVehicle}};
@@ -43,7 +39,6 @@ void TakeOutOfTraffic(GameObject* vehicle) {
 
 }  // namespace
 
-const char* ToString(AIIdentity value) { return engine::NameIn(kIdentityNames, value); }
 const char* ToString(VehicleDriveType value) { return engine::NameIn(kDriveTypeNames, value); }
 
 VehicleScriptsContainer* AIVehicleAdvanceController::VehicleScriptsContainerInstance() {
@@ -194,7 +189,6 @@ void AIVehicleAdvanceController::FixedUpdate() {
 }
 
 static Registrar reg([] {
-    engine::RegisterEnum("AIIdentity", kIdentityNames);
     engine::RegisterEnum("VehicleDriveType", kDriveTypeNames);
     using C = AIVehicleAdvanceController;
     Class<C, Behaviour>("AIVehicleAdvanceController")

@@ -2,6 +2,7 @@
 // An AI vehicle's controller on the vehicle's root: who drives it, its brake while the player boards, and
 // the handover of the vehicle between traffic (or its AI driver) and the player.
 // For now what the player's vehicle entry needs of it; the AI driving behaviour comes with the AI issues.
+#include "game/ai/characters/AIIdentity.h"
 #include "game/core/enums/VehicleStatus.h"
 #include "game/core/helpers/Prelude.h"
 
@@ -9,12 +10,9 @@ namespace game {
 
 class VehicleScriptsContainer;
 
-/// Whose vehicle it is.
-enum class AIIdentity : int { Police = 0, Gaurd = 1, Gangster = 2, Public = 3 };
 /// The side of the driver's seat.
 enum class VehicleDriveType : int { LeftHandedVehicle = 0, RightHandedVehicle = 1 };
 
-const char* ToString(AIIdentity value);
 const char* ToString(VehicleDriveType value);
 
 class AIVehicleAdvanceController : public Behaviour {
