@@ -25,6 +25,10 @@ public:
     bool doWatchVideoAdToPick = false;          ///< boarding asks for an ad that counts as rewarded
     bool isThisVehicleIsActiveVehicle = false;  ///< the vehicle is the player's now
     bool isVehicleIsJetSki = false;
+    // Each damage stage happens once until the vehicle is recovered.
+    bool isCrashedEventSent = false;
+    bool isVehicleVarnexlyDamagedEventSent = false;
+    bool isVehicleDestroyedEventSent = false;  ///< the vehicle is a wreck
 
     /// The vehicle hub on the same object, looked up once.
     VehicleScriptsContainer* VehicleScriptsContainerInstance();
