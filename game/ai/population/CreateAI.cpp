@@ -358,6 +358,7 @@ GameObject* CreateAI::CreatePoliceVehicle(Transform* node) {
     }
     if (AIContoller* ai = AIContoller::Instance()) ai->vehicleInstancedList.emplace_back(car);
     car->SetActive(true);
+    chase->Siren(car, true);
     return car;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Reflect.h"
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/vehicle_physics/Torvo_AI.h"
@@ -23,13 +25,14 @@ const std::vector<std::string> kNoTemplates;
 
 /// Puts a chasing police car back on the lanes: the traffic controller drives it again, the chase add-on
 /// lets go of its target.
-void BackToTraffic(GameObject* car) {
+void BackToTraffic(const PoliceChaseController& chase, GameObject* car) {
+    chase.Siren(car, false);
     auto* driving = car->GetComponent<AIVehicleAdvanceController>();
     if (driving) driving->vehicleStatus = VehicleStatus::AI;
-    if (auto* chase = car->GetComponent<Torvo_AI>()) {
-        chase->targetsInZone.clear();
-        chase->navigationMode = Torvo_AI::NavigationMode::Off;
-        chase->SetEnabled(false);
+    if (auto* pursuit = car->GetComponent<Torvo_AI>()) {
+        pursuit->targetsInZone.clear();
+        pursuit->navigationMode = Torvo_AI::NavigationMode::Off;
+        pursuit->SetEnabled(false);
     }
     auto* kelp = car->GetComponent<Kelp_CarController>();
     if (!kelp) return;
@@ -39,6 +42,29 @@ void BackToTraffic(GameObject* car) {
     kelp->FindClosest();
 }
 }  // namespace
+
+void PoliceChaseController::Siren(GameObject* car, bool on) const {
+    if (!car) return;
+    Transform* found = car->transform()->Find("Siren");
+    if (!found && !on) return;
+    AudioSource* source = nullptr;
+    if (found) {
+        source = found->GetComponent<AudioSource>();
+    } else {
+        auto* holder = new GameObject("Siren");
+        holder->transform()->SetParent(car->transform(), false);
+        source = holder->AddComponent<AudioSource>();
+        source->clip = Resources::Load<AudioClip>(sirenClip);
+        source->loop = true;
+        source->playOnAwake = false;
+        source->spatialBlend = 1.0f;
+        source->volume = sirenVolume;
+        source->maxDistance = 250.0f;
+    }
+    if (!source) return;
+    if (on && !source->isPlaying()) source->Play();
+    if (!on) source->Stop();
+}
 
 int PoliceChaseController::maxStarsSeen() { return gMaxStarsSeen; }
 int PoliceChaseController::maxPoliceChasingSeen() { return gMaxPoliceChasingSeen; }
@@ -122,7 +148,7 @@ void PoliceChaseController::PlayerAvadedFromPolice() {
     try {
         while (currentStars > 0) RemoveStar();
         for (const Ref<GameObject>& car : policeVehiclesInstancedList)
-            if (car) BackToTraffic(car.get());
+            if (car) BackToTraffic(*this, car.get());
         for (const Ref<GameObject>& man : policeMenInstancedList)
             if (man)
                 if (auto* hub = man->GetComponent<AIAdvanceController>()) hub->SetBehaviorToWandering();
@@ -195,6 +221,8 @@ static Registrar reg([] {
         .Field("policeCountDataWRTStarsList", &C::policeCountDataWRTStarsList)
         .Field("policeVehiclesPrefabs", &C::policeVehiclesPrefabs)
         .Field("policeMenPrefabs", &C::policeMenPrefabs)
+        .Field("sirenClip", &C::sirenClip)
+        .Field("sirenVolume", &C::sirenVolume)
         .Method("PlayerAvadedFromPolice", &C::PlayerAvadedFromPolice);
 });
 

@@ -67,6 +67,11 @@ public:
     void OnPoliceVehicleDown(GameObject* car);
     void ValidatePoliceVehicleListData();
     void ValidatePoliceMenListData();
+    std::string sirenClip = "Audio/PoliceSiren";  ///< looped on every chasing police car
+    float sirenVolume = 0.7f;
+
+    /// Switches the chasing car's siren on (made on first use) or off.
+    void Siren(GameObject* car, bool on) const;
     /// Police cars and men alive in the chase now.
     int PoliceChasingNow() const;
 
