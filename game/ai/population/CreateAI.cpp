@@ -117,8 +117,34 @@ void CreateAI::Start() {
             else
                 g->SetActive(false);
         }
+    // Traffic cars placed by hand join the traffic spawner's cars, so its cap counts every car on the
+    // lanes; every traffic car is registered with the population as it comes.
+    if (auto* spawner = Kelp_TrafficSpawner::Instance()) {
+        auto& cars = spawner->spawnedTrafficVehicles;
+        for (Kelp_CarController* k : FindObjectsOfType<Kelp_CarController>()) {
+            GameObject* g = k->gameObject();
+            if (!k->isActiveAndEnabled() ||
+                std::any_of(cars.begin(), cars.end(), [&](const Ref<GameObject>& c) { return c.get() == g; }))
+                continue;
+            cars.emplace_back(g);
+        }
+        if (ai) {
+            for (const Ref<GameObject>& c : cars) RegisterVehicle(c.get());
+            spawner->onVehicleSpawned.AddListener(this, [this](GameObject* car) { RegisterVehicle(car); });
+        }
+    }
     createHumans = false;
     StartFill();
+}
+
+void CreateAI::RegisterVehicle(GameObject* car) {
+    AIContoller* ai = AIContoller::Instance();
+    if (!ai || !car) return;
+    auto& list = ai->vehicleInstancedList;
+    if (std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& v) { return v.get() == car; }))
+        return;
+    list.emplace_back(car);
+    ai->CurrentInstantiatedVehiclesCount = static_cast<int>(list.size());
 }
 
 GameObject* CreateAI::PlayerObject() {
@@ -356,7 +382,7 @@ GameObject* CreateAI::CreatePoliceVehicle(Transform* node) {
             }
         }
     }
-    if (AIContoller* ai = AIContoller::Instance()) ai->vehicleInstancedList.emplace_back(car);
+    RegisterVehicle(car);
     car->SetActive(true);
     chase->Siren(car, true);
     return car;

@@ -62,6 +62,8 @@ public:
     /// The pedestrian search radius at the player's speed (m/s): the whole band above 10 m/s, its nearer
     /// half otherwise.
     static float PedestrianSearchRadius(const AIContoller& ai, float playerSpeed);
+    /// Adds an AI vehicle to the population's list (once).
+    void RegisterVehicle(GameObject* car);
     /// True once the first fill is over (done or given up).
     bool firstFillDone() const { return createHumans; }
     /// True while a template load is under way.
