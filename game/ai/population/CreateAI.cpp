@@ -97,6 +97,7 @@ void CreateAI::ResolveMasks() {
 void CreateAI::Awake() {
     Singleton<CreateAI>::Awake();
     ResolveMasks();
+    createHumans = !createAllHumansOnStart;  // held until the first fill is over
 }
 
 void CreateAI::Start() {
