@@ -67,7 +67,7 @@ public:
     void OnPoliceVehicleDown(GameObject* car);
     void ValidatePoliceVehicleListData();
     void ValidatePoliceMenListData();
-    std::string sirenClip = "Audio/PoliceSiren";  ///< looped on every chasing police car
+    std::string sirenClip = "Audio/Siren";  ///< looped on every chasing police car
     float sirenVolume = 0.7f;
 
     /// Switches the chasing car's siren on (made on first use) or off.
