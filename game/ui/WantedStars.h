@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's wanted stars: a strip of stars at the top right, lit as far as the police chase's star count
+// The HUD's wanted stars: a strip of stars at the top centre, lit as far as the police chase's star count
 // reaches, shown only while the player is wanted. A newly won star makes the strip pulse briefly. The lit
 // strip is the HUD's police-star image, so the chase's own updates drive it too.
 #include "game/core/helpers/Prelude.h"
