@@ -158,10 +158,16 @@ GameObject* CreateAI::PlayerObject() {
 bool CreateAI::MayLoadMore() const {
     const AIContoller* ai = AIContoller::Instance();
     if (!ai || ai->CurrentInstantiatedHumansCount >= ai->maxHumans) return false;
-    return std::any_of(
-        ai->humansPrefabsStrings.begin(), ai->humansPrefabsStrings.end(), [&](const std::string& n) {
-            return std::find(_cappedNames.begin(), _cappedNames.end(), n) == _cappedNames.end();
-        });
+    return !OpenTemplates().empty();
+}
+
+std::vector<std::string> CreateAI::OpenTemplates() const {
+    std::vector<std::string> open;
+    if (const AIContoller* ai = AIContoller::Instance())
+        for (const std::string& n : ai->humansPrefabsStrings)
+            if (std::find(_cappedNames.begin(), _cappedNames.end(), n) == _cappedNames.end())
+                open.push_back(n);
+    return open;
 }
 
 void CreateAI::CeateAIHuman(const std::string& templateName) {
@@ -224,11 +230,7 @@ void CreateAI::StepFill() {
         createHumans = true;
         return;
     }
-    const AIContoller* ai = AIContoller::Instance();
-    std::vector<std::string> open;
-    for (const std::string& n : ai->humansPrefabsStrings)
-        if (std::find(_cappedNames.begin(), _cappedNames.end(), n) == _cappedNames.end()) open.push_back(n);
-    CeateAIHuman(RandomOf(open));
+    CeateAIHuman(RandomOf(OpenTemplates()));
 }
 
 // Destroyed entries leave the pool; the counts are taken again from what is left, so a destroyed
@@ -296,6 +298,15 @@ bool CreateAI::OnGround(Vector3 node, float length, Vector3& hit) const {
     return true;
 }
 
+// The character walks the node's route from the node on.
+void CreateAI::GiveRoute(AICharacterScriptsContainer* hub, Collider* node) {
+    if (!hub) return;
+    if (const auto* pn = node->GetComponent<PedestrianNode>()) hub->wayPointGroup = pn->wayPointGroup;
+    if (hub->aICharacterMovementController)
+        hub->aICharacterMovementController->SetCurrentWayPointNode(node->transform(),
+                                                                   node->transform()->GetSiblingIndex());
+}
+
 bool CreateAI::RepoolAIHumanNodeBased(Collider* node, GameObject* human) {
     AIContoller* ai = AIContoller::Instance();
     if (!ai || !node || !human || ai->currentHumans >= ai->maxHumans) return false;
@@ -307,12 +318,7 @@ bool CreateAI::RepoolAIHumanNodeBased(Collider* node, GameObject* human) {
     if (!OnGround(at, 1.0f, ground)) return false;
     human->transform()->SetPositionAndRotation(ground + Vector3(0, 0.1f, 0), Quaternion::identity());
     MakeAIReadyToFollowPath(human);
-    if (auto* hub = human->GetComponent<AICharacterScriptsContainer>()) {
-        if (const auto* pn = node->GetComponent<PedestrianNode>()) hub->wayPointGroup = pn->wayPointGroup;
-        if (hub->aICharacterMovementController)
-            hub->aICharacterMovementController->SetCurrentWayPointNode(node->transform(),
-                                                                       node->transform()->GetSiblingIndex());
-    }
+    GiveRoute(human->GetComponent<AICharacterScriptsContainer>(), node);
     human->SetActive(true);
     ++ai->currentHumans;
     return true;
@@ -410,10 +416,7 @@ GameObject* CreateAI::CreatePoliceAIHumanNodeBased(Collider* node) {
             watch->isPolice = true;
             watch->distanceFromPlayerValue = 0.0f;
         }
-        if (const auto* pn = node->GetComponent<PedestrianNode>()) hub->wayPointGroup = pn->wayPointGroup;
-        if (hub->aICharacterMovementController)
-            hub->aICharacterMovementController->SetCurrentWayPointNode(node->transform(),
-                                                                       node->transform()->GetSiblingIndex());
+        GiveRoute(hub, node);
     }
     if (auto* brain = man->GetComponent<AIAdvanceController>()) {
         brain->currentAIIdentity = AIIdentity::Police;
@@ -509,11 +512,7 @@ void CreateAI::Update() {
     CountDown(humanTimer, dt);
     if (humanTimer <= 0.0f && createHumans) {
         if (!_request && MayLoadMore()) {
-            std::vector<std::string> open;
-            for (const std::string& n : ai->humansPrefabsStrings)
-                if (std::find(_cappedNames.begin(), _cappedNames.end(), n) == _cappedNames.end())
-                    open.push_back(n);
-            CeateAIHuman(RandomOf(open));
+            CeateAIHuman(RandomOf(OpenTemplates()));
             humanTimer = CreateAIDeltaTime();
         }
         if (ai->currentHumans < ai->maxHumans) PlacePedestrians();

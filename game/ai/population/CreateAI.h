@@ -15,6 +15,7 @@ class Collider;
 namespace game {
 
 class AIContoller;
+class AICharacterScriptsContainer;
 
 class CreateAI : public Singleton<CreateAI> {
 public:
@@ -83,6 +84,9 @@ private:
     void ResolveMasks();
     void PollLoad();
     bool MayLoadMore() const;
+    /// The template names not yet found missing or capped.
+    std::vector<std::string> OpenTemplates() const;
+    static void GiveRoute(AICharacterScriptsContainer* hub, Collider* node);
     void StartFill();
     void StepFill();
     void PrunePool();
