@@ -20,14 +20,12 @@ nlohmann::json VehicleReport::Build() {
         if (k->stoppedTime > kStuckSeconds && !k->stoppedForReason) ++stuck;
     }
     const Kelp_TrafficSpawner* spawner = Kelp_TrafficSpawner::Instance();
-    // AI vehicles by what they are doing: police chasing, parked (engine off, nobody at the wheel), and
-    // wrecks (destroyed, still standing in the street).
-    int police = 0, parked = 0, wrecks = 0;
+    // AI vehicles by what they are doing: police chasing, parked (engine off, nobody at the wheel); and the
+    // vehicles destroyed this run.
+    int police = 0, parked = 0;
+    const int wrecks = AIVehicleAdvanceController::wrecksMade();
     for (const AIVehicleAdvanceController* v : FindObjectsOfType<AIVehicleAdvanceController>()) {
-        if (v->isVehicleDestroyedEventSent) {
-            ++wrecks;
-            continue;
-        }
+        if (v->isVehicleDestroyedEventSent) continue;
         if (v->vehicleStatus == VehicleStatus::Chasing) ++police;
         if (v->vehicleStatus == VehicleStatus::EmptyOff) ++parked;
     }
