@@ -17,6 +17,7 @@
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/population/CreateAI.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/PlayerShootingController.h"
 #include "game/combat/guns/WeaponSelector.h"
@@ -619,7 +620,18 @@ void PlayerAdvanceController::AnimationLayerSetter(const std::vector<int>& layer
     }
 }
 
-void PlayerAdvanceController::LateUpdate() { AnimationLayerSetter(layersToEnable); }
+void PlayerAdvanceController::LateUpdate() {
+    AnimationLayerSetter(layersToEnable);
+    // The population reads how fast the player moves on foot, in the air and on walls.
+    const CurrentPlayerStateEnum state = CurrentState();
+    if (state != CurrentPlayerStateEnum::TPCombatMode && state != CurrentPlayerStateEnum::TPShootingMode &&
+        state != CurrentPlayerStateEnum::Flying && state != CurrentPlayerStateEnum::WallClimbing)
+        return;
+    auto* objects = GameObjectsContainer::Instance();
+    CreateAI* population = objects ? objects->createAIScriptReference.get() : nullptr;
+    if (auto* body = gameObject()->GetComponent<Rigidbody>(); population && body)
+        population->currentPlayerVelocity = body->velocity().magnitude();
+}
 
 void PlayerAdvanceController::OnCollisionEnter(const Collision& collision) {
     if (Time::time() < lastCollisionTime + maxWaitTimeBetweenCollision) return;

@@ -65,7 +65,10 @@ def character(name, identity, behaviour, can_shoot, hp, colours, sight, gun=None
             {"damageObject_DC": "Combat/PunchA1"}, {"damageObject_DC": "Combat/PunchA2"},
             {"damageObject_DC": "Combat/PunchA3"}]}],
          "HitLayerMask": 64, "CollisionLayer": WALLS_AND_GROUND, "comboAttackInterval": 2.5,
-         "defendChance": 10, "sightDistance": sight},
+         "defendChance": 10, "sightDistance": sight,
+         # A gun carrier shoots from across the street rather than from arm's length.
+         **({"attackRangeDistance": 8, "closeRangeDistance": 9, "midRangeDistance": 10, "farRangeDistance": 12}
+            if gun else {})},
         {"type": "AIAdvanceController", "defaultAIIdentity": identity, "_currentAIBehavior": behaviour,
          "canShoot": can_shoot, "chancesToSpawnWithGadget": 0},
         {"type": "AICharacterMovementController", "doRunWalkOnRootMotion": False,

@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshHit.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -26,10 +28,10 @@
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
-#include "game/core/helpers/MathExtentions.h"
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/GameObjectsContainer.h"
+#include "game/core/state/GameStateController.h"
 #include "game/core/time_audio/TimeManager.h"
 
 namespace game {
@@ -64,16 +66,9 @@ EnemyActions* AIAdvanceController::unit() const { return EnemyManager::UnitOf(ga
 
 EnemyAI* AIAdvanceController::brain() const { return dynamic_cast<EnemyAI*>(unit()); }
 
-UNITSTATE AIAdvanceController::enemyState() const {
-    const auto* s = gameObject()->GetComponent<UnitState>();
-    return s ? s->currentState : UNITSTATE::IDLE;
-}
+UNITSTATE AIAdvanceController::enemyState() const { return UnitState::Of(gameObject()); }
 
-void AIAdvanceController::SetEnemyState(UNITSTATE s) {
-    auto* state = gameObject()->GetComponent<UnitState>();
-    if (!state) state = gameObject()->AddComponent<UnitState>();
-    state->SetState(s);
-}
+void AIAdvanceController::SetEnemyState(UNITSTATE s) { UnitState::Set(gameObject(), s); }
 
 void AIAdvanceController::PrintMessages(const std::string& text) const {
     if (doDebug) LumenDebugExtensions::LogDebug(text, this);
@@ -396,22 +391,29 @@ void AIAdvanceController::Find_Assign_NearestWayPointGroup() {
 
 void AIAdvanceController::AlertNearbyEnemies(float range, int targetLayer) {
     isSelfHit = false;
-    std::fill(collidersToAlert.begin(), collidersToAlert.end(), nullptr);
-    const int n = Physics::OverlapSphereNonAlloc(transform()->position(), range, collidersToAlert,
-                                                 targetLayer, QueryTriggerInteraction::Ignore);
     GameObject* alarmTarget = nullptr;
     if (EnemyAI* b = brain()) alarmTarget = b->target.get();
     if (!alarmTarget) alarmTarget = PlayerObject();
+    AlertAround(transform()->position(), range, targetLayer, alarmTarget, isSelfHit, collidersToAlert,
+                gameObject());
+}
+
+void AIAdvanceController::AlertAround(Vector3 centre, float range, int layers, GameObject* target,
+                                      bool isSelfHit, std::vector<Collider*>& buffer,
+                                      const GameObject* except) {
+    std::fill(buffer.begin(), buffer.end(), nullptr);
+    const int n =
+        Physics::OverlapSphereNonAlloc(centre, range, buffer, layers, QueryTriggerInteraction::Ignore);
     const auto* area = EnemyManagerController::Instance();
     const int cap = area ? area->totalMaxEnemiesInArea : 0;
-    std::vector<AIAdvanceController*> alerted;
+    std::vector<AIAdvanceController*> alerted;  // a character with several colliders wakes once
     for (int i = 0; i < n; ++i) {
-        Collider* c = collidersToAlert[static_cast<size_t>(i)];
+        Collider* c = buffer[static_cast<size_t>(i)];
         if (!c) continue;
         Rigidbody* body = c->attachedRigidbody();
         GameObject* other = body ? body->gameObject() : c->gameObject();
         auto* otherHub = other->GetComponent<AICharacterScriptsContainer>();
-        if (!otherHub || other == gameObject()) continue;
+        if (!otherHub || other == except) continue;
         AIAdvanceController* ai = otherHub->aIAdvanceController.get();
         if (!ai || ai->isDead || std::find(alerted.begin(), alerted.end(), ai) != alerted.end()) continue;
         if (ai->currentAIBehavior() == AIBehavior::Driving) break;
@@ -419,7 +421,7 @@ void AIAdvanceController::AlertNearbyEnemies(float range, int targetLayer) {
         const int engaged = EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer) +
                             EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer);
         if (engaged < cap)
-            ai->AwakeSenses(isSelfHit, alarmTarget);
+            ai->AwakeSenses(isSelfHit, target);
         else if (ai->currentAIIdentity == AIIdentity::Public)
             ai->AwakeSensesToRunAway();
     }
@@ -581,13 +583,40 @@ void AIAdvanceController::SetRigidbodyConstraints() {
 }
 
 void AIAdvanceController::TurnToTargetDirection(Vector3 direction, bool doForcefully, float turnSpeed) {
-    direction.y = 0.0f;
-    if (direction.sqrMagnitude() < 1e-8f) return;
-    const Quaternion look = Quaternion::LookRotation(direction.normalized());
-    const Quaternion now = transform()->rotation();
-    const Quaternion to =
-        doForcefully ? look : Quaternion::Lerp(now, look, turnSpeed * 3.0f * Time::fixedDeltaTime());
-    transform()->SetRotation(MathExtentions::YawOnly(to, now));
+    AICharacterMovementController::TurnYaw(transform(), direction, doForcefully, turnSpeed);
+}
+
+bool AIAdvanceController::IsPositiveInfinityFN(Vector3 p) {
+    return p.x == Mathf::Infinity || p.y == Mathf::Infinity || p.z == Mathf::Infinity;
+}
+
+bool AIAdvanceController::IsNegativeInfinityFN(Vector3 p) {
+    return p.x == -Mathf::Infinity || p.y == -Mathf::Infinity || p.z == -Mathf::Infinity;
+}
+
+Vector3 AIAdvanceController::GetRandomTargetPoint(int navMeshAreaMask) {
+    const Vector3 none(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    auto* state = GameStateController::Instance();
+    if (!state) return none;
+    const BoundPoints b = state->GetBoundPoint();
+    minBoundsPoint = b.minBoundsPoint;
+    maxBoundsPoint = b.maxBoundsPoint;
+    boundsSize = b.boundsSize;
+    randomPoint = Vector3(Random::Range(minBoundsPoint.x, maxBoundsPoint.x),
+                          Random::Range(minBoundsPoint.y, maxBoundsPoint.y),
+                          Random::Range(minBoundsPoint.z, maxBoundsPoint.z));
+    NavMeshHit hit;
+    if (!std::isfinite(boundsSize) || boundsSize <= 0.0f ||
+        !NavMesh::SamplePosition(randomPoint, hit, boundsSize / 100.0f, navMeshAreaMask))
+        return none;
+    return hit.position;
+}
+
+void AIAdvanceController::PlaceOnNavMesh(int navMeshAreaMask) {
+    destinationPosition = GetRandomTargetPoint(navMeshAreaMask);
+    const Vector3 p = destinationPosition;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+    transform()->SetPosition(p);
 }
 
 void AIAdvanceController::DropLoot() {

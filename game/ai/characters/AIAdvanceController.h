@@ -92,6 +92,12 @@ public:
     /// Wakes the characters within `range` on `targetLayer` while the area's enemy cap allows; past the
     /// cap calm passers-by run. The scan stops at the first driving character.
     void AlertNearbyEnemies(float range, int targetLayer);
+    /// The alarm around `centre` (shared by a character's death and the player's shout): the characters
+    /// within `range` on `layers` (at most buffer.size() seen) wake against `target` while the attackers
+    /// plus waiters stay below the area's cap; past it passers-by run. Stops at the first driving
+    /// character; `except` is never woken.
+    static void AlertAround(Vector3 centre, float range, int layers, GameObject* target, bool isSelfHit,
+                            std::vector<Collider*>& buffer, const GameObject* except);
 
     /// A melee blow (the damage interface).
     void Hit(DamageObject lastAttack, bool isDamageByPlayer) override;
@@ -121,6 +127,16 @@ public:
     /// The gadget draw of a wanderer: `draw` (0..99) hits one in 100/chance; a chance of 0 draws nothing
     /// and chances beyond 0..100 are clamped.
     static bool GadgetDrawn(int chance, int draw);
+    /// A random point of the walkable area (the game state's bounds of the environment), taken to the
+    /// navigation mesh within a hundredth of the area's size; a point not on the mesh is infinite.
+    Vector3 GetRandomTargetPoint(int navMeshAreaMask);
+    /// Moves the character to a random walkable point; a point that is not finite is not used.
+    void PlaceOnNavMesh(int navMeshAreaMask);
+    Vector3 minBoundsPoint, maxBoundsPoint, randomPoint, destinationPosition;
+    float boundsSize = -Mathf::Infinity;
+    /// Any coordinate is +infinity (-infinity).
+    static bool IsPositiveInfinityFN(Vector3 p);
+    static bool IsNegativeInfinityFN(Vector3 p);
     /// Turns about the vertical axis toward `direction` (a zero direction keeps the rotation).
     void TurnToTargetDirection(Vector3 direction, bool doForcefully, float turnSpeed);
 

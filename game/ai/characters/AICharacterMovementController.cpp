@@ -40,16 +40,9 @@ CapsuleCollider* AICharacterMovementController::capsule() const {
     return gameObject()->GetComponent<CapsuleCollider>();
 }
 
-UNITSTATE AICharacterMovementController::enemyState() const {
-    const auto* s = gameObject()->GetComponent<UnitState>();
-    return s ? s->currentState : UNITSTATE::IDLE;
-}
+UNITSTATE AICharacterMovementController::enemyState() const { return UnitState::Of(gameObject()); }
 
-void AICharacterMovementController::SetEnemyState(UNITSTATE s) {
-    auto* state = gameObject()->GetComponent<UnitState>();
-    if (!state) state = gameObject()->AddComponent<UnitState>();
-    state->SetState(s);
-}
+void AICharacterMovementController::SetEnemyState(UNITSTATE s) { UnitState::Set(gameObject(), s); }
 
 void AICharacterMovementController::Trigger(const std::string& trigger) {
     if (auto* a = gameObject()->GetComponent<UnitAnimator>()) a->SetAnimatorTrigger(trigger);
@@ -301,14 +294,19 @@ void AICharacterMovementController::SetAnimatorValues() {
     a->SetAnimatorFloat("CurrentLocomotionState", static_cast<float>(enemyState()));
 }
 
-void AICharacterMovementController::TurnToTargetDirection(Vector3 direction, bool doForcefully) {
+void AICharacterMovementController::TurnYaw(Transform* t, Vector3 direction, bool doForcefully,
+                                            float turnSpeed) {
     direction.y = 0.0f;
     if (direction.sqrMagnitude() < 1e-8f) return;  // no heading to turn to: keep the rotation
     const Quaternion look = Quaternion::LookRotation(direction.normalized());
-    const Quaternion now = transform()->rotation();
+    const Quaternion now = t->rotation();
     const Quaternion to =
-        doForcefully ? look : Quaternion::Lerp(now, look, rotationSpeed * 3.0f * Time::fixedDeltaTime());
-    transform()->SetRotation(MathExtentions::YawOnly(to, now));
+        doForcefully ? look : Quaternion::Lerp(now, look, turnSpeed * 3.0f * Time::fixedDeltaTime());
+    t->SetRotation(MathExtentions::YawOnly(to, now));
+}
+
+void AICharacterMovementController::TurnToTargetDirection(Vector3 direction, bool doForcefully) {
+    TurnYaw(transform(), direction, doForcefully, rotationSpeed);
 }
 
 void AICharacterMovementController::TurnToTargetDirection(Transform* target, bool doForcefully) {

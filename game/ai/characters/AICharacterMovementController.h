@@ -99,6 +99,10 @@ public:
     void TurnToTargetDirection(Transform* target, bool doForcefully);
     void TurnToTargetDirection(Vector3 direction, bool doForcefully);
     void TurnToRigidBodyDirection();
+    /// Turns `t` about the vertical axis toward `direction`: at once, or blended by turnSpeed x 3 x the
+    /// physics step; the yaw is rebuilt by the shared yaw-only helper, and a zero direction keeps the
+    /// rotation.
+    static void TurnYaw(Transform* t, Vector3 direction, bool doForcefully, float turnSpeed);
 
     AIAdvanceController* AIAdvanceControllerInstance() const;
     WayPointGroup* wayPointGroup() const;

@@ -19,15 +19,6 @@
 
 namespace game {
 
-namespace {
-
-UNITSTATE StateOf(const AICharacterScriptsContainer* hub) {
-    const auto* s = hub ? hub->gameObject()->GetComponent<UnitState>() : nullptr;
-    return s ? s->currentState : UNITSTATE::IDLE;
-}
-
-}  // namespace
-
 void AIGunController::Init() {
     if (!AICharacterScriptsContainerInstance)
         AICharacterScriptsContainerInstance = GetComponentInParent<AICharacterScriptsContainer>(true);
@@ -72,7 +63,9 @@ void AIGunController::GunTrigger(const std::string& trigger) {
 }
 
 void AIGunController::Update() {
-    const UNITSTATE s = StateOf(AICharacterScriptsContainerInstance.get());
+    const UNITSTATE s = AICharacterScriptsContainerInstance
+                            ? UnitState::Of(AICharacterScriptsContainerInstance->gameObject())
+                            : UNITSTATE::IDLE;
     const bool moving = s == UNITSTATE::RUN || s == UNITSTATE::WALK;
     if (retract)
         canfire = false;

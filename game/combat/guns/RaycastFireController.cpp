@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/combat/damage/DamageObject.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/guns/WeaponEffects.h"
@@ -73,6 +74,10 @@ void RaycastFireController::ApplyDamage(const RaycastHit& hit) {
     Rigidbody* body = hit.collider->attachedRigidbody();
     const DamageObject record(static_cast<int>(damage), true, player);
     if (hitObject->CompareTag(PlayerPrefsHandler::enemyTagString)) {
+        if (auto* character = body ? body->GetComponent<AIAdvanceController>() : nullptr) {
+            if (hub) character->Hit(damage, true, player, hit.point, false);
+            return;
+        }
         if (IDamagable<DamageObject>* receiver = body ? DamageReceiverOn(body->gameObject()) : nullptr) {
             if (hub) receiver->Hit(record, true);
             return;

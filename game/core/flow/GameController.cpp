@@ -4,7 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/PostProcessVolume.h"
+#include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/characters/PedestrianNode.h"
+#include "game/ai/enemies/EnemyManagerController.h"
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
@@ -166,6 +168,15 @@ void GameController::ArmIncomingCall(float minTime, float maxTime) {
                                           "the game has no call countdown",
                                           minTime, maxTime),
                               this);
+}
+
+void GameController::AlertNearbyEnemies() {
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    const auto* area = EnemyManagerController::Instance();
+    if (!hub || !area) return;
+    AIAdvanceController::AlertAround(hub->transform()->position(), distanceToAlertOthersSenses,
+                                     area->layerMaskToAlertNearbyEnemies, hub->gameObject(), false,
+                                     collidersToAlert_, hub->gameObject());
 }
 
 int GameController::PedestrianNodeMask() {
@@ -413,6 +424,8 @@ static Registrar reg([] {
         .Field("areaRadiusForJumpPlateform", &C::areaRadiusForJumpPlateform)
         .Field("jumpPlateformsList", &C::jumpPlateformsList)
         .Field("jumpPlateformsParent", &C::jumpPlateformsParent)
+        .Field("distanceToAlertOthersSenses", &C::distanceToAlertOthersSenses)
+        .Method("AlertNearbyEnemies", &C::AlertNearbyEnemies)
         .Method("CheckForRateUs", &C::CheckForRateUs)
         .Method("RecheckJumpPlateformsToPlace", &C::RecheckJumpPlateformsToPlace)
         // player-mode requests (buttons, triggers)

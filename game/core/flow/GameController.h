@@ -77,12 +77,19 @@ public:
     /// animation "ThrowWeb" plays; "Vehicle", "Enemy", "Drageable": the hit is copied into the pull and the
     /// animation plays), the player turning toward the camera's aim point. Any other target: nothing.
     void ThrowWeb();
+    /// The player shouted: the characters within distanceToAlertOthersSenses of the player on
+    /// EnemyManagerController's layerMaskToAlertNearbyEnemies react (as AIAdvanceController's alarm).
+    /// Nothing without a player or an enemy-manager controller.
+    void AlertNearbyEnemies();
+    float distanceToAlertOthersSenses = 20.0f;  ///< metres the player's shout carries; default 20
+    static constexpr int kAlertSlots = 10;      ///< characters seen by one shout; more are dropped
 
     void Start() override;
 
 private:
     // Level start working state.
     std::vector<Collider*> aiPedestrianNodes_ = std::vector<Collider*>(kPedestrianNodeSlots);
+    std::vector<Collider*> collidersToAlert_ = std::vector<Collider*>(kAlertSlots);
     std::vector<CoroutineHandle> loads_;
     std::vector<Ref<GameObject>> instancedLevels_;
     CoroutineHandle rateUsRoutine_;

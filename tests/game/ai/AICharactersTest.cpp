@@ -3,6 +3,7 @@
 // pauses, probes and stuck hop; the gun's clip, reload and fire gates; each enemy tracer's own record.
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +16,9 @@
 #include "game/ai/characters/AIGunController.h"
 #include "game/ai/characters/AIShadowAlignWithNormal.h"
 #include "game/ai/characters/AIShootingController.h"
+#include "game/ai/characters/AwakeAllChildsSenses.h"
+#include "game/ai/characters/CalculateCurrentEnvironmentBoundPoints.h"
+#include "game/ai/characters/RagdollDataContainer.h"
 #include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
@@ -23,7 +27,10 @@
 #include "game/combat/guns/NPCTracerCollisionController.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/combat/pickups/TargetDummy.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
+#include "game/core/state/GameStateController.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
 
 using namespace game;
@@ -508,6 +515,147 @@ TEST_F(AICharactersTest, AShadowOverAGapHidesAndComesBackOverGround) {
     Step(3);
     EXPECT_TRUE(renderer->enabled()) << "a hidden shadow keeps probing";
     EXPECT_NEAR(shadow->transform()->position().y, 0.02f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class SupportTest : public AICharactersTest {};
+
+TEST_F(SupportTest, ADriverKilledWithItsVehicleIsThrownOutAsARagdoll) {
+    struct Case {
+        bool stealth;
+        float force;
+        float speed;
+    };
+    for (Case k : {Case{false, -1.0f, 5.0f}, Case{false, 12.0f, 12.0f}, Case{true, 12.0f, 0.0f}}) {
+        SCOPED_TRACE(k.force);
+        auto* seat = new GameObject("Seat");
+        auto* driver = new GameObject("Driver");
+        driver->SetActive(false);
+        driver->transform()->SetParent(seat->transform(), false);
+        driver->transform()->SetPosition({0, 5, 10});
+        auto* ragdoll = driver->AddComponent<RagdollDataContainer>();
+        auto* bone = new GameObject("Pelvis");
+        bone->transform()->SetParent(driver->transform(), false);
+        auto* pelvis = bone->AddComponent<Rigidbody>();
+        pelvis->SetIsKinematic(true);
+        pelvis->useGravity = false;
+        auto* boneCollider = bone->AddComponent<BoxCollider>();
+        boneCollider->SetEnabled(false);
+        ragdoll->Rigidbodys.emplace_back(pelvis);
+        ragdoll->Colliders.emplace_back(boneCollider);
+        ragdoll->pelvis = pelvis;
+        driver->SetActive(true);
+        Ref<GameObject> alive(driver);
+        ragdoll->EnableRagdoll(nullptr, k.force, k.stealth);
+        Step(3);
+        EXPECT_EQ(driver->transform()->parent(), nullptr) << "out of the seat";
+        EXPECT_FALSE(pelvis->isKinematic());
+        EXPECT_TRUE(boneCollider->enabled());
+        // Away from the player at the origin, a little up.
+        const Vector3 away = Vector3(0, 5, 10).normalized() + Vector3(0, 0.2f, 0);
+        EXPECT_NEAR(pelvis->velocity().magnitude(), k.speed * away.magnitude(), 0.3f);
+        eng->RunFor(10.5f, 1.0f / 30.0f);
+        EXPECT_FALSE(alive) << "removed after ten seconds";
+    }
+}
+
+TEST_F(SupportTest, AGroupWakesAgainstThePlayerAtOnce) {
+    Character a = Start(Make("A", {0, 0, 5}, AIIdentity::Gaurd, AIBehavior::Wandering));
+    Character b = Start(Make("B", {2, 0, 5}, AIIdentity::Public, AIBehavior::Wandering));
+    auto* group = (new GameObject("Group"))->AddComponent<AwakeAllChildsSenses>();
+    group->aiAdvanceControllers = {Ref<AIAdvanceController>(a.ai), Ref<AIAdvanceController>(),
+                                   Ref<AIAdvanceController>(b.ai)};
+    group->AwakeAllControllersSenses();
+    EXPECT_EQ(a.ai->currentAIBehavior(), AIBehavior::Fighting);
+    EXPECT_EQ(b.ai->currentAIBehavior(), AIBehavior::Fighting)
+        << "as if hit by the player: a passer-by fights";
+    EXPECT_EQ(b.brain->target.get(), player);
+}
+
+TEST_F(SupportTest, TheWalkableAreaIsMeasuredFromTheNavigationMeshAndRandomPointsLieOnIt) {
+    Floor({20, 1, 20});
+    ASSERT_TRUE(NavMesh::Bake());
+    auto* state = (new GameObject("State"))->AddComponent<GameStateController>();
+    auto* measure = (new GameObject("Measure"))->AddComponent<CalculateCurrentEnvironmentBoundPoints>();
+    Step();
+    const BoundPoints b = state->GetBoundPoint();
+    EXPECT_NEAR(b.minBoundsPoint.x, -10.0f, 0.6f);
+    EXPECT_NEAR(b.maxBoundsPoint.z, 10.0f, 0.6f);
+    EXPECT_GT(b.boundsSize, 25.0f);
+    EXPECT_FALSE(measure->isPointCalculated) << "handed to the game state";
+    Character c = Start(Make("C", {0, 0, 0}, AIIdentity::Public, AIBehavior::Wandering));
+    for (int i = 0; i < 10; ++i) {
+        const Vector3 p = c.ai->GetRandomTargetPoint(NavMesh::AllAreas);
+        if (AIAdvanceController::IsPositiveInfinityFN(p)) continue;  // the draw missed the mesh
+        EXPECT_LE(std::abs(p.x), 10.5f);
+        EXPECT_NEAR(p.y, 0.0f, 0.5f);
+    }
+    state->boundPoints[0].boundsSize = -Mathf::Infinity;
+    const Vector3 at = c.go->transform()->position();
+    c.ai->PlaceOnNavMesh(NavMesh::AllAreas);
+    EXPECT_EQ(c.go->transform()->position(), at) << "no area: the character stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SupportTest, ThePlayersShoutWakesThePeopleAroundWhileTheAreaCapAllows) {
+    player->AddComponent<PlayerCharacterScriptsContainer>();
+    auto* area = (new GameObject("Area"))->AddComponent<EnemyManagerController>();
+    area->layerMaskToAlertNearbyEnemies = 1 << 8;
+    area->totalMaxEnemiesInArea = 1;
+    Character near = Start(Make("Near", {3, 0, 5}, AIIdentity::Gangster, AIBehavior::Wandering));
+    Character passerBy = Start(Make("PasserBy", {-3, 0, 5}, AIIdentity::Public, AIBehavior::Wandering));
+    Character far = Start(Make("Far", {0, 0, 40}, AIIdentity::Gangster, AIBehavior::Wandering));
+    Step();
+    auto* go = new GameObject("GameController");
+    go->SetActive(false);  // only the call is tested, not the level start
+    auto* controller = go->AddComponent<GameController>();
+    controller->AlertNearbyEnemies();
+    EXPECT_TRUE(passerBy.walker->isInDanger) << "a passer-by only alerted runs";
+    EXPECT_EQ(near.ai->currentAIBehavior(), AIBehavior::Fighting);
+    EXPECT_EQ(near.brain->target.get(), player);
+    EXPECT_EQ(far.ai->currentAIBehavior(), AIBehavior::Wandering) << "out of earshot";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GunTest, TheGunAimsAtTheTargetOnlyInAttackRangeAndRestsOtherwise) {
+    Character c = Shooter();
+    c.brain->SetEnabled(false);  // the test sets the range itself
+    auto* aim = c.gun->gameObject()->AddComponent<AIGunDirectionController>();
+    aim->_aiCharacterScriptsContainer = c.hub;
+    player->transform()->SetPosition({6, 0, 6});
+    Step();
+    const Quaternion rest = aim->defaultRotation;
+    c.brain->range = RANGE::ATTACKRANGE;
+    eng->RunFor(1.0f, 1.0f / 60.0f);
+    const Vector3 toTarget =
+        (player->transform()->position() + Vector3::up() - c.gun->transform()->position()).normalized();
+    EXPECT_GT(Vector3::Dot(c.gun->transform()->forward(), toTarget), 0.99f) << "aimed at the target's chest";
+    c.brain->range = RANGE::FARRANGE;
+    eng->RunFor(1.0f, 1.0f / 60.0f);
+    EXPECT_GT(Quaternion::Dot(c.gun->transform()->localRotation(), rest), 0.999f) << "back to its rest pose";
+    c.shooting->SetEnabled(false);
+    c.brain->range = RANGE::ATTACKRANGE;
+    eng->RunFor(0.5f, 1.0f / 60.0f);
+    EXPECT_GT(Quaternion::Dot(c.gun->transform()->localRotation(), rest), 0.999f)
+        << "no aim while the shooting controller is off";
+}
+
+TEST_F(WalkerTest, EvadingDefendsWithOneOfTwoEvasions) {
+    Character c = Start(Make("C", {0, 0, 0}, AIIdentity::Public, AIBehavior::Wandering));
+    c.walker->SetEnabled(false);
+    c.walker->Evade();
+    EXPECT_EQ(c.walker->enemyState(), UNITSTATE::DEFEND);
+    c.walker->Hit(0.1f);
+    EXPECT_TRUE(c.walker->isInDanger);
 }
 
 }  // namespace

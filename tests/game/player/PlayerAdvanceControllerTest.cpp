@@ -7,8 +7,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/population/CreateAI.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/camera/CM_CameraController.h"
@@ -171,4 +174,40 @@ TEST_F(PlayerAdvanceControllerTest, TheRequestedLayersAreAppliedOnceAfterTheFram
     EXPECT_FALSE(animator->applyRootMotion);
     Step(2);
     EXPECT_TRUE(advance->layerWeightSetted);
+}
+
+TEST_F(PlayerAdvanceControllerTest, BumpingIntoAnAICharacterStaggersBothOnceAWhile) {
+    auto* other = new GameObject("Passer-by");
+    other->SetActive(false);
+    other->tag = "Enemy";
+    other->transform()->SetPosition({0, 0, 1});
+    other->transform()->SetRotation(Quaternion::Euler(0, 180, 0));  // facing the player
+    other->AddComponent<UnitState>()->SetState(UNITSTATE::WALK);
+    auto* ai = other->AddComponent<AIAdvanceController>();
+    other->SetActive(true);
+    Step();
+    hub->unitState->SetState(UNITSTATE::WALK);
+    Collision contact;
+    contact.gameObject = other;
+    contact.transform = other->transform();
+    advance->OnCollisionEnter(contact);
+    EXPECT_EQ(hub->unitState->currentState, UNITSTATE::BumpedIntoCharacter);
+    EXPECT_EQ(ai->enemyState(), UNITSTATE::BumpedIntoCharacter);
+    EXPECT_FLOAT_EQ(movement->rigidBodyVelocityRotationThreashhold, 10.0f);
+    hub->unitState->SetState(UNITSTATE::WALK);
+    ai->SetEnemyState(UNITSTATE::WALK);
+    advance->OnCollisionEnter(contact);
+    EXPECT_EQ(hub->unitState->currentState, UNITSTATE::WALK) << "held back for maxWaitTimeBetweenCollision";
+    advance->lastCollisionTime = -100.0f;
+    hub->unitState->SetState(UNITSTATE::PUNCH);
+    advance->OnCollisionEnter(contact);
+    EXPECT_EQ(ai->enemyState(), UNITSTATE::WALK) << "no bump while the player attacks";
+}
+
+TEST_F(PlayerAdvanceControllerTest, ThePlayersSpeedOnFootIsReportedToThePopulation) {
+    auto* population = (new GameObject("Population"))->AddComponent<CreateAI>();
+    objects->createAIScriptReference = population;
+    body->SetVelocity({3, 0, 4});
+    Step();
+    EXPECT_NEAR(population->currentPlayerVelocity, 5.0f, 0.01f);
 }
