@@ -106,6 +106,11 @@ public:
 
     /// The player died (from the health store): wasted panel, and the scene restarts 5 real seconds later.
     virtual void Death(bool isDamageByPlayer);
+    /// The vehicle the player sits in is destroyed: the player dies and falls out as a ragdoll 1 m above
+    /// `positionToSet`, and the ride ends.
+    void PlayerDeathInCar(Vector3 positionToSet);
+    /// Has no effect: bumping into a car is the car's to handle.
+    void BumpedIntoCar() {}
 
     /// Applies `layers` when a layer request is pending (see above).
     void AnimationLayerSetter(const std::vector<int>& layers);

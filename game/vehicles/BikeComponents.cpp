@@ -34,21 +34,14 @@ void BikeComponents::PlayerOutOfVehicle() {
 }
 
 void BikeComponents::Start() {
-    if (instantiateDriverOnStart) PlayerOutOfVehicle();
-    if (doDisablePickupSystem) {
-        for (HandleTriggerType* handle : GetComponentsInChildren<HandleTriggerType>(false))
-            handle->gameObject()->SetActive(false);
-    }
+    VehicleDriverSeat::StartVehicle(this, instantiateDriverOnStart, doDisablePickupSystem,
+                                    [this] { PlayerOutOfVehicle(); });
 }
 
 void BikeComponents::Update() {
     GameObject* d = driverInstance.get();
     if (!d) return;
-    if (driving) {
-        d->transform()->SetLocalPosition(driverPositionOffset);
-        d->transform()->SetLocalRotation(Quaternion::identity());
-        return;
-    }
+    if (VehicleDriverSeat::KeepSeated(d, driving, driverPositionOffset)) return;
     // A two-wheeler's rider always falls from where it sits.
     VehicleDriverSeat::Throw(d, deathSoundClips, Rigidbodys, Colliders, CarComponents::kThrownDriverLifetime);
     driverInstance.reset();

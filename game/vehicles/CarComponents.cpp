@@ -54,21 +54,14 @@ void CarComponents::Start() {
                 refs->positionWeightLeftHand = left;
             };
     }
-    if (instantiateDriverOnStart) PlayerOutOfVehicle();
-    if (doDisablePickupSystem) {
-        for (HandleTriggerType* handle : GetComponentsInChildren<HandleTriggerType>(false))
-            handle->gameObject()->SetActive(false);
-    }
+    VehicleDriverSeat::StartVehicle(this, instantiateDriverOnStart, doDisablePickupSystem,
+                                    [this] { PlayerOutOfVehicle(); });
 }
 
 void CarComponents::Update() {
     GameObject* d = driverInstance.get();
     if (!d) return;
-    if (driving) {
-        d->transform()->SetLocalPosition(driverPositionOffset);
-        d->transform()->SetLocalRotation(Quaternion::identity());
-        return;
-    }
+    if (VehicleDriverSeat::KeepSeated(d, driving, driverPositionOffset)) return;
     // The climb-out by the driver's own animation comes with the AI drivers; until then a driver asked
     // to leave is put out at the handle like a thrown one.
     if (handleTrigger) {

@@ -134,19 +134,7 @@ void DriveVehicle::ForceToFoot() {
     }
     RestoreOnFootComponents();
     SetCarDoor(0);
-    if (carComponents) {
-        carComponents->driving = true;
-        carComponents->isCharacterOutFromPlayer = false;
-    }
-    if (aIVehicleAdvanceController) {
-        aIVehicleAdvanceController->vehicleStatus = VehicleStatus::EmptyOn;
-        if (aIVehicleAdvanceController->isThisVehicleIsActiveVehicle) {
-            if (bikeComponents)
-                aIVehicleAdvanceController->PlayerLeftTheBikeIdle();
-            else
-                aIVehicleAdvanceController->PlayerLeftTheVehicleIdle();
-        }
-    }
+    ReleaseVehicleToAI();
     UnparentPlayer();
     ComponentsStatus(true);
     if (PlayerState() != CurrentPlayerStateEnum::TPCombatMode &&
@@ -414,6 +402,21 @@ void DriveVehicle::BoardFromHandle(HandleTriggerType* handle, bool requireSlowVe
     ShowDriveButton(false);
 }
 
+HandleTriggerType* DriveVehicle::RememberCarHandle(GameObject* go) {
+    auto* handle = go->GetComponent<HandleTriggerType>();
+    if (!handle) {
+        LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
+        return nullptr;
+    }
+    handleTriggerTypeOnTrigger = handle;
+    VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
+    if (hub)
+        VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
+    else
+        VehiclePickerButtonCheckCondition();
+    return handle;
+}
+
 void DriveVehicle::OnTriggerStay(Collider* other) {
     if (!other) return;
     GameObject* go = other->gameObject();
@@ -425,18 +428,8 @@ void DriveVehicle::OnTriggerStay(Collider* other) {
     // A routine already runs: a new request must wait until the player is back on foot.
     const bool busy = gettingOnCar || gettingOnBike || gettingOnCopter || gettingOnHorse;
     if (go->CompareTag("HandleTrigger")) {
-        auto* handle = go->GetComponent<HandleTriggerType>();
-        if (!handle) {
-            LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
-            return;
-        }
-        handleTriggerTypeOnTrigger = handle;
-        VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
-        if (hub)
-            VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
-        else
-            VehiclePickerButtonCheckCondition();
-        if (busy || !DriveRequested()) return;
+        HandleTriggerType* handle = RememberCarHandle(go);
+        if (!handle || busy || !DriveRequested()) return;
         if (PlayerState() != CurrentPlayerStateEnum::TPCombatMode &&
             PlayerState() != CurrentPlayerStateEnum::TPShootingMode &&
             PlayerState() != CurrentPlayerStateEnum::Swimming)
@@ -486,17 +479,9 @@ void DriveVehicle::PlayerStartWithVehicle(GameObject* vehicleToStartWith) {
     InputsHandler::driving = true;
     GameObject* go = handleBase->gameObject();
     if (go->CompareTag("HandleTrigger")) {
-        auto* handle = go->GetComponent<HandleTriggerType>();
-        if (!handle) {
-            LumenDebugExtensions::LogDebug("Handle Trigger Type Script Is Missing", this);
-            return;
-        }
-        handleTriggerTypeOnTrigger = handle;
+        HandleTriggerType* handle = RememberCarHandle(go);
+        if (!handle) return;
         VehicleScriptsContainer* hub = handle->VehicleScriptsContainerInstance();
-        if (hub)
-            VehiclePickerButtonCheckCondition(hub->aIVehicleAdvanceController.get());
-        else
-            VehiclePickerButtonCheckCondition();
         if (!hub) return;
         carComponents.reset();
         bikeComponents.reset();
@@ -768,7 +753,28 @@ void DriveVehicle::RestoreOnFootComponents() {
     SetBehaviourEnabled(pcsc->playerCombat.get(), true);
 }
 
-void DriveVehicle::PlayerDeathInCar() { ForceToFoot(); }
+void DriveVehicle::ReleaseVehicleToAI() {
+    if (carComponents) {
+        carComponents->driving = true;
+        carComponents->isCharacterOutFromPlayer = false;
+    }
+    if (aIVehicleAdvanceController) {
+        aIVehicleAdvanceController->vehicleStatus = VehicleStatus::EmptyOn;
+        if (aIVehicleAdvanceController->isThisVehicleIsActiveVehicle) {
+            if (bikeComponents)
+                aIVehicleAdvanceController->PlayerLeftTheBikeIdle();
+            else
+                aIVehicleAdvanceController->PlayerLeftTheVehicleIdle();
+        }
+    }
+}
+
+void DriveVehicle::PlayerDeathInCar() {
+    // The player is out (dead, as a ragdoll): the vehicle goes back to its AI and the ride is over. The
+    // routine's steps keep their values while the player is dead.
+    ReleaseVehicleToAI();
+    PlayerRide::End();
+}
 
 static Registrar reg([] {
     using C = DriveVehicle;

@@ -136,7 +136,7 @@ public:
     void PrePlayerPulledOutOfBike();
 
     // ---- the hub's vehicle operations ----
-    /// The player dies while seated: the ride ends at once (on foot again, the vehicle back to its AI).
+    /// The player died while seated and fell out: the vehicle goes back to its AI and the ride ends.
     void PlayerDeathInCar();
 
     /// Ends the current ride at once, whatever step it is in: the player unparented, body and collider
@@ -145,6 +145,8 @@ public:
     void AbortRide(std::string_view reason);
     /// The same without the log line (the pull-outs, death).
     void ForceToFoot();
+    /// The car or two-wheeler back to its AI driver, its controller EmptyOn and no longer the player's.
+    void ReleaseVehicleToAI();
 
     void Update() override;
 
@@ -211,6 +213,10 @@ private:
     Ref<PlayerCharacterScriptsContainer> pcsc_;
     Vector3 CarSeatTarget() const;
     void CarSeated();
+    /// The handle component of a car or two-wheeler handle object, remembered as the one the player
+    /// stands at, with the drive button's rule applied; null (and "Handle Trigger Type Script Is
+    /// Missing") without one.
+    HandleTriggerType* RememberCarHandle(GameObject* go);
     /// Arms the car or two-wheeler routine from a handle (requireSlowVehicle: only below
     /// maximumSpeedToPickVehicle).
     void BoardFromHandle(HandleTriggerType* handle, bool requireSlowVehicle);

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicles/CycleCharacterIKController.h"
+#include "game/vehicles/HandleTriggerType.h"
 
 namespace game {
 
@@ -45,14 +46,33 @@ GameObject* VehicleDriverSeat::SeatDriver(GameObject* existing, GameObject* pref
     return driver;
 }
 
+void VehicleDriverSeat::StartVehicle(Component* vehicle, bool seatDriver, bool disablePickup,
+                                     const std::function<void()>& putDriverIn) {
+    if (seatDriver) putDriverIn();
+    if (!disablePickup) return;
+    for (HandleTriggerType* handle : vehicle->GetComponentsInChildren<HandleTriggerType>(false))
+        handle->gameObject()->SetActive(false);
+}
+
+bool VehicleDriverSeat::KeepSeated(GameObject* driver, bool driving, Vector3 offset) {
+    if (!driving) return false;
+    driver->transform()->SetLocalPosition(offset);
+    driver->transform()->SetLocalRotation(Quaternion::identity());
+    return true;
+}
+
 void VehicleDriverSeat::Throw(GameObject* driverObject, const std::vector<Ref<AudioClip>>& deathSoundClips,
                               std::vector<Ref<Rigidbody>>& bodies, std::vector<Ref<Collider>>& colliders,
                               float lifetime) {
     if (!driverObject) return;
     bodies.clear();
     colliders.clear();
+    Transform* t = driverObject->transform();
     for (Rigidbody* body : driverObject->GetComponentsInChildren<Rigidbody>(true)) {
         body->SetIsKinematic(false);
+        // Flung backwards off the door and toppling, rather than left standing.
+        body->SetVelocity(t->forward() * -kThrowSpeed + Vector3::up() * kThrowLift);
+        body->SetAngularVelocity(t->right() * -kThrowSpin);
         bodies.emplace_back(body);
     }
     for (Collider* collider : driverObject->GetComponentsInChildren<Collider>(true)) {

@@ -74,7 +74,10 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
                                 "size": [1.6, 1.8, 2.0]},
                                {"type": "HandleTriggerType", "vehicleHandleType": side}]}
 
-    wheel_y = floor + 0.95 + 0.25
+    # The seated driver's hips rest on the cushion (the rig's hips are 0.95 m above its feet); its legs
+    # reach forward inside the body.
+    sit_y = floor - 1.0
+    wheel_y = sit_y + 0.95 + 0.4
     steering = {"id": wheel_id, "name": "SteeringWheel", "position": [seat_x, wheel_y, seat_z + 0.55],
                 "rotation": [-60, 0, 0], "children": [
                     box_model("Rim", [0, 0, 0], [0.36, 0.36, 0.04], [0.08, 0.08, 0.08, 1]),
@@ -100,7 +103,7 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
          "targetedPlayerState": "Driving"},
     ]
     children = [
-        {"id": seat_id, "name": "SitPoint", "position": [seat_x, floor - 0.95 + 0.3, seat_z]},
+        {"id": seat_id, "name": "SitPoint", "position": [seat_x, sit_y, seat_z]},
         box_model("DriverSeat", [seat_x, floor + 0.05, seat_z - 0.05], [0.45, 0.1, 0.5], [0.1, 0.1, 0.11, 1]),
         steering, door(ld_id, "Left"), door(rd_id, "Right"), handle(lh_id, "Left"), handle(rh_id, "Right"),
     ]
@@ -318,13 +321,13 @@ def driver(name, comment, shirt):
     return {"comment": comment, "objects": [{
         "id": 1, "name": name, "tag": "Untagged", "layer": "Default",
         "components": [{"type": "Rigidbody", "mass": 70, "isKinematic": True},
-                       {"type": "BoxCollider", "enabled": False, "center": [0, 0.9, 0], "size": [0.45, 1.1, 0.35]},
+                       {"type": "BoxCollider", "enabled": False, "center": [0, 1.3, 0], "size": [0.45, 1.1, 0.35]},
                        {"type": "AudioSource", "spatialBlend": 1, "minDistance": 3, "maxDistance": 40}],
         "children": [
-            box_model("Torso", [0, 1.05, -0.05], [0.38, 0.5, 0.22], shirt),
-            box_model("Head", [0, 1.45, -0.02], [0.22, 0.24, 0.22], skin),
-            box_model("Thighs", [0, 0.7, 0.2], [0.34, 0.16, 0.5], trousers),
-            box_model("Arms", [0, 1.05, 0.22], [0.5, 0.1, 0.4], shirt)]}]}
+            box_model("Torso", [0, 1.45, -0.05], [0.38, 0.5, 0.22], shirt),
+            box_model("Head", [0, 1.85, -0.02], [0.22, 0.24, 0.22], skin),
+            box_model("Thighs", [0, 1.1, 0.2], [0.34, 0.16, 0.5], trousers),
+            box_model("Arms", [0, 1.45, 0.22], [0.5, 0.1, 0.4], shirt)]}]}
 
 
 DRIVERS = [("CivilianDriver", "A civilian at the wheel of a traffic car. Written by tools/artgen/vehicles.py.",

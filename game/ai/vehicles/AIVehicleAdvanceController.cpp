@@ -15,6 +15,7 @@
 #include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/vehicles/BikeControl.h"
 #include "game/core/state/VehicleScriptsContainer.h"
+#include "game/vehicles/VehicleHandover.h"
 
 namespace game {
 
@@ -23,19 +24,6 @@ namespace {
 constexpr engine::EnumName<VehicleDriveType> kDriveTypeNames[] = {
     {"LeftHandedVehicle", VehicleDriveType::LeftHandedVehicle},
     {"RightHandedVehicle", VehicleDriveType::RightHandedVehicle}};
-
-/// Takes `vehicle` out of the traffic spawner's list (and from under its container) so the spawner no
-/// longer recycles it.
-void TakeOutOfTraffic(GameObject* vehicle) {
-    auto* spawner = Kelp_TrafficSpawner::Instance();
-    if (!spawner || !vehicle) return;
-    auto& list = spawner->spawnedTrafficVehicles;
-    auto it =
-        std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& v) { return v.get() == vehicle; });
-    if (it == list.end()) return;
-    list.erase(it);
-    vehicle->transform()->SetParent(nullptr, true);
-}
 
 }  // namespace
 
@@ -60,60 +48,12 @@ float AIVehicleAdvanceController::speed() {
 }
 
 void AIVehicleAdvanceController::OnKelpEnable(bool value) {
-    VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
-    if (!hub) return;
-    Kelp_CarController* kelp = hub->fourWheeler.kelp_CarController.get();
-    Torvo_CarController* torvo = hub->fourWheeler.torvo_CarController.get();
-    Torvo_Axles* axles = kelp ? kelp->vehicleMainAxle.get() : nullptr;
-    if (!axles && torvo) axles = torvo->axles.get();
-    if (axles) {
-        for (const auto& axle : axles->axles) {
-            if (!axle) continue;
-            if (axle->rightWheelCollider) axle->rightWheelCollider->SetEnabled(!value);
-            if (axle->leftWheelCollider) axle->leftWheelCollider->SetEnabled(!value);
-            axle->SetEnabled(!value);
-        }
-        axles->SetEnabled(!value);
-    }
-    if (torvo && torvo->parentTransformToKeepSubObjects_Torvo)
-        torvo->parentTransformToKeepSubObjects_Torvo->SetActive(!value);
-    if (kelp && kelp->parentTransformToKeepSubObjects_Kelp)
-        kelp->parentTransformToKeepSubObjects_Kelp->SetActive(value);
+    VehicleHandover::OnKelpEnable(VehicleScriptsContainerInstance(), value);
 }
 
 void AIVehicleAdvanceController::SetThisVehicleAsPlayerVehicle() {
     VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
-    Torvo_SceneManager* scene = Torvo_SceneManager::Instance();
-    Torvo_CarController* torvo = hub ? hub->fourWheeler.torvo_CarController.get() : nullptr;
-    Kelp_CarController* kelp = hub ? hub->fourWheeler.kelp_CarController.get() : nullptr;
-    // The car the player had goes back to traffic.
-    if (Torvo_CarController* previous = scene->activePlayerVehicle.get(); previous && previous != torvo) {
-        GameObject* old = previous->gameObject();
-        if (auto* oldKelp = old->GetComponent<Kelp_CarController>()) {
-            if (auto* oldController = old->GetComponent<AIVehicleAdvanceController>())
-                oldController->OnKelpEnable(true);
-            oldKelp->SetEnabled(true);
-            previous->SetEnabled(false);
-            auto* spawner = Kelp_TrafficSpawner::Instance();
-            if (spawner) {
-                auto& list = spawner->spawnedTrafficVehicles;
-                const bool listed = std::any_of(list.begin(), list.end(),
-                                                [&](const Ref<GameObject>& v) { return v.get() == old; });
-                if (!listed) {
-                    list.emplace_back(old);
-                    if (spawner->spawnedTrafficVehicles_Container)
-                        old->transform()->SetParent(spawner->spawnedTrafficVehicles_Container.get(), true);
-                    oldKelp->FindClosest();
-                }
-            }
-        }
-    }
-    TakeOutOfTraffic(gameObject());
-    OnKelpEnable(false);
-    scene->DeRegisterPlayer();
-    scene->RegisterPlayer(torvo, true, true);
-    if (torvo) torvo->SetEnabled(true);
-    if (kelp) kelp->SetEnabled(false);
+    VehicleHandover::SetThisVehicleAsPlayerVehicle(hub);
     if (hub && hub->distanceFromPlayerController) hub->distanceFromPlayerController->SetEnabled(false);
     isThisVehicleIsActiveVehicle = true;
     AIBrake = false;
@@ -133,7 +73,7 @@ void AIVehicleAdvanceController::PlayerLeftTheVehicleIdle() {
 }
 
 void AIVehicleAdvanceController::SetThisBikeAsPlayerBike() {
-    TakeOutOfTraffic(gameObject());
+    VehicleHandover::TakeOutOfTraffic(gameObject());
     VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
     if (hub && hub->distanceFromPlayerController) hub->distanceFromPlayerController->SetEnabled(false);
     if (hub && hub->twoWheeler.bikeControl) hub->twoWheeler.bikeControl->activeControl = true;

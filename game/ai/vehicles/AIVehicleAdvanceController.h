@@ -1,7 +1,7 @@
 #pragma once
 // An AI vehicle's controller on the vehicle's root: who drives it, its brake while the player boards, and
 // the handover of the vehicle between traffic (or its AI driver) and the player.
-// For now what the player's vehicle entry needs of it; the AI driving behaviour comes with the AI issues.
+// Its damage (stages, collisions, run-over, kills) lives in AIVehicleDamage.cpp.
 #include "game/ai/characters/AIIdentity.h"
 #include "game/combat/damage/DamageObject.h"
 #include "game/core/enums/VehicleStatus.h"
@@ -24,7 +24,7 @@ const char* ToString(SmokeEffectType value);
 class AIVehicleAdvanceController : public Behaviour {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::EmptyOff;  ///< who drives the vehicle; default EmptyOff
-    AIIdentity aIIdentity = AIIdentity::Public;
+    AIIdentity aIIdentity = AIIdentity::Public;             ///< whose vehicle it is
     VehicleDriveType vehicleDriveType = VehicleDriveType::LeftHandedVehicle;
     bool AIBrake = false;                       ///< the vehicle brakes (set while the player boards)
     bool canPickVehicle = true;                 ///< a crashed two-wheeler may be lifted
@@ -80,6 +80,8 @@ public:
     void VehicleDestroyer();
     /// Health reached zero: a kill for the police chase when the player did it.
     void Death(bool isDeathByPlayer);
+    /// When the player drives it: the player dies in it and the vehicle is switched off.
+    void IfPlayerIsInVehicleThenKillItFirst();
     /// The hit animator's "Hit" with a random "HitIndex" 0..2.
     void PlayVehicleHitAnimation();
     /// Smoke off, damage flags cleared, the pending explosion called off.

@@ -19,6 +19,7 @@
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/ObjectPool.h"
 #include "game/core/state/VehicleScriptsContainer.h"
+#include "game/player/PlayerAdvanceController.h"
 #include "game/vehicles/CarComponents.h"
 
 namespace game {
@@ -150,6 +151,7 @@ void AIVehicleAdvanceController::Update() {
     if (_explosionIn > 0.0f) return;
     StopExplosion();
     if (isVehicleDestroyedEventSent) return;
+    IfPlayerIsInVehicleThenKillItFirst();
     if (HealthSystem* h = Health()) h->SubstractHealth(h->MaxHp, _explosionByPlayer);
     VehicleDestroyer();
 }
@@ -178,7 +180,20 @@ void AIVehicleAdvanceController::VehicleDestroyer() {
         gameObject()->SetActive(false);
 }
 
+// The player sitting in the vehicle dies with it, thrown out where the vehicle stands.
+void AIVehicleAdvanceController::IfPlayerIsInVehicleThenKillItFirst() {
+    if (vehicleStatus != VehicleStatus::Player) return;
+    VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
+    if (hub && hub->fourWheeler.carComponents) hub->fourWheeler.carComponents->driving = false;
+    if (GameObject* player = GameObject::FindWithTag("Player"))
+        if (auto* controller = player->GetComponent<PlayerAdvanceController>())
+            controller->PlayerDeathInCar(transform()->position());
+    vehicleStatus = VehicleStatus::EmptyOn;  // once: the explosion's own death does not kill the player again
+    gameObject()->SetActive(false);
+}
+
 void AIVehicleAdvanceController::Death(bool isDeathByPlayer) {
+    IfPlayerIsInVehicleThenKillItFirst();
     if (isDeathByPlayer)
         if (auto* chase = PoliceChaseController::Instance()) chase->OnKillCallBack(OnDeathKillCountToAdd);
     VehicleDestroyer();

@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/packages/camera_rig/CameraRig.h"
+#include "engine/packages/vehicle_physics/Torvo_MobileInputs.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/UIObjectsContainer.h"
@@ -56,8 +57,17 @@ void InputsHandler::Update() {
         isRunning = true;
     }
     isDefendKeyDown = Input::GetButton("Defend");
-    // The dashboard's inputs (accelFwd, accelBack, steerAmount, brake, shift) are copied from the vehicle
-    // package's on-screen driving inputs; until that package exists they keep what they hold.
+    // The dashboard's inputs, copied from the vehicle package's on-screen driving inputs while those are
+    // on; otherwise they keep what they hold.
+    auto* ui = UIObjectsContainer::Instance();
+    Torvo_MobileInputs* dashboard = ui ? ui->torvMmobileInputs.get() : nullptr;
+    if (dashboard && dashboard->isActiveAndEnabled()) {
+        accelFwd = dashboard->throttleInput;
+        accelBack = -dashboard->brakeInput;
+        steerAmount = dashboard->steerInput;
+        brake = dashboard->ebrakeInput > 0.0f;
+        shift = dashboard->nosInput > 0.0f;
+    }
 }
 
 float InputsHandler::GetInputAxis(const std::string& axisName) {

@@ -1,6 +1,7 @@
 #include "game/core/state/UIObjectsContainer.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/packages/vehicle_physics/Torvo_MobileInputs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -12,11 +13,10 @@
 
 namespace game {
 
-// torvMmobileInputs is held but not yet readable from data: the vehicle package's input component is not
-// part of the engine yet.
 static Registrar reg([] {
     using C = UIObjectsContainer;
     Class<C, SingletonBase>("UIObjectsContainer")
+        .Field("torvMmobileInputs", &C::torvMmobileInputs)
         .Field("touchControlsCanvas", &C::touchControlsCanvas)
         .Field("vehicleControls", &C::vehicleControls)
         .Field("tpsControlsPanel", &C::tpsControlsPanel)

@@ -14,10 +14,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
+#include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/garage/Door.h"
+#include "game/player/PlayerAdvanceController.h"
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/CycleCharacterIKController.h"
 #include "game/vehicles/DriveVehicle.h"
@@ -339,6 +341,56 @@ TEST_F(DriveVehicleTest, DriverPicksAreBoundsCheckedAndAnEmptyListPicksNothing) 
     EXPECT_EQ(counter, 0) << "wraps after the last";
     EXPECT_EQ(game::VehicleDriverSeat::RandomFromResources({}), nullptr);
     EXPECT_EQ(game::VehicleDriverSeat::RandomClip({}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveVehicleTest, ACarDestroyedWithThePlayerInsideDropsTheDeadPlayerOutAndEndsTheRide) {
+    Spawn("Vehicles/CarSaloon");
+    Board(VehicleHandleType::Left);
+    Step(2);
+    ASSERT_TRUE(game::PlayerRide::Riding());
+    auto* hub = player->GetComponent<game::PlayerCharacterScriptsContainer>();
+    const Vector3 wreck = car->transform()->position();
+    hub->playerAdvanceController->PlayerDeathInCar(wreck);
+    EXPECT_TRUE(hub->healthSystem->isDead());
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_NEAR(player->transform()->position().y, wreck.y + 1.0f, 0.05f);
+    EXPECT_FALSE(game::PlayerRide::Riding());
+    EXPECT_EQ(game::PlayerRide::Count(), 1);
+    EXPECT_EQ(controller->vehicleStatus, game::VehicleStatus::EmptyOn);
+    EXPECT_FALSE(controller->isThisVehicleIsActiveVehicle);
+    EXPECT_TRUE(carComponents->driving);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveVehicleTest, ALevelStartingInACarSeatsThePlayerAtOnceAndTheRoutineGoesOnFromSit) {
+    Spawn("Vehicles/CarSaloon");
+    drive->PlayerStartWithVehicle(car);
+    EXPECT_TRUE(drive->gettingOnCar);
+    EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Sit);
+    EXPECT_EQ(player->transform()->parent(), carComponents->sitPoint.get());
+    EXPECT_EQ(controller->vehicleStatus, game::VehicleStatus::Player);
+    EXPECT_TRUE(game::InputsHandler::driving);
+    Step(2);
+    EXPECT_TRUE(controller->isThisVehicleIsActiveVehicle);
+    EXPECT_TRUE(game::PlayerRide::Riding());
+}
+
+TEST_F(DriveVehicleTest, BoardingACarThatAsksForAnAdNeverPaysAnEarlierAdsRewardNorWaitsForTheAd) {
+    MakeWith<game::ShowAdsController>("Ads", [](auto&) {});
+    Spawn("Vehicles/CarSaloon");
+    controller->doWatchVideoAdToPick = true;
+    game::Data_Container::currentRewardedAdId = 401;  // a weapon pick-up's ad asked for earlier
+    RequestAt(Handle(VehicleHandleType::Left));
+    ASSERT_TRUE(RunUntil(PlayerCarStatus::OpenDoor));
+    EXPECT_NE(game::Data_Container::currentRewardedAdId, 401) << "the boarding ad would pay the weapon";
+    EXPECT_TRUE(RunUntil(PlayerCarStatus::Sit)) << "the ride goes on whether or not the ad completes";
 }
 
 }  // namespace
