@@ -198,6 +198,25 @@ TEST_F(PopulationTest, ThePoolTakesTemplatesUpToTheCapsAndDropsGangstersBeyondTh
     for (const auto& h : ai->humansInstancedList) EXPECT_FALSE(h->activeSelf()) << "pooled inactive";
 }
 
+TEST_F(PopulationTest, ADestroyedGangsterFreesItsSlotInThePool) {
+    Floor();
+    CreateAI* spawner = Spawner(8, {}, false);
+    auto* ai = AIContoller::Instance();
+    auto* gangster = new GameObject("Gangster");
+    gangster->SetActive(false);
+    gangster->AddComponent<AIAdvanceController>()->defaultAIIdentity = AIIdentity::Gangster;
+    spawner->CeateAIHuman(gangster);
+    ASSERT_EQ(ai->CurrentInstantiatedGangstersCount, 1);
+    spawner->CeateAIHuman(gangster);
+    ASSERT_EQ(ai->humansInstancedList.size(), 1u) << "the share of one is full";
+    Object::DestroyImmediate(ai->humansInstancedList.front().get());
+    Step();
+    EXPECT_EQ(ai->CurrentInstantiatedGangstersCount, 0) << "counted again from what is left";
+    EXPECT_EQ(ai->CurrentInstantiatedHumansCount, 0);
+    spawner->CeateAIHuman(gangster);
+    EXPECT_EQ(ai->CurrentInstantiatedGangstersCount, 1) << "the freed slot takes a new gangster";
+}
+
 TEST_F(PopulationTest, TheFirstFillIsBoundedWhenTemplatesAreMissingOrCapped) {
     struct Case {
         int cap;
