@@ -190,16 +190,12 @@ void PoliceChaseController::OnPoliceVehicleDown(GameObject* car) {
 }
 
 void PoliceChaseController::ValidatePoliceVehicleListData() {
-    for (size_t i = policeVehiclesInstancedList.size(); i-- > 0;)
-        if (!policeVehiclesInstancedList[i])
-            policeVehiclesInstancedList.erase(policeVehiclesInstancedList.begin() + static_cast<long>(i));
+    std::erase_if(policeVehiclesInstancedList, [](const Ref<GameObject>& g) { return !g; });
 }
 
 void PoliceChaseController::ValidatePoliceMenListData() {
     LumenDebugExtensions::LogDebug("ValidatePoliceMenListData", this);
-    for (size_t i = policeMenInstancedList.size(); i-- > 0;)
-        if (!policeMenInstancedList[i])
-            policeMenInstancedList.erase(policeMenInstancedList.begin() + static_cast<long>(i));
+    std::erase_if(policeMenInstancedList, [](const Ref<GameObject>& g) { return !g; });
 }
 
 static Registrar reg([] {
