@@ -1,6 +1,7 @@
 // The AI vehicle's damage: hits and collisions take its health down through three stages (crash smoke,
 // severe damage with the driver out and an explosion a few seconds later, the wreck), a destroyed vehicle
-// counts for the police chase when the player did it, and the player's vehicle runs enemies over.
+// counts for the police chase when the player did it; the player's vehicle runs enemies over, a fast AI
+// vehicle throws the player, and fast hits crash bikes.
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
@@ -18,8 +19,11 @@
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/helpers/ObjectPool.h"
+#include "game/core/input/InputsHandler.h"
+#include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
+#include "game/player/PlayerRagdollController.h"
 #include "game/vehicles/CarComponents.h"
 
 namespace game {
@@ -29,8 +33,11 @@ int gWrecks = 0;
 constexpr float kCrashShare = 0.70f;   ///< below this share of health the vehicle has crashed
 constexpr float kSevereShare = 0.24f;  ///< at or below it the vehicle is severely damaged
 constexpr float kCollisionShare = 0.10f;
-constexpr float kRunOverEnemySpeed = 5.0f;  ///< m/s of the enemy
-constexpr float kRunOverCarSpeed = 80.0f;   ///< km/h of the player's vehicle
+constexpr float kRunOverEnemySpeed = 5.0f;      ///< m/s of the enemy
+constexpr float kRunOverCarSpeed = 80.0f;       ///< km/h of the player's vehicle
+constexpr float kRunOverPlayerSpeed = 110.0f;   ///< km/h of an AI vehicle that throws the player
+constexpr float kBikeCrashSpeed = 50.0f;        ///< a bike's own speed above which a hit crashes it
+constexpr float kCarCrashesBikeSpeed = 100.0f;  ///< km/h of the player's car that crashes a bike it hits
 
 constexpr engine::EnumName<SmokeEffectType> kSmokeNames[] = {
     {"Crashed", SmokeEffectType::Crashed},
@@ -224,16 +231,41 @@ void AIVehicleAdvanceController::OnCollisionEnter(const Collision& collision) {
             if (auto* enemy = other->GetComponent<HealthSystem>())
                 enemy->SubstractHealth(enemy->CurrentHp, true);
     }
+    // An AI vehicle above 110 km/h throws the player.
+    if (!mine && other->CompareTag("Player") && collision.rigidbody && speed() > kRunOverPlayerSpeed) {
+        auto* playerHub = other->GetComponent<PlayerCharacterScriptsContainer>();
+        VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
+        if (playerHub && playerHub->playerRagdollController)
+            playerHub->playerRagdollController->EnableRagdoll(
+                hub ? hub->vehicleType : VehicleType::FourWheeler, GetComponent<Rigidbody>(), true);
+        LumenDebugExtensions::LogDebug("Player Ragdoll", this);
+    }
     if (Time::time() - lastCollisionTime < maxWaitTimeBetweenCollision) return;
-    if (!other->CompareTag("Vehicle") && !other->CompareTag("Wall")) return;
     lastCollisionTime = Time::time();
+    const bool hard = other->CompareTag("Vehicle") || other->CompareTag("Wall");
+    VehicleScriptsContainer* self = VehicleScriptsContainerInstance();
+    BikeControl* bike =
+        self && self->vehicleType == VehicleType::TwoWheeler ? self->twoWheeler.bikeControl.get() : nullptr;
+    VehicleScriptsContainer* hitHub =
+        collision.rigidbody ? collision.rigidbody->GetComponent<VehicleScriptsContainer>() : nullptr;
+    // Bikes crash: the player's when fast into a car or wall (and the player gets off), an AI bike fast
+    // into a vehicle, and any bike the player's fast car hits.
+    if (mine && bike && bike->speed > kBikeCrashSpeed && hard) {
+        bike->Crashed();
+        if (auto* input = InputsHandler::Instance()) input->GetOutVehicle();
+    }
+    if (mine && self && self->vehicleType == VehicleType::FourWheeler && speed() > kCarCrashesBikeSpeed &&
+        other->CompareTag("Vehicle") && hitHub && hitHub->vehicleType == VehicleType::TwoWheeler &&
+        hitHub->twoWheeler.bikeControl)
+        hitHub->twoWheeler.bikeControl->Crashed();
+    if (!mine && bike && !bike->crash && other->CompareTag("Vehicle") && bike->speed > kBikeCrashSpeed)
+        bike->Crashed();
+    if (!hard) return;
     HealthSystem* h = Health();
     if (!h) return;
     // Hurt by the player's vehicle: the damage is the player's.
-    VehicleScriptsContainer* otherHub =
-        collision.rigidbody ? collision.rigidbody->GetComponent<VehicleScriptsContainer>() : nullptr;
-    collidedVehicleScriptsContainer = otherHub;
-    const auto* otherDriving = otherHub ? otherHub->aIVehicleAdvanceController.get() : nullptr;
+    collidedVehicleScriptsContainer = hitHub;
+    const auto* otherDriving = hitHub ? hitHub->aIVehicleAdvanceController.get() : nullptr;
     const bool byPlayer = !mine && otherDriving && otherDriving->vehicleStatus == VehicleStatus::Player;
     h->SubstractHealth(static_cast<float>(h->MaxHp) * kCollisionShare, byPlayer);
 }
