@@ -7,6 +7,10 @@
 //   BM_GamePlayFrame         one frame of the gameplay scene once its level is in: the city, the HUD, the
 //                            game's managers and the player standing with every component of its hub.
 //                            Goal: under 100 µs.
+//   BM_GamePlayFrameAtCaps   the same frame on the largest memory tier with the population at its caps:
+//                            pedestrians and traffic at their maxima around the player, three wanted stars
+//                            and the police of three stars chasing. Goal: under 1 ms. Counters:
+//                            pedestrians, traffic, police (cars and men chasing).
 // Counters: heapMB, the heap the city's load keeps (its colliders, navigation meshes, render meshes and
 // the template it was cloned from: an upper bound of what the colliders and navigation meshes take;
 // goal for those: under 150 MB); navMeshMB, the two baked meshes' files, which load as they are;
@@ -23,7 +27,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/packages/traffic/Kelp_TrafficSpawner.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/ai/population/AIContoller.h"
+#include "game/ai/population/PoliceChaseController.h"
 
 namespace {
 
@@ -113,5 +121,31 @@ void BM_GamePlayFrame(benchmark::State& state) {
     for (auto _ : state) eng->Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GamePlayFrameAtCaps(benchmark::State& state) {
+    auto eng = MakeEngine();
+    PlayerPrefs::SetInt("MobileRam", 16000);  // the largest memory tier: the highest caps
+    if (!SceneManager::LoadScene("GamePlay")) {
+        state.SkipWithError("the GamePlay scene did not load");
+        return;
+    }
+    eng->RunFrames(60 * 20);  // the pool filled and walked out, traffic on the lanes
+    auto* chase = game::PoliceChaseController::Instance();
+    if (!chase) {
+        state.SkipWithError("no police chase in the GamePlay scene");
+        return;
+    }
+    chase->waitTimeToRemoveStar = 1e9f;  // the stars hold for the whole measurement
+    while (chase->currentStars < 3) chase->AddToStar();
+    eng->RunFrames(60 * 20);  // the police of three stars have come
+    for (auto _ : state) eng->Frame(1.0f / 60.0f);
+    const auto* ai = game::AIContoller::Instance();
+    state.counters["pedestrians"] = ai ? ai->currentHumans : 0;
+    const auto* spawner = Kelp_TrafficSpawner::Instance();
+    state.counters["traffic"] = spawner ? static_cast<double>(spawner->ActiveTrafficCars().size()) : 0.0;
+    state.counters["police"] = chase->PoliceChasingNow();
+    PlayerPrefs::DeleteKey("MobileRam");
+}
+BENCHMARK(BM_GamePlayFrameAtCaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

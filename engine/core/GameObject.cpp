@@ -1,6 +1,9 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -165,8 +168,26 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
+    // Many callers ask for the same few tags ("Player") every frame; the last answer per tag is kept and
+    // given again while that object still carries the tag and is live, so the scan of every object in
+    // the scenes happens only when it is not.
+    struct Found {
+        std::string tag;
+        Ref<GameObject> object;
+    };
+    static std::vector<Found> lastFound;
+    auto it = std::find_if(lastFound.begin(), lastFound.end(), [&](const Found& f) { return f.tag == tag; });
+    if (it != lastFound.end()) {
+        if (GameObject* go = it->object.get(); go && go->tag == tag && Live(go)) return go;
+    }
     for (GameObject* go : World::Get().gameObjects())
-        if (go->tag == tag && Live(go)) return go;
+        if (go->tag == tag && Live(go)) {
+            if (it != lastFound.end())
+                it->object = go;
+            else
+                lastFound.push_back({std::string(tag), Ref<GameObject>(go)});
+            return go;
+        }
     return nullptr;
 }
 

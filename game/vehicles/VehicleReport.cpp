@@ -5,6 +5,8 @@
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/traffic/Kelp_TrafficSpawner.h"
 #include "game/core/flow/GameController.h"
+#include "game/ai/population/CreateAI.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
@@ -19,12 +21,26 @@ nlohmann::json VehicleReport::Build() {
         if (k->stoppedTime > kStuckSeconds && !k->stoppedForReason) ++stuck;
     }
     const Kelp_TrafficSpawner* spawner = Kelp_TrafficSpawner::Instance();
+    // AI vehicles by what they are doing: police chasing, parked (engine off, nobody at the wheel); and the
+    // vehicles destroyed this run.
+    int police = 0, parked = 0;
+    const int wrecks = AIVehicleAdvanceController::wrecksMade();
+    for (const AIVehicleAdvanceController* v : FindObjectsOfType<AIVehicleAdvanceController>()) {
+        if (v->isVehicleDestroyedEventSent) continue;
+        if (v->vehicleStatus == VehicleStatus::Chasing) ++police;
+        if (v->vehicleStatus == VehicleStatus::EmptyOff) ++parked;
+    }
     return {
         {"traffic", traffic},
         {"trafficCap", spawner ? nlohmann::json(spawner->maximumActiveVehicles) : nlohmann::json(nullptr)},
         {"trafficMeanSpeedKmh", traffic > 0 ? speedSum / static_cast<float>(traffic) : 0.0f},
         {"stuck", stuck},
-        {"spawnedByCheat", GameController::spawnedByCheat}};
+        {"spawnedByCheat", GameController::spawnedByCheat},
+        {"police", police},
+        {"parked", parked},
+        {"wrecks", wrecks},
+        {"minTraffic", CreateAI::minTrafficSeen() >= 0 ? nlohmann::json(CreateAI::minTrafficSeen())
+                                                       : nlohmann::json(nullptr)}};
 }
 
 static Registrar reg([] { app::ReportHooks::Set("vehicles", &VehicleReport::Build); });

@@ -22,6 +22,7 @@
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/enemies/EnemyManagerController.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
+#include "game/ai/population/PoliceChaseController.h"
 #include "game/combat/damage/DamageTextController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitAnimator.h"
@@ -703,7 +704,10 @@ void AIAdvanceController::Death(bool isDeathByPlayer) {
     if (EnemyAI* b = brain()) b->Death();
     if (hub && hub->enemyAI) hub->enemyAI->SetEnabled(false);
     if (hub && hub->shadowTransform) hub->shadowTransform->SetActive(false);
-    (void)isDeathByPlayer;  // the police chase's kill count comes with the police
+    if (auto* chase = PoliceChaseController::Instance()) {
+        if (currentAIIdentity == AIIdentity::Police) chase->OnPoliceManDown(gameObject());
+        if (isDeathByPlayer) chase->OnKillCallBack(OnDeathKillCountToAdd);
+    }
     Object::Destroy(gameObject(), kCorpseSeconds);
 }
 

@@ -8,6 +8,9 @@
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/enemies/EnemyWaveSystem.h"
+#include "game/ai/population/AIContoller.h"
+#include "game/ai/population/CreateAI.h"
+#include "game/ai/population/PoliceChaseController.h"
 
 namespace game {
 
@@ -49,6 +52,8 @@ nlohmann::json AiReport() {
                 break;
         }
     }
+    const AIContoller* population = AIContoller::Instance();
+    const PoliceChaseController* chase = PoliceChaseController::Instance();
     return {{"enemies", alive},
             {"pedestrians", pedestrians},
             {"guards", guards},
@@ -62,7 +67,14 @@ nlohmann::json AiReport() {
             {"attackerCap", EnemyManager::MaxEnemyAttacking()},
             {"wave", wave},
             {"wavesReleased", EnemyWaveSystem::wavesReleased()},
-            {"kills", EnemyManager::kills()}};
+            {"kills", EnemyManager::kills()},
+            {"pedestrianCap", population ? nlohmann::json(population->maxHumans) : nlohmann::json(nullptr)},
+            {"minPedestrians", CreateAI::minPedestriansSeen() >= 0
+                                   ? nlohmann::json(CreateAI::minPedestriansSeen())
+                                   : nlohmann::json(nullptr)},
+            {"wantedStars", chase ? chase->currentStars : 0},
+            {"maxWantedStars", PoliceChaseController::maxStarsSeen()},
+            {"maxPoliceChasing", PoliceChaseController::maxPoliceChasingSeen()}};
 }
 
 }  // namespace

@@ -9,7 +9,10 @@ void DistanceFromPlayerController::DisableAICharacter(bool /*isDueToFarAway*/) {
 }
 
 static Registrar reg([] {
-    Class<DistanceFromPlayerController, Behaviour>("DistanceFromPlayerController")
+    using C = DistanceFromPlayerController;
+    Class<C, Behaviour>("DistanceFromPlayerController")
+        .Field("isAIGeneratedByCreateAI", &C::isAIGeneratedByCreateAI)
+        .Field("isPolice", &C::isPolice)
         .Method("DisableAICharacter", &DistanceFromPlayerController::DisableAICharacter);
 });
 

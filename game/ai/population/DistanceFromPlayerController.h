@@ -8,6 +8,9 @@ namespace game {
 
 class DistanceFromPlayerController : public Behaviour {
 public:
+    bool isAIGeneratedByCreateAI = false;  ///< placed by the population spawner (returns to its pool)
+    bool isPolice = false;                 ///< spawned for the police chase
+    float distanceFromPlayerValue = 0.0f;  ///< metres from the player, as last measured
     /// Switches the watched object (this component's object) off. `isDueToFarAway`: the player went far
     /// away (false: the game asked, e.g. a mission clearing the streets).
     void DisableAICharacter(bool isDueToFarAway);

@@ -89,6 +89,8 @@ void AIVehicleAdvanceController::PlayerLeftTheBikeIdle() {
 }
 
 void AIVehicleAdvanceController::LiftCrashedVehicle() {
+    isCrashedEventSent = isVehicleVarnexlyDamagedEventSent = isVehicleDestroyedEventSent = false;
+    StopExplosion();
     canPickVehicle = false;
     VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
     BikeControl* bike = hub ? hub->twoWheeler.bikeControl.get() : nullptr;
@@ -138,6 +140,11 @@ static Registrar reg([] {
         .Field("canPickVehicle", &C::canPickVehicle)
         .Field("doWatchVideoAdToPick", &C::doWatchVideoAdToPick)
         .Field("isVehicleIsJetSki", &C::isVehicleIsJetSki)
+        .Field("OnDeathKillCountToAdd", &C::OnDeathKillCountToAdd)
+        .Field("destroyedVehicleEffectNumber", &C::destroyedVehicleEffectNumber)
+        .Field("maxWaitTimeBetweenCollision", &C::maxWaitTimeBetweenCollision)
+        .Field("explosionDelay", &C::explosionDelay)
+        .Method("RecoverDestroyedVehicle", &C::RecoverDestroyedVehicle)
         .Method("SetThisVehicleAsPlayerVehicle", &C::SetThisVehicleAsPlayerVehicle)
         .Method("PlayerLeftTheVehicleIdle", &C::PlayerLeftTheVehicleIdle)
         .Method("SetThisBikeAsPlayerBike", &C::SetThisBikeAsPlayerBike)

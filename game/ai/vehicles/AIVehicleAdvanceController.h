@@ -1,19 +1,25 @@
 #pragma once
 // An AI vehicle's controller on the vehicle's root: who drives it, its brake while the player boards, and
 // the handover of the vehicle between traffic (or its AI driver) and the player.
-// For now what the player's vehicle entry needs of it; the AI driving behaviour comes with the AI issues.
+// Its damage (stages, collisions, run-over, kills) lives in AIVehicleDamage.cpp.
 #include "game/ai/characters/AIIdentity.h"
+#include "game/combat/damage/DamageObject.h"
 #include "game/core/enums/VehicleStatus.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
 
+class HealthSystem;
 class VehicleScriptsContainer;
 
 /// The side of the driver's seat.
 enum class VehicleDriveType : int { LeftHandedVehicle = 0, RightHandedVehicle = 1 };
 
+/// The smoke effect of a damage stage: the index into the vehicle hub's `smokeObjectList`.
+enum class SmokeEffectType : int { Crashed = 0, VarnexlyDamaged = 1, Destroyed = 2 };
+
 const char* ToString(VehicleDriveType value);
+const char* ToString(SmokeEffectType value);
 
 class AIVehicleAdvanceController : public Behaviour {
 public:
@@ -25,6 +31,17 @@ public:
     bool doWatchVideoAdToPick = false;          ///< boarding asks for an ad that counts as rewarded
     bool isThisVehicleIsActiveVehicle = false;  ///< the vehicle is the player's now
     bool isVehicleIsJetSki = false;
+    // Each damage stage happens once until the vehicle is recovered.
+    bool isCrashedEventSent = false;
+    bool isVehicleVarnexlyDamagedEventSent = false;
+    bool isVehicleDestroyedEventSent = false;  ///< the vehicle is a wreck
+    int OnDeathKillCountToAdd = 2;  ///< kills credited to the police chase when the player destroys it
+    int destroyedVehicleEffectNumber = -1;     ///< object-pool index of the wreck; -1: none
+    float maxWaitTimeBetweenCollision = 1.0f;  ///< seconds between two collision-damage events
+    float lastCollisionTime = -1e9f;
+    float explosionDelay = 4.0f;             ///< seconds from severe damage to the explosion
+    Ref<GameObject> runtimeDestroyedObject;  ///< the wreck taken from the pool
+    Ref<VehicleScriptsContainer> collidedVehicleScriptsContainer;  ///< the other vehicle of the last crash
 
     /// The vehicle hub on the same object, looked up once.
     VehicleScriptsContainer* VehicleScriptsContainerInstance();
@@ -48,10 +65,47 @@ public:
     /// A crashed two-wheeler is stood up again; canPickVehicle is cleared.
     void LiftCrashedVehicle();
 
+    // ---- damage (AIVehicleDamage.cpp) ----
+    /// A melee attack: a weapon's deals its damage; any other half while above 50 % health, an eighth at or
+    /// below (integer division).
+    void Hit(DamageObject d, bool isDamageByPlayer);
+    /// A bullet, explosion or blast.
+    void Hit(float damage, bool isDamageByPlayer, GameObject* inflictor, Vector3 pointOfHit, bool knockBack);
+    /// The damage stages on a health change: crash below 70 %, severe damage at or below 24 %.
+    void OnHealthChange(float damage, bool isDamageByPlayer);
+    void VehicleCrashed();
+    /// Severe damage: the driver stops and the vehicle explodes `explosionDelay` seconds later.
+    void VehicleVarnexlyDamaged(bool isDamageByPlayer);
+    /// The wreck: smoke, the pooled wreck at the vehicle, the vehicle switched off (unless the player's).
+    void VehicleDestroyer();
+    /// Health reached zero: a kill for the police chase when the player did it.
+    void Death(bool isDeathByPlayer);
+    /// When the player drives it: the player dies in it and the vehicle is switched off.
+    void IfPlayerIsInVehicleThenKillItFirst();
+    /// The hit animator's "Hit" with a random "HitIndex" 0..2.
+    void PlayVehicleHitAnimation();
+    /// Smoke off, damage flags cleared, the pending explosion called off.
+    void RecoverDestroyedVehicle();
+    bool explosionPending() const { return _explosionIn >= 0.0f; }
+    /// The run's wrecks (static: they outlive scenes).
+    static int wrecksMade();
+    static void ResetRun();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
     void FixedUpdate() override;
 
 private:
+    HealthSystem* Health();
+    void Smoke(SmokeEffectType which, bool on);
+    void StopExplosion() { _explosionIn = -1.0f; }
     Ref<VehicleScriptsContainer> _vehicleScriptsContainer;
+    ListenerId _deathListener = 0;
+    ListenerId _changeListener = 0;
+    float _explosionIn = -1.0f;  ///< seconds to the pending explosion; below 0: none
+    bool _explosionByPlayer = false;
 };
 
 }  // namespace game

@@ -73,6 +73,8 @@ void GameController::Start() {
     if (auto* performance = DeltaTimerPerformanceHandler::Instance())
         performance->SetQualitySetting(PlayerPrefsHandler::CurrentScriptQualitySettings());
     ApplyLevelSafetyCheck();
+    // Population caps by the device's memory; a level that wants the streets empty switches them off.
+    if (AIContoller::Instance()) InitializePublicValueWRTRam(true);
 
     auto* state = GameStateController::Instance();
     auto* objects = GameObjectsContainer::Instance();

@@ -220,6 +220,24 @@ TEST_F(Lifecycle, LookupsByTypeNameTagAndPath) {
     EXPECT_EQ(root->transform()->Find("Child"), child->transform());
 }
 
+TEST_F(Lifecycle, FindWithTagAnswersAgainOnlyWhileTheObjectStillQualifies) {
+    auto* first = new GameObject("first");
+    first->tag = "Player";
+    auto* second = new GameObject("second");
+    second->tag = "Player";
+    GameObject* found = GameObject::FindWithTag("Player");
+    ASSERT_TRUE(found == first || found == second);
+    GameObject* other = found == first ? second : first;
+    found->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), other) << "an inactive object is not kept as the answer";
+    other->tag = "Untagged";
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr) << "nor one that lost the tag";
+    found->SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), found);
+    Object::DestroyImmediate(found);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr) << "nor a destroyed one";
+}
+
 TEST_F(Lifecycle, SetParentKeepsWorldPoseAndRejectsLoops) {
     auto* a = new GameObject("a");
     auto* b = new GameObject("b");

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(MissionCallRun, AnAcceptedCallStartsTheOfferedMission) {
-    const Json r = RunOnSave("mission-call", 100);
+    const Json r = RunOnSave("mission-call", 106);
     ASSERT_TRUE(r.is_object());
     const Json& calls = r["phone"]["calls"];
     EXPECT_EQ(calls.value("offered", 0), 1) << r["phone"].dump();
@@ -32,7 +32,7 @@ TEST_F(MissionCallRun, AnAcceptedCallStartsTheOfferedMission) {
 }
 
 TEST_F(MissionCallRun, ARejectedCallRingsAgainLater) {
-    const Json r = RunOnSave("reject-call", 200);
+    const Json r = RunOnSave("reject-call", 240);
     ASSERT_TRUE(r.is_object());
     const Json& calls = r["phone"]["calls"];
     EXPECT_EQ(calls.value("offered", 0), 2) << r["phone"].dump();

@@ -3,6 +3,8 @@
 // lanes to its cap and the traffic keeps moving. Both read through the report's "vehicles" field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -56,9 +58,21 @@ TEST_F(VehicleScenes, InTheCityTheSpawnerKeepsTrafficAtItsCapAndMoving) {
     Step(2);
     ASSERT_NE(Kelp_TrafficSpawner::Instance(), nullptr) << "the gameplay scene has no traffic spawner";
     Seconds(40.0f);
+    // A car that drives out of range is retired and a new one waits for a clear spawn point (the city's
+    // passers-by and parked cars can hold one for a moment), so the count may dip by one between refills.
+    int most = 0, fewest = 1 << 20;
+    for (int i = 0; i < 10; ++i) {
+        Seconds(0.5f);
+        const int traffic = game::VehicleReport::Build()["traffic"].get<int>();
+        most = std::max(most, traffic);
+        fewest = std::min(fewest, traffic);
+    }
     const nlohmann::json r = game::VehicleReport::Build();
-    EXPECT_EQ(r["traffic"], r["trafficCap"]);
-    EXPECT_GT(r["traffic"].get<int>(), 0);
+    ASSERT_TRUE(r["trafficCap"].is_number());
+    const int cap = r["trafficCap"].get<int>();
+    EXPECT_EQ(most, cap) << "the spawner refills to its cap";
+    EXPECT_GE(fewest, cap - 1);
+    EXPECT_GT(cap, 0);
     EXPECT_EQ(r["stuck"], 0);
     EXPECT_GT(r["trafficMeanSpeedKmh"].get<float>(), 15.0f);
 }
