@@ -84,7 +84,7 @@ def dashboard():
         node(60, "Recording", (1, 1), (-30, 16), (60, 22), [text("REC", 18, color=[1, 0.25, 0.2, 1])], active=False),
         node(61, "Replaying", (1, 1), (-40, 16), (80, 22), [text("REPLAY", 18)], active=False),
     ]
-    panel = node(10, "Gauges", (1, 0), (-22, 22), (320, 190), [image([0, 0, 0, 0.5])], pivot=(1, 0),
+    panel = node(10, "Gauges", (1, 0), (-22, 56), (320, 190), [image([0, 0, 0, 0.5])], pivot=(1, 0),
                  children=panel_children)
     ref = lambda i: {"ref": i}
     root = {"id": 1, "name": "Dashboard", "layer": "UI", "components": [
