@@ -7,17 +7,24 @@
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
-#include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/HandWeaponsContainer.h"
+#include "game/core/state/VehicleScriptsContainer.h"
+#include "game/garage/Door.h"
+#include "game/vehicles/CarComponents.h"
+#include "game/vehicles/DriveVehicle.h"
+#include "game/vehicles/HandleTriggerTypeBase.h"
 
 namespace game {
 
 void EnemyAI::Start() {
     EnemyActions::Start();
+    defaultStopWallSpotting_ = stopWallSpotting;
     // A character's hub takes the brain up (Init) when it fights or shoots; a bare brain starts itself.
     if (!gameObject()->GetComponent<AIAdvanceController>()) Init();
 }
@@ -103,6 +110,29 @@ float EnemyAI::GetDistanceToObject(const GameObject* other) {
 RANGE EnemyAI::GetDistanceToTarget(const GameObject* other) {
     if (!other) return RANGE::FARRANGE;
     GetDistanceToObject(other);
+    const auto* hub = gameObject()->GetComponent<AIAdvanceController>();
+    if (hub && hub->canPullOutPlayerOutOfVehicle && distance <= _pullPlayerOutOfVehicleDistance && target &&
+        target->CompareTag("Player")) {
+        if (!playerVehicleSittingIn)
+            if (auto* vehicle = target->GetComponentInParent<VehicleScriptsContainer>()) {
+                playerVehicleSittingIn = vehicle;
+                handleTriggersList.clear();
+                for (HandleTriggerTypeBase* h :
+                     vehicle->gameObject()->GetComponentsInChildren<HandleTriggerTypeBase>())
+                    handleTriggersList.emplace_back(h);
+            }
+        if (playerVehicleSittingIn) {
+            const AIVehicleAdvanceController* driving =
+                playerVehicleSittingIn->aIVehicleAdvanceController.get();
+            if (driving && driving->vehicleStatus == VehicleStatus::Player)
+                return hub->willPlayerBustedOnPullingOutFromVehicle ? RANGE::PULLPLAYEROUTOFVEHICLEBUSTED
+                                                                    : RANGE::PULLPLAYEROUTOFVEHICLE;
+            if (!isPlayerPullingOutInProcess) {
+                playerVehicleSittingIn = nullptr;
+                handleTriggersList.clear();
+            }
+        }
+    }
     // The first matching band wins: the close band runs up to the medium distance, the medium band from the
     // close distance up to the far one.
     if (distance <= attackRangeDistance) return RANGE::ATTACKRANGE;
@@ -117,6 +147,7 @@ WayPointGroup* EnemyAI::wayPointGroup() const {
 }
 
 void EnemyAI::Update() {
+    FinishInterruptedPull();
     IsGrounded();
     doWalkOnWayPoint = false;
     if (isWanderingBeforeNextAttack && Time::time() - lastWanderActionTimeInAttack > 0.3f)
@@ -153,10 +184,137 @@ void EnemyAI::Update() {
         }
         return;
     }
+    if (range == RANGE::PULLPLAYEROUTOFVEHICLE || range == RANGE::PULLPLAYEROUTOFVEHICLEBUSTED ||
+        isPlayerPullingOutInProcess) {
+        // The vehicle itself stands between the unit and its handle: no wall check on the way.
+        stopWallSpotting = true;
+        if (playerVehicleSittingIn) ApproachVehicleHandle();
+        return;
+    }
+    stopWallSpotting = defaultStopWallSpotting_;
     if (HubShooting())
         AIShooting();
     else
         AICombat();
+}
+
+// ---- pulling the player out of a vehicle ----
+
+void EnemyAI::ApproachVehicleHandle() {
+    const VehicleScriptsContainer* vehicle = playerVehicleSittingIn.get();
+    if (!vehicle || isPlayerPullingOutInProcess) return;
+    if (vehicle->vehicleType != VehicleType::FourWheeler && vehicle->vehicleType != VehicleType::TwoWheeler)
+        return;
+    // A vehicle without handle points cannot be entered this way.
+    std::vector<int> handles;
+    for (int i = 0; i < static_cast<int>(handleTriggersList.size()) && handles.size() < 2; ++i)
+        if (handleTriggersList[static_cast<size_t>(i)]) handles.push_back(i);
+    if (handles.empty()) return;
+    int index = handles.front();
+    if (handles.size() == 2) {
+        const float first =
+            GetDistanceToObject(handleTriggersList[static_cast<size_t>(handles[0])]->gameObject());
+        const float second =
+            GetDistanceToObject(handleTriggersList[static_cast<size_t>(handles[1])]->gameObject());
+        index = first < second ? handles[0] : handles[1];
+    }
+    const Transform* handle = handleTriggersList[static_cast<size_t>(index)]->transform();
+    const float toHandle = GetDistanceToObject(handle->gameObject());
+    TurnToTargetDirection(distanceToTarget);
+    if (toHandle <= 0.2f) {
+        SetEnemyState(UNITSTATE::IDLE);
+        StandStill();
+        Float("MovementSpeed", 0.0f);
+        if (vehicle->vehicleType == VehicleType::FourWheeler)
+            PullPlayerOutOfVehicle(index);
+        else
+            PullPlayerOutOfBike(index);
+    } else {
+        SetEnemyState(UNITSTATE::WALK);
+        MoveForward(walkSpeed);
+    }
+}
+
+bool EnemyAI::BeginPull(int index) {
+    if (!playerVehicleSittingIn || index < 0 || index >= static_cast<int>(handleTriggersList.size()))
+        return false;
+    const HandleTriggerTypeBase* handle = handleTriggersList[static_cast<size_t>(index)].get();
+    if (!handle) return false;
+    TurnToTargetDirection(handle->transform()->forward(), false);
+    if (isPlayerPullingOutInProcess) return false;
+    isPlayerPullingOutInProcess = true;
+    pullStartTime_ = Time::time();
+    pullGrabbed_ = false;
+    pullPlayer_ = target;
+    if (auto* animator = gameObject()->GetComponent<Animator>())
+        animator->Play(
+            handle->vehicleHandleType == VehicleHandleType::Left ? "OpenDoorCarLeft" : "OpenDoorCarRight", 1);
+    return true;
+}
+
+void EnemyAI::PullPlayerOutOfVehicle(int index) {
+    if (!BeginPull(index)) return;
+    const HandleTriggerTypeBase* handle = handleTriggersList[static_cast<size_t>(index)].get();
+    if (const CarComponents* car = playerVehicleSittingIn->fourWheeler.carComponents.get()) {
+        const Transform* door = handle->vehicleHandleType == VehicleHandleType::Left
+                                    ? car->leftDoorInstanced.get()
+                                    : car->rightDoorInstanced.get();
+        if (door)
+            if (auto* swing = door->gameObject()->GetComponent<Door>()) swing->doorStatus = 1;
+    }
+    StartCoroutine(PullOutOfVehicle(handle->transform(), false));
+}
+
+void EnemyAI::PullPlayerOutOfBike(int index) {
+    if (!BeginPull(index)) return;
+    StartCoroutine(PullOutOfVehicle(handleTriggersList[static_cast<size_t>(index)]->transform(), true));
+}
+
+void EnemyAI::FinishInterruptedPull() {
+    if (!isPlayerPullingOutInProcess ||
+        Time::time() - pullStartTime_ <= kPullGrabSeconds + kPullHoldSeconds + 1.0f)
+        return;
+    // The routine is gone (a blow stops the unit's routines): a player already grabbed is let out rather
+    // than left held in the seat.
+    if (pullGrabbed_ && pullPlayer_)
+        if (auto* drive = pullPlayer_->GetComponent<DriveVehicle>()) drive->PlayerPulledOutOfVehicle();
+    pullGrabbed_ = false;
+    isPlayerPullingOutInProcess = false;
+    playerVehicleSittingIn = nullptr;
+    handleTriggersList.clear();
+}
+
+void EnemyAI::HoldAtHandle(const Transform& handle) {
+    TurnToTargetDirection(handle.forward(), false);
+    transform()->SetPosition(handle.position());
+    if (target && target->transform()->parent()) target->transform()->SetLocalPosition(Vector3::zero());
+}
+
+Coroutine EnemyAI::PullOutOfVehicle(Ref<Transform> handle, bool bike) {
+    Ref<GameObject> player = target;
+    if (handle) {
+        for (float t = 0.0f; t < kPullGrabSeconds && handle; t += Time::deltaTime()) {
+            HoldAtHandle(*handle);
+            co_await WaitForEndOfFrame();
+        }
+    }
+    DriveVehicle* drive = player ? player->GetComponent<DriveVehicle>() : nullptr;
+    if (bike) {
+        if (drive) drive->PrePlayerPulledOutOfBike();
+    } else {
+        if (drive) drive->PrePlayerPulledOutOfVehicle();
+        pullGrabbed_ = drive != nullptr;
+        for (float t = 0.0f; t < kPullHoldSeconds && handle; t += Time::deltaTime()) {
+            TurnToTargetDirection(handle->forward(), false);
+            transform()->SetPosition(handle->position());
+            co_await WaitForEndOfFrame();
+        }
+        if (player && (drive = player->GetComponent<DriveVehicle>())) drive->PlayerPulledOutOfVehicle();
+    }
+    pullGrabbed_ = false;
+    isPlayerPullingOutInProcess = false;
+    playerVehicleSittingIn = nullptr;
+    handleTriggersList.clear();
 }
 
 bool EnemyAI::HubShooting() const {

@@ -3,13 +3,16 @@
 // to its target and, by the tactic the enemy manager gave it, closes in and attacks or keeps its distance.
 // Until the AI character hub wakes it, the unit registers itself when it starts and asks the manager for
 // a role when it spots its target. Without a target (or with its AI off, as after the player's death) it
-// walks its waypoint route when it has one. Not yet here: shooting and pulling the player out of a vehicle.
+// walks its waypoint route when it has one. Near a player seated in a car or on a bike, a unit allowed to
+// (the hub's canPullOutPlayerOutOfVehicle) walks to the nearer handle and pulls the player out.
 #include <vector>
 
 #include "game/ai/enemies/EnemyActions.h"
 
 namespace game {
 
+class HandleTriggerTypeBase;
+class VehicleScriptsContainer;
 class WayPointGroup;
 
 class EnemyAI : public EnemyActions {
@@ -46,7 +49,22 @@ public:
     bool unitDead() const { return _isDead; }
 
     /// The band of the ground distance to `other` (FARRANGE without one); stores distance and offset.
+    /// Within _pullPlayerOutOfVehicleDistance of the player seated in a vehicle (for a unit whose hub
+    /// may pull players out), PULLPLAYEROUTOFVEHICLE (or its BUSTED form).
     RANGE GetDistanceToTarget(const GameObject* other);
+
+    float _pullPlayerOutOfVehicleDistance = 6.0f;                ///< metres; default 6
+    bool isPlayerPullingOutInProcess = false;                    ///< a pull-out is running; runtime
+    Ref<VehicleScriptsContainer> playerVehicleSittingIn;         ///< the player's vehicle, when near; runtime
+    std::vector<Ref<HandleTriggerTypeBase>> handleTriggersList;  ///< its handle points; runtime
+    /// Seconds the unit holds the seated player before the grab, and the pull after it.
+    static constexpr float kPullGrabSeconds = 0.6f;
+    static constexpr float kPullHoldSeconds = 3.0f;
+    /// Starts the pull-out of the player from the remembered car at handle `index` (nothing without a
+    /// vehicle, a handle at that index, or while one runs).
+    void PullPlayerOutOfVehicle(int index);
+    /// The same for a two-wheeler: the rider is knocked off after the grab.
+    void PullPlayerOutOfBike(int index);
     /// The ground distance to `other` (stored as `distance`).
     float GetDistanceToObject(const GameObject* other);
 
@@ -58,6 +76,19 @@ private:
     /// One frame of the route: pause at a waypoint, then on to the next (looping); false when the route
     /// has no waypoint left.
     bool WalkOnWayPoint(const WayPointGroup& route);
+    /// Walks to the nearer of the remembered vehicle's first two handles and starts the pull-out there.
+    void ApproachVehicleHandle();
+    /// Turns smoothly to the handle and plays the door-opening grab on layer 1; false when it cannot start.
+    bool BeginPull(int index);
+    Coroutine PullOutOfVehicle(Ref<Transform> handle, bool bike);
+    /// Puts the unit on the handle, turned to it, and keeps the seated player in the seat.
+    void HoldAtHandle(const Transform& handle);
+    /// A pull-out cut short (its routine stopped by a blow or the unit's death) is finished here.
+    void FinishInterruptedPull();
+    bool defaultStopWallSpotting_ = false;
+    float pullStartTime_ = 0.0f;
+    bool pullGrabbed_ = false;  ///< the grab reached the player (a car pull must then let the player out)
+    Ref<GameObject> pullPlayer_;
     void AICombat();
     /// The shooting step: keeps the tactic's distance, and in attack range shoots when the last shot's
     /// time is over, with a side-stepping wander now and then.

@@ -12,8 +12,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/enemies/EnemyAI.h"
+#include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/ai/vehicles/BikeControl.h"
+#include "game/combat/damage/HealthSystem.h"
 #include "game/combat/melee/UnitState.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/input/InputsHandler.h"
@@ -27,6 +31,7 @@
 #include "game/vehicles/CycleCharacterIKController.h"
 #include "game/vehicles/DriveVehicle.h"
 #include "game/vehicles/HandleTriggerType.h"
+#include "game/vehicles/HandleTriggerTypeBase.h"
 #include "game/vehicles/PlayerRide.h"
 #include "game/vehicles/TwoWheelerHandReferences.h"
 #include "tests/game/GameTest.h"
@@ -372,6 +377,66 @@ TEST_F(TwoWheelerRideTest, AThrowOutWhileAlreadyARagdollStillFinishesTheExit) {
     EXPECT_EQ(drive->playerCarStatus, PlayerCarStatus::Idle);
     EXPECT_FALSE(PlayerRide::Riding());
     Object::DestroyImmediate(car);
+}
+
+/// An enemy beside the car that may pull players out, already fighting the player.
+EnemyAI* Puller(GameObject* player, Vector3 at) {
+    auto* go = new GameObject("Puller");
+    go->transform()->SetPosition(at);
+    go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->center = Vector3(0, 0.9f, 0);
+    capsule->radius = 0.3f;
+    capsule->height = 1.8f;
+    auto* unit = go->AddComponent<EnemyAI>();
+    unit->randomizeValues = false;
+    auto* health = go->AddComponent<HealthSystem>();
+    health->MaxHp = health->CurrentHp = 50;
+    go->AddComponent<UnitState>();
+    auto* ai = go->AddComponent<AIAdvanceController>();
+    ai->_currentAIBehavior = AIBehavior::Fighting;
+    ai->canPullOutPlayerOutOfVehicle = true;
+    unit->Init();
+    unit->target = player;
+    unit->targetSpotted = true;
+    return unit;
+}
+
+TEST_F(TwoWheelerRideTest, AnEnemyBesideTheCarWalksToAHandleAndPullsTheDriverOut) {
+    GameObject* car = SeatInCar(*this, drive, VehicleDriveType::LeftHandedVehicle);
+    Step(2);
+    ASSERT_TRUE(PlayerRide::Riding());
+    EnemyAI* unit = Puller(player, car->transform()->position() + Vector3(-3.0f, 0.0f, 0.5f));
+    bool grabbed = false;
+    for (int i = 0; i < 12 * 60 && PlayerRide::Riding(); ++i) {
+        Step();
+
+        grabbed = grabbed || unit->isPlayerPullingOutInProcess;
+    }
+    EXPECT_TRUE(grabbed) << "the unit reached a handle";
+    EXPECT_FALSE(PlayerRide::Riding()) << "the driver was pulled out";
+    Step(2);
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_EQ(current->State(), CurrentPlayerStateEnum::TPCombatMode);
+    EXPECT_FALSE(unit->isPlayerPullingOutInProcess);
+    Object::DestroyImmediate(unit->gameObject());
+    Object::DestroyImmediate(car);
+    EnemyManager::ResetRun();
+}
+
+TEST_F(TwoWheelerRideTest, ACarWithoutHandlePointsIsNotPulledFrom) {
+    GameObject* car = SeatInCar(*this, drive, VehicleDriveType::LeftHandedVehicle);
+    Step(2);
+    EnemyAI* unit = Puller(player, car->transform()->position() + Vector3(-3.0f, 0.0f, 0.5f));
+    for (int i = 0; i < 60 && !unit->playerVehicleSittingIn; ++i) Step();
+    ASSERT_TRUE(unit->playerVehicleSittingIn);
+    unit->handleTriggersList.clear();  // the vehicle as the unit found it: no handle points
+    Seconds(5.0f);
+    EXPECT_TRUE(PlayerRide::Riding()) << "nothing to pull through";
+    EXPECT_FALSE(unit->isPlayerPullingOutInProcess);
+    Object::DestroyImmediate(unit->gameObject());
+    Object::DestroyImmediate(car);
+    EnemyManager::ResetRun();
 }
 
 }  // namespace
