@@ -4,9 +4,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/traffic/Kelp_TrafficSpawner.h"
-#include "game/core/flow/GameController.h"
 #include "game/ai/population/CreateAI.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
+#include "game/core/flow/GameController.h"
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
