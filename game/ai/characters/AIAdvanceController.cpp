@@ -416,7 +416,8 @@ void AIAdvanceController::AlertAround(Vector3 centre, float range, int layers, G
         if (!otherHub || other == except) continue;
         AIAdvanceController* ai = otherHub->aIAdvanceController.get();
         if (!ai || ai->isDead || std::find(alerted.begin(), alerted.end(), ai) != alerted.end()) continue;
-        if (ai->currentAIBehavior() == AIBehavior::Driving) break;
+        // A driver is skipped, not the end of the alarm: the characters beyond it still hear it.
+        if (ai->currentAIBehavior() == AIBehavior::Driving) continue;
         alerted.push_back(ai);
         const int engaged = EnemyManager::LiveCount(EnemyManager::enemiesAttackingPlayer) +
                             EnemyManager::LiveCount(EnemyManager::enemiesWaitingToAttackPlayer);

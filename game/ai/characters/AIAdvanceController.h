@@ -90,12 +90,12 @@ public:
     /// The nearest of the first `count` colliders whose object is a pedestrian node; null without one.
     GameObject* NearestNode(const std::vector<Collider*>& colliders, int count) const;
     /// Wakes the characters within `range` on `targetLayer` while the area's enemy cap allows; past the
-    /// cap calm passers-by run. The scan stops at the first driving character.
+    /// cap calm passers-by run. Driving characters are skipped.
     void AlertNearbyEnemies(float range, int targetLayer);
     /// The alarm around `centre` (shared by a character's death and the player's shout): the characters
     /// within `range` on `layers` (at most buffer.size() seen) wake against `target` while the attackers
-    /// plus waiters stay below the area's cap; past it passers-by run. Stops at the first driving
-    /// character; `except` is never woken.
+    /// plus waiters stay below the area's cap; past it passers-by run. Driving characters are
+    /// skipped; `except` is never woken.
     static void AlertAround(Vector3 centre, float range, int layers, GameObject* target, bool isSelfHit,
                             std::vector<Collider*>& buffer, const GameObject* except);
 

@@ -623,6 +623,30 @@ TEST_F(SupportTest, ThePlayersShoutWakesThePeopleAroundWhileTheAreaCapAllows) {
     EXPECT_EQ(far.ai->currentAIBehavior(), AIBehavior::Wandering) << "out of earshot";
 }
 
+TEST_F(SupportTest, TheShoutSkipsADriverAndWakesThoseBeyondIt) {
+    player->AddComponent<PlayerCharacterScriptsContainer>();
+    auto* area = (new GameObject("Area"))->AddComponent<EnemyManagerController>();
+    area->layerMaskToAlertNearbyEnemies = 1 << 8;
+    area->totalMaxEnemiesInArea = 4;
+    std::vector<Character> drivers;
+    for (int i = 0; i < 3; ++i)
+        drivers.push_back(Start(
+            Make("Driver" + std::to_string(i), {1.0f + i, 0, 3}, AIIdentity::Gangster, AIBehavior::Driving)));
+    Character fighter = Start(Make("Fighter", {-3, 0, 6}, AIIdentity::Gangster, AIBehavior::Wandering));
+    // More drivers after the fighter, so some stand before it in the scan's order whichever way it runs.
+    for (int i = 0; i < 3; ++i)
+        drivers.push_back(Start(
+            Make("Late" + std::to_string(i), {1.0f + i, 0, 8}, AIIdentity::Gangster, AIBehavior::Driving)));
+    // A seated driver's capsule is off, but a seat trigger or a limb's collider still answers the scan.
+    for (const Character& d : drivers) d.go->AddComponent<BoxCollider>()->size = {0.5f, 1.0f, 0.5f};
+    Step();
+    auto* go = new GameObject("GameController");
+    go->SetActive(false);
+    go->AddComponent<GameController>()->AlertNearbyEnemies();
+    EXPECT_EQ(fighter.ai->currentAIBehavior(), AIBehavior::Fighting) << "heard past the drivers";
+    for (const Character& d : drivers) EXPECT_EQ(d.ai->currentAIBehavior(), AIBehavior::Driving);
+}
+
 }  // namespace
 
 namespace {
