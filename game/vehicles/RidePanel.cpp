@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/damage/HealthSystem.h"
@@ -24,6 +25,8 @@ void RidePanel::Update() {
                                             : fmt::format("AMMO {} / {}", gun->bulletsInClip, gun->clipSize);
     }
     if (hintText && hintText->text != hints) hintText->text = hints;
+    if (touchControls && touchControls->activeSelf() != Input::touchSeen())
+        touchControls->SetActive(Input::touchSeen());
 }
 
 static Registrar reg([] {
@@ -32,7 +35,8 @@ static Registrar reg([] {
         .Field("healthFill", &P::healthFill)
         .Field("ammoText", &P::ammoText)
         .Field("hintText", &P::hintText)
-        .Field("hints", &P::hints);
+        .Field("hints", &P::hints)
+        .Field("touchControls", &P::touchControls);
 });
 
 }  // namespace game

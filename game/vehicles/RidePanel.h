@@ -16,6 +16,9 @@ public:
     Ref<Text> ammoText;     ///< the nose gun's clip; optional
     Ref<Text> hintText;     ///< the key hints; optional
     std::string hints;      ///< what hintText shows
+    /// The on-screen sticks and buttons: shown once a touch screen has been touched, hidden on a desktop
+    /// (where the HUD's key hints stand in for them); optional.
+    Ref<GameObject> touchControls;
 
     void Update() override;
 };

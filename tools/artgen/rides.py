@@ -394,13 +394,17 @@ def panel(rel, name, comment, touch, status_title, hints, with_health_and_gun):
     hint = ids.next()
     panel_fields["hintText"] = {"ref": hint}
     status = {"id": ids.next(), "name": "Status", "layer": "UI",
-              # Under the experience widget, the top-left corner's status block.
-              "components": [rect([0, 1], [24, -182], [232, 96 if with_health_and_gun else 44], [0, 1]),
+              # Below the HUD's level, health, coins and urine widgets in the top-left corner.
+              "components": [rect([0, 1], [24, -300], [232, 96 if with_health_and_gun else 44], [0, 1]),
                              {"type": "Image", "color": [0, 0, 0, 0.35], "raycastTarget": False}],
               "children": status_children}
-    hint_line = {"id": hint, "name": "KeyHints", "layer": "UI",
+    # The HUD's own key-hint line speaks for the ride on a desktop; this one is kept for the ride's
+    # hints text and stays hidden so the two never stack.
+    hint_line = {"id": hint, "name": "KeyHints", "layer": "UI", "active": False,
                  "components": [rect([0.5, 0], [0, 26], [900, 26]), text("", 18)]}
-    touch_panel = {"id": ids.next(), "name": "TouchControls", "layer": "UI", "components": [stretch()],
+    touch_id = ids.next()
+    panel_fields["touchControls"] = {"ref": touch_id}
+    touch_panel = {"id": touch_id, "name": "TouchControls", "layer": "UI", "components": [stretch()],
                    "children": touch(ids)}
     root = {"id": 1, "name": name, "layer": "UI", "active": False,
             "components": [stretch(), {"type": "Canvas", "uiScaleMode": "ScaleWithScreenSize",

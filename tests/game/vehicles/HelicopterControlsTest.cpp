@@ -2,6 +2,7 @@
 // stages, the countdown and the wreck), the pilot's single death and ramming, on a rig built in code.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
@@ -335,11 +336,14 @@ TEST_F(HelicopterTest, ThePanelShowsTheRiddenHelicoptersHealthAndTheGunsClip) {
     auto* textObject = new GameObject("Ammo");
     auto* fill = fillObject->AddComponent<Image>();
     auto* ammo = textObject->AddComponent<Text>();
+    auto* touch = new GameObject("TouchControls");
     auto* panel = go->AddComponent<RidePanel>();
     panel->healthFill = fill;
     panel->ammoText = ammo;
+    panel->touchControls = touch;
     Step();
     EXPECT_EQ(ammo->text, "") << "nothing ridden";
+    EXPECT_EQ(touch->activeSelf(), Input::touchSeen()) << "the on-screen controls wait for a touch";
     PlayerRide::Begin(copter->gameObject(), "helicopter");
     copter->healthSystem->CurrentHp = 40;
     gun->bulletsInClip = 32;
