@@ -106,6 +106,17 @@ void AIVehicleAdvanceController::LiftCrashedVehicle() {
     bike->crash = false;
 }
 
+// Filled in with traffic driving and the role set-ups.
+void AIVehicleAdvanceController::SetThisVehicleAsAIVehicle() {}
+void AIVehicleAdvanceController::RemoveDriverFromVehicle() {}
+void AIVehicleAdvanceController::StartAutoBraking() {}
+void AIVehicleAdvanceController::StopAutoBrakingRacingFunctions() {}
+void AIVehicleAdvanceController::_1SetUpVehicleToPublicAI() {}
+void AIVehicleAdvanceController::_2SetUpVehicleToStandIdleInEnvironment() {}
+void AIVehicleAdvanceController::_3SetUpVehicleToFollowPath() {}
+void AIVehicleAdvanceController::_4SetUpVehicleToPoliceVehicle() {}
+void AIVehicleAdvanceController::SetUpVehicleToHavePassengers() {}
+
 void AIVehicleAdvanceController::FixedUpdate() {
     if (!AIBrake) return;
     // Held still while the player boards; the hold ends when the player takes the wheel.

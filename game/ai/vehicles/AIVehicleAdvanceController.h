@@ -64,6 +64,20 @@ public:
     void PlayerLeftTheBikeIdle();
     /// A crashed two-wheeler is stood up again; canPickVehicle is cleared.
     void LiftCrashedVehicle();
+    /// Gives the vehicle back to traffic: traffic control on, registered with the traffic spawner.
+    void SetThisVehicleAsAIVehicle();
+    /// The driver stops driving; the vehicle stands with nobody at the wheel.
+    void RemoveDriverFromVehicle();
+    /// Automatic braking: heavy drag for 3 s, then `StopAutoBrakingRacingFunctions`.
+    void StartAutoBraking();
+    void StopAutoBrakingRacingFunctions();
+
+    // ---- role set-ups: prepare a vehicle template for its role ----
+    void _1SetUpVehicleToPublicAI();
+    void _2SetUpVehicleToStandIdleInEnvironment();
+    void _3SetUpVehicleToFollowPath();
+    void _4SetUpVehicleToPoliceVehicle();
+    void SetUpVehicleToHavePassengers();
 
     // ---- damage (AIVehicleDamage.cpp) ----
     /// A melee attack: a weapon's deals its damage; any other half while above 50 % health, an eighth at or
