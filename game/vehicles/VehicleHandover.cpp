@@ -9,6 +9,7 @@
 #include "engine/packages/vehicle_physics/Torvo_CarController.h"
 #include "engine/packages/vehicle_physics/Torvo_SceneManager.h"
 #include "engine/packages/vehicle_physics/Torvo_WheelCollider.h"
+#include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 
 namespace game {
@@ -45,6 +46,23 @@ void VehicleHandover::OnKelpEnable(VehicleScriptsContainer* hub, bool value) {
         kelp->parentTransformToKeepSubObjects_Kelp->SetActive(value);
 }
 
+void VehicleHandover::ReturnToTraffic(GameObject* vehicle) {
+    auto* kelp = vehicle ? vehicle->GetComponent<Kelp_CarController>() : nullptr;
+    if (!kelp) return;
+    if (auto* torvo = vehicle->GetComponent<Torvo_CarController>()) torvo->SetEnabled(false);
+    kelp->SetEnabled(true);
+    OnKelpEnable(vehicle->GetComponent<VehicleScriptsContainer>(), true);
+    auto* spawner = Kelp_TrafficSpawner::Instance();
+    if (!spawner) return;
+    auto& list = spawner->spawnedTrafficVehicles;
+    if (std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& v) { return v.get() == vehicle; }))
+        return;
+    list.emplace_back(vehicle);
+    if (spawner->spawnedTrafficVehicles_Container)
+        vehicle->transform()->SetParent(spawner->spawnedTrafficVehicles_Container.get(), true);
+    kelp->FindClosest();
+}
+
 void VehicleHandover::SetThisVehicleAsPlayerVehicle(VehicleScriptsContainer* hub) {
     Torvo_SceneManager* scene = Torvo_SceneManager::Instance();
     Torvo_CarController* torvo = hub ? hub->fourWheeler.torvo_CarController.get() : nullptr;
@@ -52,23 +70,12 @@ void VehicleHandover::SetThisVehicleAsPlayerVehicle(VehicleScriptsContainer* hub
     // The car the player had goes back to traffic.
     if (Torvo_CarController* previous = scene->activePlayerVehicle.get(); previous && previous != torvo) {
         GameObject* old = previous->gameObject();
-        if (auto* oldKelp = old->GetComponent<Kelp_CarController>()) {
-            OnKelpEnable(old->GetComponent<VehicleScriptsContainer>(), true);
-            oldKelp->SetEnabled(true);
-            previous->SetEnabled(false);
-            auto* spawner = Kelp_TrafficSpawner::Instance();
-            if (spawner) {
-                auto& list = spawner->spawnedTrafficVehicles;
-                const bool listed = std::any_of(list.begin(), list.end(),
-                                                [&](const Ref<GameObject>& v) { return v.get() == old; });
-                if (!listed) {
-                    list.emplace_back(old);
-                    if (spawner->spawnedTrafficVehicles_Container)
-                        old->transform()->SetParent(spawner->spawnedTrafficVehicles_Container.get(), true);
-                    oldKelp->FindClosest();
-                }
-            }
-        }
+        auto* oldHub = old->GetComponent<VehicleScriptsContainer>();
+        if (AIVehicleAdvanceController* oldDriving =
+                oldHub ? oldHub->aIVehicleAdvanceController.get() : nullptr)
+            oldDriving->SetThisVehicleAsAIVehicle();
+        else
+            ReturnToTraffic(old);
     }
     if (hub) TakeOutOfTraffic(hub->gameObject());
     OnKelpEnable(hub, false);
@@ -76,6 +83,8 @@ void VehicleHandover::SetThisVehicleAsPlayerVehicle(VehicleScriptsContainer* hub
     scene->RegisterPlayer(torvo, true, true);
     if (torvo) torvo->SetEnabled(true);
     if (kelp) kelp->SetEnabled(false);
+    // The grip of the car's handling behaviour goes back on its wheels.
+    if (torvo) torvo->CheckBehavior();
 }
 
 }  // namespace game

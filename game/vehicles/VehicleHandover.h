@@ -16,6 +16,10 @@ public:
     static void OnKelpEnable(VehicleScriptsContainer* hub, bool value);
     /// Out of the traffic spawner's list and from under its container, so it is no longer recycled.
     static void TakeOutOfTraffic(GameObject* vehicle);
+    /// Back to traffic: traffic control on (player control off, traffic parts shown) and, when the
+    /// traffic spawner does not list it yet, listed, put under the spawner's container and driving on
+    /// from the nearest waypoint.
+    static void ReturnToTraffic(GameObject* vehicle);
     /// The player's former car goes back to traffic (into the spawner's list, driving on from the
     /// nearest waypoint); this car is taken out of traffic, switched to player control and registered as
     /// the player's car with the engine running.

@@ -74,7 +74,8 @@ nlohmann::json AiReport() {
                                    : nlohmann::json(nullptr)},
             {"wantedStars", chase ? chase->currentStars : 0},
             {"maxWantedStars", PoliceChaseController::maxStarsSeen()},
-            {"maxPoliceChasing", PoliceChaseController::maxPoliceChasingSeen()}};
+            {"maxPoliceChasing", PoliceChaseController::maxPoliceChasingSeen()},
+            {"policeRadio", PoliceChaseController::policeRadioPlaying()}};
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "engine/packages/vehicle_physics/Torvo_AI.h"
 #include "engine/packages/vehicle_physics/Torvo_CarController.h"
 #include "engine/ui/Image.h"
+#include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
+#include "game/core/time_audio/AudioPlayer.h"
 
 namespace game {
 
@@ -112,12 +114,49 @@ void PoliceChaseController::AddToStar() {
     lastTimeStarsChanged = Time::time();
     gMaxStarsSeen = std::max(gMaxStarsSeen, currentStars);
     UpdateMaxChaseValues();
+    if (currentStars > 0) ResumePoliceRadio();
 }
 
 void PoliceChaseController::RemoveStar() {
     currentStars = std::max(0, currentStars - 1);
     lastTimeStarsChanged = Time::time();
     UpdateMaxChaseValues();
+    if (currentStars <= 0) PausePoliceRadio();
+}
+
+void PoliceChaseController::ResumePoliceRadio() {
+    Brondo::AudioPlayer* audio = GlobalAudioPlayer::audioPlayer();
+    if (!audio) return;
+    AudioSource* song = audio->songAudioSource.get();
+    if (song && song->clip && !song->isPlaying()) {
+        audio->ResumeSong();
+        // Stopped rather than paused: it starts again.
+        if (!song->isPlaying()) song->Play();
+        return;
+    }
+    if (song && song->clip) return;  // already on
+    auto* clip = Resources::Load<AudioClip>(policeRadioClip);
+    if (!clip) {
+        LumenDebugExtensions::LogWarning("Police radio clip \"" + policeRadioClip + "\" not found", this);
+        return;
+    }
+    audio->PlaySong(clip, true);
+}
+
+void PoliceChaseController::PausePoliceRadio() {
+    if (Brondo::AudioPlayer* audio = GlobalAudioPlayer::audioPlayer()) audio->PauseSong();
+}
+
+bool PoliceChaseController::policeRadioPlaying() {
+    Brondo::AudioPlayer* audio = GlobalAudioPlayer::audioPlayer();
+    AudioSource* song = audio ? audio->songAudioSource.get() : nullptr;
+    return song && song->isPlaying();
+}
+
+void PoliceChaseController::OnDestroy() {
+    // The audio manager outlives the scene: a chase that ends with the scene takes its radio with it.
+    if (currentStars > 0 && IsRegisteredInstance()) PausePoliceRadio();
+    Singleton<PoliceChaseController>::OnDestroy();
 }
 
 void PoliceChaseController::CheckToRemoveStar() {
@@ -219,6 +258,7 @@ static Registrar reg([] {
         .Field("policeMenPrefabs", &C::policeMenPrefabs)
         .Field("sirenClip", &C::sirenClip)
         .Field("sirenVolume", &C::sirenVolume)
+        .Field("policeRadioClip", &C::policeRadioClip)
         .Method("PlayerAvadedFromPolice", &C::PlayerAvadedFromPolice);
 });
 

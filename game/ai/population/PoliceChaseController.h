@@ -75,6 +75,15 @@ public:
     /// Police cars and men alive in the chase now.
     int PoliceChasingNow() const;
 
+    /// The radio that plays while the player is wanted: the audio manager's song channel loops this clip
+    /// from the first star on (resumed where it stopped at later chases) and is paused when the last star
+    /// falls.
+    std::string policeRadioClip = "Audio/Music_Gameplay";
+    void ResumePoliceRadio();
+    void PausePoliceRadio();
+    /// The song channel plays now.
+    static bool policeRadioPlaying();
+
     /// The run's figures (static: they outlive scenes): the most stars and the most police chasing at once.
     static int maxStarsSeen();
     static int maxPoliceChasingSeen();
@@ -82,6 +91,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static const std::vector<std::string>& TemplatesAt(const std::vector<StarsLevel>& levels, int stars);

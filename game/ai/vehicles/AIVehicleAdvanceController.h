@@ -18,8 +18,12 @@ enum class VehicleDriveType : int { LeftHandedVehicle = 0, RightHandedVehicle = 
 /// The smoke effect of a damage stage: the index into the vehicle hub's `smokeObjectList`.
 enum class SmokeEffectType : int { Crashed = 0, VarnexlyDamaged = 1, Destroyed = 2 };
 
+/// The automatic braking state (`StartAutoBraking`).
+enum class CurrentVehicleAutoState : int { None = 0, Braking = 1, Racing = 2 };
+
 const char* ToString(VehicleDriveType value);
 const char* ToString(SmokeEffectType value);
+const char* ToString(CurrentVehicleAutoState value);
 
 class AIVehicleAdvanceController : public Behaviour {
 public:
@@ -31,6 +35,8 @@ public:
     bool doWatchVideoAdToPick = false;          ///< boarding asks for an ad that counts as rewarded
     bool isThisVehicleIsActiveVehicle = false;  ///< the vehicle is the player's now
     bool isVehicleIsJetSki = false;
+    float nosForceMultiplyer = 250.0f;
+    CurrentVehicleAutoState currentVehicleAutoState = CurrentVehicleAutoState::None;
     // Each damage stage happens once until the vehicle is recovered.
     bool isCrashedEventSent = false;
     bool isVehicleVarnexlyDamagedEventSent = false;
@@ -40,6 +46,8 @@ public:
     float maxWaitTimeBetweenCollision = 1.0f;  ///< seconds between two collision-damage events
     float lastCollisionTime = -1e9f;
     float explosionDelay = 4.0f;             ///< seconds from severe damage to the explosion
+    float speedToRecover = 2.0f;             ///< rate of a crashed bike's blend back upright, per second
+    float timeSinceRotationReset = 0.0f;     ///< seconds spent in that blend
     Ref<GameObject> runtimeDestroyedObject;  ///< the wreck taken from the pool
     Ref<VehicleScriptsContainer> collidedVehicleScriptsContainer;  ///< the other vehicle of the last crash
 
@@ -62,21 +70,35 @@ public:
     void SetThisBikeAsPlayerBike();
     /// The player left the two-wheeler.
     void PlayerLeftTheBikeIdle();
-    /// A crashed two-wheeler is stood up again; canPickVehicle is cleared.
+    /// A crashed two-wheeler is stood up again: its body turns kinematic and blends back upright over
+    /// `kRecoverySeconds` (one step per physics step), then drives again and may be taken
+    /// (canPickVehicle is cleared meanwhile).
     void LiftCrashedVehicle();
-    /// Gives the vehicle back to traffic: traffic control on, registered with the traffic spawner.
+    bool recoveringUpright() const { return _recovering; }
+    static constexpr float kRecoverySeconds = 2.0f;
+    /// Gives the vehicle back to traffic: traffic control on, not the active vehicle, registered with the
+    /// traffic spawner (under its container, driving on from the nearest waypoint) when not yet listed.
     void SetThisVehicleAsAIVehicle();
-    /// The driver stops driving; the vehicle stands with nobody at the wheel.
+    /// The driver stops driving; the vehicle stands with nobody at the wheel (status EmptyOn).
     void RemoveDriverFromVehicle();
-    /// Automatic braking: heavy drag for 3 s, then `StopAutoBrakingRacingFunctions`.
+    /// Automatic braking: drag of mass / 1000 and no control for `kAutoBrakeSeconds`, then
+    /// `StopAutoBrakingRacingFunctions`.
     void StartAutoBraking();
     void StopAutoBrakingRacingFunctions();
+    static constexpr float kAutoBrakeSeconds = 3.0f;
 
-    // ---- role set-ups: prepare a vehicle template for its role ----
+    // ---- role set-ups (AIVehicleRoles.cpp): put a vehicle in a role's configuration ----
+    /// Traffic: despawned by distance, traffic controller on, identity Public, status AI.
     void _1SetUpVehicleToPublicAI();
+    /// Parked: kept, the player's controller on without control, status EmptyOff.
     void _2SetUpVehicleToStandIdleInEnvironment();
+    /// Driving a scripted path: kept, the player's controller driven by the AI add-on along waypoints
+    /// (a bike by its path follower), status FollowingPath.
     void _3SetUpVehicleToFollowPath();
+    /// Police: despawned by distance as police, the AI add-on following its target, identity Police,
+    /// status EmptyOff, passengers chosen by the identity.
     void _4SetUpVehicleToPoliceVehicle();
+    /// The passengers component on, filling its seats from its own list.
     void SetUpVehicleToHavePassengers();
 
     // ---- damage (AIVehicleDamage.cpp) ----
@@ -115,11 +137,13 @@ private:
     HealthSystem* Health();
     void Smoke(SmokeEffectType which, bool on);
     void StopExplosion() { _explosionIn = -1.0f; }
+    void StepUprightRecovery(float dt);
     Ref<VehicleScriptsContainer> _vehicleScriptsContainer;
     ListenerId _deathListener = 0;
     ListenerId _changeListener = 0;
     float _explosionIn = -1.0f;  ///< seconds to the pending explosion; below 0: none
     bool _explosionByPlayer = false;
+    bool _recovering = false;  ///< a crashed bike is being stood up
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Random.h"
+#include "engine/packages/vehicle_physics/Torvo_Damage.h"
+#include "engine/packages/vehicle_physics/Torvo_DetachablePart.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/population/AIContoller.h"
@@ -24,6 +26,7 @@
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerRagdollController.h"
+#include "game/vehicles/BikeComponents.h"
 #include "game/vehicles/CarComponents.h"
 
 namespace game {
@@ -77,6 +80,11 @@ void AIVehicleAdvanceController::OnEnable() {
                 this, [this](float damage, bool byPlayer) { OnHealthChange(damage, byPlayer); });
     }
     canPickVehicle = true;
+    // A vehicle taken back from the pool mid-brake drives freely again.
+    if (currentVehicleAutoState == CurrentVehicleAutoState::Braking) {
+        CancelInvoke("StopAutoBrakingRacingFunctions");
+        StopAutoBrakingRacingFunctions();
+    }
 }
 
 void AIVehicleAdvanceController::OnDisable() {
@@ -191,7 +199,15 @@ void AIVehicleAdvanceController::VehicleDestroyer() {
 void AIVehicleAdvanceController::IfPlayerIsInVehicleThenKillItFirst() {
     if (vehicleStatus != VehicleStatus::Player) return;
     VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
-    if (hub && hub->fourWheeler.carComponents) hub->fourWheeler.carComponents->driving = false;
+    // The seat lets go of the player first, so the car does not throw the body out as its driver.
+    if (CarComponents* car = hub ? hub->fourWheeler.carComponents.get() : nullptr) {
+        car->driverInstance.reset();
+        car->driving = false;
+    }
+    if (BikeComponents* bike = hub ? hub->twoWheeler.bikeComponents.get() : nullptr) {
+        bike->driverInstance.reset();
+        bike->driving = false;
+    }
     if (GameObject* player = GameObject::FindWithTag("Player"))
         if (auto* controller = player->GetComponent<PlayerAdvanceController>())
             controller->PlayerDeathInCar(transform()->position());
@@ -212,6 +228,13 @@ void AIVehicleAdvanceController::RecoverDestroyedVehicle() {
         Smoke(s, false);
     VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
     if (hub && hub->twoWheeler.bikeControl) hub->twoWheeler.bikeControl->crash = false;
+    if (CarComponents* car = hub ? hub->fourWheeler.carComponents.get() : nullptr) {
+        // Doors and panels knocked loose go back in place (a part that already fell off stays lost).
+        car->GenerateDoorsInstances();
+        if (auto* damage = GetComponentInChildren<Torvo_Damage>(true))
+            for (const Ref<Torvo_DetachablePart>& part : damage->detachableParts)
+                if (part && part->IsLoose) part->OnRepair();
+    }
     isCrashedEventSent = isVehicleVarnexlyDamagedEventSent = isVehicleDestroyedEventSent = false;
     StopExplosion();
     canPickVehicle = true;

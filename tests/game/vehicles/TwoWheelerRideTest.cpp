@@ -185,8 +185,13 @@ TEST_F(TwoWheelerRideTest, AFallenBikeIsLiftedBeforeTheClimbAndTheRiderIsNotSeat
     EXPECT_TRUE(control->crash);
     controller->canPickVehicle = true;
     Step();
-    EXPECT_FALSE(control->crash) << "lifted";
+    EXPECT_TRUE(controller->recoveringUpright()) << "the lift has begun";
     EXPECT_TRUE(hub->animator->GetBool("LiftingBike"));
+    Seconds(AIVehicleAdvanceController::kRecoverySeconds / 2.0f);
+    EXPECT_TRUE(control->crash) << "it comes up gradually";
+    EXPECT_EQ(player->transform()->parent(), nullptr) << "no climbing on while it comes up";
+    Seconds(AIVehicleAdvanceController::kRecoverySeconds / 2.0f + 0.1f);
+    EXPECT_FALSE(control->crash) << "lifted";
     ASSERT_TRUE(Until(PlayerBikeStatus::GettingOn));
     EXPECT_EQ(player->transform()->parent(), drive->sitPoint.get());
 }
@@ -244,7 +249,7 @@ TEST_F(TwoWheelerRideTest, ALevelStartingOnABikeSeatsTheRiderAtOnceLiftingItFirs
     drive->PlayerStartWithVehicle(bike);
     EXPECT_EQ(drive->playerBikeStatus, PlayerBikeStatus::Sit);
     EXPECT_TRUE(drive->gettingOnBike);
-    EXPECT_FALSE(bike->GetComponent<BikeControl>()->crash) << "lifted first";
+    EXPECT_TRUE(bike->GetComponent<AIVehicleAdvanceController>()->recoveringUpright()) << "lifted first";
     EXPECT_EQ(player->transform()->parent(), drive->sitPoint.get());
     EXPECT_EQ(player->transform()->localPosition(), Vector3::zero());
     EXPECT_TRUE(ik->isIkActive);
@@ -253,6 +258,9 @@ TEST_F(TwoWheelerRideTest, ALevelStartingOnABikeSeatsTheRiderAtOnceLiftingItFirs
     EXPECT_EQ(PlayerRide::Kind(), "bike");
     Step(3);
     EXPECT_EQ(drive->playerBikeStatus, PlayerBikeStatus::Sit) << "stays seated";
+    Seconds(AIVehicleAdvanceController::kRecoverySeconds);
+    EXPECT_FALSE(bike->GetComponent<BikeControl>()->crash) << "up on its wheels";
+    EXPECT_EQ(drive->playerBikeStatus, PlayerBikeStatus::Sit);
 }
 
 TEST_F(TwoWheelerRideTest, AJetSkiIsBoardedFromTheWaterAndCountsAsAJetSki) {
