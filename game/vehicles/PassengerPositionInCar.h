@@ -7,7 +7,7 @@ namespace game {
 class HandleTriggerType;
 
 struct PassengerPositionInCar {
-    Ref<Transform> sittingPosition;                ///< the seat object
+    Ref<Transform> sittingPosition;                 ///< the seat object
     Ref<HandleTriggerType> targetPositionToGetOut;  ///< the handle on this side; its type picks the side
     bool isPositionOccopied = false;
     Ref<GameObject> passenger;  ///< the seated character, or none

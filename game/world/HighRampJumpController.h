@@ -9,7 +9,7 @@ public:
     /// Ramps enabled now; the despawner keeps at most 3 of them active.
     static int currentJumpPlateformsActive;
     float forceToAdd = 8.0f;
-    float slowmoTime = 5.0f;     ///< seconds of slow motion for a launched player
+    float slowmoTime = 5.0f;    ///< seconds of slow motion for a launched player
     float jumpWaitTime = 0.2f;  ///< real seconds from the trigger to the launch
 
     void OnEnable() override;
