@@ -16,6 +16,7 @@
 #include "game/ai/characters/AICharacterMovementController.h"
 #include "game/ai/characters/AIDriveVehicle.h"
 #include "game/ai/characters/AIShootingController.h"
+#include "game/ai/characters/ExtraRidingGadgetsController.h"
 #include "game/ai/characters/PedestrianNode.h"
 #include "game/ai/characters/RagdollDataContainer.h"
 #include "game/ai/enemies/EnemyAI.h"
@@ -110,8 +111,12 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
     const auto shootingOff = [hub] {
         if (hub->aIShootingController) hub->aIShootingController->PreDisable();
     };
+    const auto gadgetsOff = [hub] {
+        if (hub->extraRidingGadgetsController) hub->extraRidingGadgetsController->DisableAllGadgets();
+    };
     const auto awake = [&] {
         ComponentsStatus(true);
+        gadgetsOff();
         SetOn(hub->aICharacterMovementController, false);
         SetOn(hub->aiDriveVehicle, false);
         SetOn(hub->distanceFromPlayerController, true);
@@ -131,10 +136,12 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
     switch (_currentAIBehavior) {
         case AIBehavior::Wandering:
             ComponentsStatus(true);
-            // The riding gadgets come with the gadget riders; until then the draw only keeps the walker on
-            // foot, as a wanderer without a gadget.
-            if (GadgetDrawn(chancesToSpawnWithGadget, Random::Range(0, 100)))
-                PrintMessages("a wanderer would ride a gadget");
+            if (GadgetDrawn(chancesToSpawnWithGadget, Random::Range(0, 100))) {
+                const auto type = static_cast<GadgetType>(Random::Range(0, 4));
+                if (hub->extraRidingGadgetsController) hub->extraRidingGadgetsController->EnableGadget(type);
+                if (hub->aICharacterMovementController)
+                    hub->aICharacterMovementController->DisableRootMotion();
+            }
             SetOn(hub->aICharacterMovementController, true);
             SetOn(hub->distanceFromPlayerController, true);
             SetOn(hub->aiDriveVehicle, false);
@@ -169,6 +176,7 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
             tail();
             break;
         case AIBehavior::Driving:
+            gadgetsOff();
             SetOn(hub->distanceFromPlayerController, false);
             SetOn(hub->aICharacterMovementController, false);
             SetOn(hub->aiDriveVehicle, true);

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/characters/GadgetsIKController.h"
+#include "game/ai/characters/WalkerProbes.h"
 #include "game/ai/characters/WayPointGroup.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/combat/melee/UnitAnimator.h"
@@ -90,54 +92,25 @@ void AICharacterMovementController::FixedUpdate() {
 }
 
 bool AICharacterMovementController::IsGrounded() {
-    const CapsuleCollider* c = capsule();
-    if (!c) {
-        isGrounded = true;  // nothing to fall with
-    } else {
-        const Vector3 centre = transform()->TransformPoint(c->center);
-        const float halfHeight = c->height * 0.5f;
-        isGrounded = Physics::CheckCapsule(centre, centre + Vector3::down() * (halfHeight - 0.1f), c->radius,
-                                           groundCollisionLayers & ~(1 << gameObject()->layer),
-                                           QueryTriggerInteraction::Ignore);
-    }
+    isGrounded = WalkerProbes::Grounded(gameObject(), capsule(), groundCollisionLayers);
     if (auto* a = gameObject()->GetComponent<UnitAnimator>()) a->SetAnimatorBool("isGrounded", isGrounded);
     return isGrounded;
 }
 
 bool AICharacterMovementController::WallSpotted() {
-    wallspotted = false;
-    const CapsuleCollider* c = capsule();
-    Offset =
-        moveDirection.sqrMagnitude() > 1e-10f ? moveDirection.normalized() * lookaheadDistance : Vector3();
-    boxPosition = transform()->position() + (c ? c->center : Vector3()) + Offset;
-    std::fill(hitCollidersWalls.begin(), hitCollidersWalls.end(), nullptr);
-    const auto hits = Physics::OverlapBox(boxPosition, boxSize, transform()->rotation(), CollisionLayer,
-                                          QueryTriggerInteraction::Ignore);
-    collidersHitting = 0;
-    for (Collider* h : hits) {
-        if (collidersHitting >= kWallSlots) break;
-        if (h->attachedRigidbody() == rb()) continue;  // its own capsule
-        hitCollidersWalls[static_cast<size_t>(collidersHitting++)] = h;
-        if ((CollisionLayer & (1 << h->gameObject()->layer)) != 0) wallspotted = true;
-    }
-    if (boxMesh) {
-        boxMesh->transform()->SetPosition(boxPosition);
-        boxMesh->transform()->SetRotation(transform()->rotation());
-        boxMesh->transform()->SetLocalScale(boxSize);
-    }
-    return wallspotted;
+    const WalkerProbes::Wall w =
+        WalkerProbes::ProbeWall(transform(), capsule(), rb(), moveDirection, lookaheadDistance, boxSize,
+                                CollisionLayer, hitCollidersWalls, boxMesh.get());
+    Offset = w.offset;
+    boxPosition = w.position;
+    collidersHitting = w.hitting;
+    return wallspotted = w.spotted;
 }
 
 bool AICharacterMovementController::PitfallSpotted() {
     if (ignoreCliffs) return cliffSpotted = false;
-    const CapsuleCollider* c = capsule();
-    const float radius = c ? c->radius : 0.0f;
-    const Vector3 dir = moveDirection.sqrMagnitude() > 1e-10f ? moveDirection.normalized() : Vector3();
-    const Vector3 from = transform()->position() + Vector3(0, 0.3f, 0) +
-                         Vector3::right() * ((radius + lookaheadDistance) * dir.x);
-    cliffSpotted =
-        !Physics::Raycast(from, Vector3::down(), 1.0f, CollisionLayer, QueryTriggerInteraction::Ignore);
-    return cliffSpotted;
+    return cliffSpotted = WalkerProbes::DropAhead(transform(), capsule(), moveDirection, lookaheadDistance,
+                                                  CollisionLayer);
 }
 
 RANGE AICharacterMovementController::GetDistanceToTarget(const Transform* target) {
@@ -266,12 +239,9 @@ void AICharacterMovementController::StandStill() {
 }
 
 void AICharacterMovementController::Move(Vector3 direction, float speed) {
-    const Rigidbody* body = rb();
-    const float vertical = body ? body->velocity().y + Physics::gravity().y * Time::fixedDeltaTime() : 0.0f;
-    if (std::find(NoMovementStates.begin(), NoMovementStates.end(), enemyState()) != NoMovementStates.end())
-        fixedVelocity = Vector3::zero();
-    else
-        fixedVelocity = Vector3(direction.x * speed, vertical, direction.z * speed);
+    const bool held =
+        std::find(NoMovementStates.begin(), NoMovementStates.end(), enemyState()) != NoMovementStates.end();
+    fixedVelocity = WalkerProbes::MoveVelocity(rb(), direction, speed, held);
     updateVelocity = true;
 }
 
@@ -388,8 +358,17 @@ void AICharacterMovementController::DisableRootMotion() {
 }
 
 void AICharacterMovementController::RecheckForRootMotion() {
-    doRunWalkOnRootMotion = doRunWalkOnRootMotionDefaultValue;
-    if (doRunWalkOnRootMotion) {
+    const AICharacterScriptsContainer* hub = Hub();
+    const bool riding = hub && hub->gadgetsIKController && hub->gadgetsIKController->currentGadget;
+    if (!doRunWalkOnRootMotionDefaultValue) {
+        doRunWalkOnRootMotion = false;
+    } else if (riding) {
+        // A gadget is moved by velocity, never by the walking animation.
+        doRunWalkOnRootMotion = false;
+        layerWeightSetted = false;
+        AnimationLayerSetter();
+    } else {
+        doRunWalkOnRootMotion = true;
         layerWeightSetted = false;
         AnimationLayerSetter();
     }

@@ -1,11 +1,17 @@
 #pragma once
-// Places an AI rider's hands and feet on a gadget.
-// For now only the type, so that hubs and other components can hold references to it; its fields and
-// behaviour come with the AI and world population.
+// On the character's animator object: hands each inverse-kinematics pass to the gadget being ridden.
 #include "game/core/helpers/Prelude.h"
 
 namespace game {
 
-class GadgetsIKController : public Behaviour {};
+class Gadget;
+
+class GadgetsIKController : public Behaviour {
+public:
+    Ref<Gadget> currentGadget;  ///< the gadget being ridden, or nothing
+
+    /// Runs the ridden gadget's IK while it is shown; a gadget put away is forgotten.
+    void OnAnimatorIK(int layer) override;
+};
 
 }  // namespace game

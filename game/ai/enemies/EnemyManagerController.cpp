@@ -5,6 +5,7 @@
 #include "app/ReportHooks.h"
 #include "engine/core/Reflect.h"
 #include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/characters/PassengerController_CarBikePickAble.h"
 #include "game/ai/enemies/EnemyAI.h"
 #include "game/ai/enemies/EnemyManager.h"
 #include "game/ai/enemies/EnemyWaveSystem.h"
@@ -52,6 +53,13 @@ nlohmann::json AiReport() {
                 break;
         }
     }
+    // The companion who rides along with the player, when the scene has one.
+    nlohmann::json follower = nullptr;
+    if (const auto* companion = FindObjectOfType<PassengerController_CarBikePickAble>())
+        follower = {{"aboard", companion->Aboard()},
+                    {"boardings", PassengerController_CarBikePickAble::boardings()},
+                    {"ejections", PassengerController_CarBikePickAble::ejections()},
+                    {"metresRidden", PassengerController_CarBikePickAble::metresRidden()}};
     const AIContoller* population = AIContoller::Instance();
     const PoliceChaseController* chase = PoliceChaseController::Instance();
     return {{"enemies", alive},
@@ -75,7 +83,8 @@ nlohmann::json AiReport() {
             {"wantedStars", chase ? chase->currentStars : 0},
             {"maxWantedStars", PoliceChaseController::maxStarsSeen()},
             {"maxPoliceChasing", PoliceChaseController::maxPoliceChasingSeen()},
-            {"policeRadio", PoliceChaseController::policeRadioPlaying()}};
+            {"policeRadio", PoliceChaseController::policeRadioPlaying()},
+            {"follower", follower}};
 }
 
 }  // namespace

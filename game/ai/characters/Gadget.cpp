@@ -1,0 +1,93 @@
+#include "game/ai/characters/Gadget.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ai/characters/AICharacterMovementController.h"
+#include "game/ai/characters/GadgetsIKController.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/state/AICharacterScriptsContainer.h"
+
+namespace game {
+
+Animator* Gadget::animator() const {
+    return aICharacterScriptsContainer ? aICharacterScriptsContainer->animator.get() : nullptr;
+}
+
+void Gadget::Awake() { FindAllMissingReferences(); }
+
+void Gadget::OnEnable() { Init(); }
+
+void Gadget::Init() {
+    if (!aICharacterScriptsContainer) FindAllMissingReferences();
+    AICharacterScriptsContainer* hub = aICharacterScriptsContainer.get();
+    if (!hub) return;
+    if (Animator* a = animator()) a->SetBool("IsRidingOnGadget", true);
+    if (hub->gadgetsIKController) hub->gadgetsIKController->currentGadget = this;
+    if (hub->aICharacterMovementController) hub->aICharacterMovementController->DisableRootMotion();
+}
+
+void Gadget::FindAllMissingReferences() {
+    if (!meshBody) meshBody = gameObject()->GetComponentInChildren<MeshRenderer>(true);
+    if (!aICharacterScriptsContainer)
+        aICharacterScriptsContainer = gameObject()->GetComponentInParent<AICharacterScriptsContainer>(true);
+    const auto find = [this](Ref<Transform>& target, const char* childName) {
+        if (!target)
+            target = TransformExtensions::GetChildComponentWithName<Transform>(transform(), childName);
+    };
+    find(rightHandPos, "RightHand");
+    find(leftHandPos, "LeftHand");
+    find(rightFootPos, "RightFoot");
+    find(leftFootPos, "LeftFoot");
+}
+
+void Gadget::SetIKWeight(AvatarIKGoal goal, float weight) {
+    Animator* a = animator();
+    if (!a) return;
+    a->SetIKPositionWeight(goal, weight);
+    a->SetIKRotationWeight(goal, weight);
+}
+
+void Gadget::SetIKTransform(AvatarIKGoal goal, Transform* target) {
+    Animator* a = animator();
+    if (!a || !target) return;
+    a->SetIKPosition(goal, target->position());
+    a->SetIKRotation(goal, target->rotation());
+}
+
+void Gadget::OnAnimatorIK(int /*layer*/) {
+    const struct {
+        AvatarIKGoal goal;
+        Transform* target;
+        float weight;
+    } goals[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
+                 {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
+                 {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
+                 {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
+    for (const auto& g : goals) {
+        if (!g.target) continue;  // a missing target leaves that limb to the pose
+        SetIKWeight(g.goal, g.weight);
+        SetIKTransform(g.goal, g.target);
+    }
+}
+
+static Registrar reg([] {
+    using C = Gadget;
+    Class<C, Behaviour>("Gadget")
+        .Field("meshBody", &C::meshBody)
+        .Field("aICharacterScriptsContainer", &C::aICharacterScriptsContainer)
+        .Field("referencePrefabForActualVehicle", &C::referencePrefabForActualVehicle)
+        .Field("gadgetType", &C::gadgetType)
+        .Field("positionWeightRightHand", &C::positionWeightRightHand)
+        .Field("positionWeightLeftHand", &C::positionWeightLeftHand)
+        .Field("positionWeightRightFoot", &C::positionWeightRightFoot)
+        .Field("positionWeightLeftFoot", &C::positionWeightLeftFoot)
+        .Field("rightHandPos", &C::rightHandPos)
+        .Field("leftHandPos", &C::leftHandPos)
+        .Field("rightFootPos", &C::rightFootPos)
+        .Field("leftFootPos", &C::leftFootPos)
+        .Method("Init", &C::Init)
+        .Method("FindAllMissingReferences", &C::FindAllMissingReferences);
+});
+
+}  // namespace game
