@@ -1,5 +1,6 @@
 #include "game/vehicles/CarComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflect.h"
 #include "engine/packages/vehicle_physics/Torvo_CharacterController.h"
@@ -7,7 +8,9 @@
 #include "engine/packages/vehicle_physics/Torvo_DetachablePart.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/characters/AIDriveVehicle.h"
 #include "game/ai/population/AIContoller.h"
+#include "game/ai/population/PoliceChaseController.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/HandleTriggerType.h"
@@ -21,13 +24,22 @@ VehicleScriptsContainer* CarComponents::VehicleScriptsContainerInstance() {
     return _vehicleScriptsContainer.get();
 }
 
+bool CarComponents::IsPoliceCar() {
+    VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
+    return hub && hub->aIVehicleAdvanceController &&
+           hub->aIVehicleAdvanceController->aIIdentity == AIIdentity::Police;
+}
+
 GameObject* CarComponents::driver() {
     if (_driverPrefab) return _driverPrefab.get();
     if (doOverridePassengers) {
         _driverPrefab =
             VehicleDriverSeat::NextFromList(passengersToInstantiate, currentPassengerToInstantiateCount);
+    } else if (IsPoliceCar() && PoliceChaseController::Instance()) {
+        // A police man of the current wanted level (none when the chase's table has no entry for it).
+        _driverPrefab = VehicleDriverSeat::RandomFromResources(
+            PoliceChaseController::Instance()->currentLevelPoliceMenPrefabs());
     } else if (auto* ai = AIContoller::Instance()) {
-        // Police men by wanted level come with the police chase; until then every car gets a civilian.
         _driverPrefab = VehicleDriverSeat::RandomFromResources(ai->humansPrefabsStrings);
     }
     return _driverPrefab.get();
@@ -38,6 +50,8 @@ void CarComponents::PlayerOutOfVehicle() {
     driving = true;
     driverInstance = VehicleDriverSeat::SeatDriver(driverInstance.get(), _driverPrefab.get(), sitPoint.get(),
                                                    driverPositionOffset);
+    VehicleScriptsContainer* hub = VehicleScriptsContainerInstance();
+    AIDriveVehicle::SeatIn(driverInstance.get(), hub ? hub->twoWheelerHandReferences.get() : nullptr);
 }
 
 void CarComponents::Awake() { GenerateDoorsInstances(); }
@@ -62,8 +76,17 @@ void CarComponents::Update() {
     GameObject* d = driverInstance.get();
     if (!d) return;
     if (VehicleDriverSeat::KeepSeated(d, driving, driverPositionOffset)) return;
-    // The climb-out by the driver's own animation comes with the AI drivers; until then a driver asked
-    // to leave is put out at the handle like a thrown one.
+    // Taken from the left door, an AI driver climbs out by its own animation and walks off from the handle.
+    if (auto* drive = d->GetComponent<AIDriveVehicle>(); drive && isCharacterOutFromPlayer) {
+        drive->handleTriggerType = handleTrigger;
+        drive->GetOutOfVehicleAnimator(driverPositionOffset, false);
+        driverInstance.reset();
+        return;
+    } else if (drive) {
+        // Thrown instead: its seat keeping and its animation stop, and the body tumbles as one piece.
+        drive->SetEnabled(false);
+        if (Animator* a = drive->animator()) a->SetEnabled(false);
+    }
     if (handleTrigger) {
         Transform* at = handleTrigger->transform();
         d->transform()->SetPositionAndRotation(at->position(), at->rotation());

@@ -74,6 +74,7 @@ public:
 
 private:
     void ThrowDriver(GameObject* driverObject);
+    bool IsPoliceCar();
 };
 
 }  // namespace game

@@ -180,6 +180,7 @@ void AIAdvanceController::ApplyCurrentAIBehavior() {
             SetOn(hub->distanceFromPlayerController, false);
             SetOn(hub->aICharacterMovementController, false);
             SetOn(hub->aiDriveVehicle, true);
+            if (hub->aiDriveVehicle) hub->aiDriveVehicle->Init();
             SetOn(hub->enemyAI, false);
             shootingOff();
             rootMotion(false);
@@ -264,6 +265,8 @@ void AIAdvanceController::ResetRun() { Run() = RunFigures{}; }
 
 void AIAdvanceController::CheckBelowGround() {
     if (_foundBelowGround || Time::time() < _nextBelowGroundCheck) return;
+    // Seated in a vehicle its feet are under the car's floor by design.
+    if (_currentAIBehavior == AIBehavior::Driving) return;
     _nextBelowGroundCheck = Time::time() + belowGroundCheckInterval;
     // Ground surface above the feet, just over them, means the character sank into it; far below the
     // streets it fell through.
@@ -313,6 +316,10 @@ void AIAdvanceController::AnimationLayerSetter() {
         hub->aICharacterMovementController->isActiveAndEnabled()) {
         hub->aICharacterMovementController->layerWeightSetted = false;
         hub->aICharacterMovementController->AnimationLayerSetter();
+    }
+    if (hub && hub->aiDriveVehicle && hub->aiDriveVehicle->isActiveAndEnabled()) {
+        hub->aiDriveVehicle->layerWeightSetted = false;
+        hub->aiDriveVehicle->AnimationLayerSetter();
     }
 }
 
@@ -591,6 +598,21 @@ void AIAdvanceController::ReInitializeAfterDeath() {
         SetOn(hub->unitAnimator, true);
     }
     DisableRagdoll(false);
+}
+
+bool AIAdvanceController::ApplyLayerRule(Animator* animator, int totalLayers,
+                                         const std::vector<int>& layersToEnable) {
+    bool settled = true;
+    const int count = std::min(totalLayers, animator->layerCount());
+    for (int i = 1; i < count; ++i) {
+        if (std::find(layersToEnable.begin(), layersToEnable.end(), i) != layersToEnable.end()) {
+            animator->SetLayerWeight(i, 1.0f);
+        } else if (animator->GetLayerWeight(i) != 0.0f) {
+            animator->SetLayerWeight(i, 0.0f);
+            settled = false;
+        }
+    }
+    return settled;
 }
 
 void AIAdvanceController::SetRigidbodyConstraints() {

@@ -15,6 +15,7 @@
 #include "game/core/helpers/Prelude.h"
 
 namespace engine {
+class Animator;
 class Collider;
 class Rigidbody;
 struct Collision;
@@ -124,6 +125,10 @@ public:
     void ComponentsStatus(bool active);
     void ReInitializeAfterDeath();
     void SetRigidbodyConstraints();
+    /// The layer rule of a component's layer pass: of the animator's layers 1 to `totalLayers` - 1, those in
+    /// `layersToEnable` get weight 1 and any other with a weight gets 0. False when a weight had to be
+    /// cleared (the pass runs again next frame).
+    static bool ApplyLayerRule(Animator* animator, int totalLayers, const std::vector<int>& layersToEnable);
     /// The gadget draw of a wanderer: `draw` (0..99) hits one in 100/chance; a chance of 0 draws nothing
     /// and chances beyond 0..100 are clamped.
     static bool GadgetDrawn(int chance, int draw);

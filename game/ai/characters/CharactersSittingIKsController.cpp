@@ -1,0 +1,105 @@
+#include "game/ai/characters/CharactersSittingIKsController.h"
+
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Reflect.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/vehicles/TwoWheelerHandReferences.h"
+
+namespace game {
+
+void CharactersSittingIKsController::FindAllMissingReferences() {
+    if (Transform* container = referenceIKPositionsContainer.get()) {
+        const auto fill = [container](Ref<Transform>& target, std::string_view part) {
+            if (!target)
+                target = TransformExtensions::GetChildComponentWithNameContains<Transform>(container, part);
+        };
+        fill(rightHandPos, "RightHand");
+        fill(leftHandPos, "LeftHand");
+        fill(rightFootPos, "RightFoot");
+        fill(leftFootPos, "LeftFoot");
+    }
+    if (!animator) animator = GetComponent<Animator>();
+}
+
+void CharactersSittingIKsController::UseReferences(Transform* container) {
+    referenceIKPositionsContainer = container;
+    rightHandPos.reset();
+    leftHandPos.reset();
+    rightFootPos.reset();
+    leftFootPos.reset();
+    FindAllMissingReferences();
+}
+
+void CharactersSittingIKsController::HoldTargets(const TwoWheelerHandReferences& vehicle) {
+    rightHandPos = vehicle.rightHandPos;
+    leftHandPos = vehicle.leftHandPos;
+    rightFootPos = vehicle.rightFootPos;
+    leftFootPos = vehicle.leftFootPos;
+    if (!animator) animator = GetComponent<Animator>();
+}
+
+void CharactersSittingIKsController::LetGo() {
+    // The goals keep their last weights in the animator until set again, so the held ones are set to 0.
+    const std::pair<Ref<Transform>*, AvatarIKGoal> held[] = {{&leftHandPos, AvatarIKGoal::LeftHand},
+                                                             {&rightHandPos, AvatarIKGoal::RightHand},
+                                                             {&leftFootPos, AvatarIKGoal::LeftFoot},
+                                                             {&rightFootPos, AvatarIKGoal::RightFoot}};
+    for (const auto& [target, goal] : held) {
+        if (*target && animator) SetIKWeight(goal, 0.0f);
+        target->reset();
+    }
+}
+
+void CharactersSittingIKsController::SetIKWeight(AvatarIKGoal goal, float value) {
+    if (!animator) return;
+    animator->SetIKPositionWeight(goal, value);
+    animator->SetIKRotationWeight(goal, value);
+}
+
+void CharactersSittingIKsController::SetIKTransform(AvatarIKGoal goal, const Transform* target) {
+    if (!animator || !target) return;
+    animator->SetIKPosition(goal, target->position());
+    animator->SetIKRotation(goal, target->rotation());
+}
+
+void CharactersSittingIKsController::Awake() {
+    if (!animator) animator = GetComponent<Animator>();
+}
+
+void CharactersSittingIKsController::OnAnimatorIK(int /*layer*/) {
+    if (!animator) return;
+    struct Limb {
+        AvatarIKGoal goal;
+        const Transform* target;
+        float weight;
+    };
+    const Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
+                          {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
+                          {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
+                          {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
+    for (const Limb& limb : limbs) {
+        if (!limb.target) continue;
+        SetIKWeight(limb.goal, limb.weight);
+        SetIKTransform(limb.goal, limb.target);
+    }
+}
+
+static Registrar reg([] {
+    using C = CharactersSittingIKsController;
+    Class<C, Behaviour>("CharactersSittingIKsController")
+        .Field("referenceIKPositionsContainer", &C::referenceIKPositionsContainer)
+        .Field("rightHandPos", &C::rightHandPos)
+        .Field("leftHandPos", &C::leftHandPos)
+        .Field("rightFootPos", &C::rightFootPos)
+        .Field("leftFootPos", &C::leftFootPos)
+        .Field("positionWeightRightHand", &C::positionWeightRightHand)
+        .Field("positionWeightLeftHand", &C::positionWeightLeftHand)
+        .Field("positionWeightRightFoot", &C::positionWeightRightFoot)
+        .Field("positionWeightLeftFoot", &C::positionWeightLeftFoot)
+        .Field("animator", &C::animator)
+        .Method("FindAllMissingReferences", &C::FindAllMissingReferences);
+});
+
+}  // namespace game
