@@ -16,13 +16,15 @@ struct PersistentCall {
     bool dynamic = false;  ///< pass the event's own argument instead
 };
 
-/// Calls one persistent binding; logs when the target is gone or lacks the method.
-void InvokePersistentCall(const PersistentCall& call, const MethodArg& dynamicArg);
+/// Calls one persistent binding; logs when the target is gone or lacks the method. A dynamic call passes
+/// the event's arguments: both to a method of two arguments, the first to a method of one.
+void InvokePersistentCall(const PersistentCall& call, const MethodArg& dynamicArg,
+                          const MethodArg& dynamicArg2 = {});
 
 template <class... Args>
 class PersistentEvent {
 public:
-    static_assert(sizeof...(Args) <= 1, "persistent events carry at most one argument");
+    static_assert(sizeof...(Args) <= 2, "persistent events carry at most two arguments");
     std::vector<PersistentCall> calls;
 
     ListenerId AddListener(std::function<void(Args...)> fn) { return listeners_.AddListener(std::move(fn)); }
@@ -35,15 +37,16 @@ public:
     size_t GetPersistentEventCount() const { return calls.size(); }
 
     void Invoke(Args... args) {
-        MethodArg dyn = ToArg(args...);
+        MethodArg dyn[2];
+        [[maybe_unused]] size_t i = 0;
+        ((dyn[i++] = ToArg(args)), ...);
         auto snapshot = calls;
-        for (const auto& c : snapshot) InvokePersistentCall(c, dyn);
+        for (const auto& c : snapshot) InvokePersistentCall(c, dyn[0], dyn[1]);
         listeners_.Invoke(args...);
     }
 
 private:
     Event<Args...> listeners_;
-    static MethodArg ToArg() { return {}; }
     template <class A>
     static MethodArg ToArg(A a) {
         if constexpr (std::is_same_v<A, bool>)

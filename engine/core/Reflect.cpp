@@ -459,7 +459,8 @@ std::string DumpWith(void (*fill)(Json& out, const void* ctx), const void* ctx) 
 // ---------------------------------------------------------------------------------------------
 // Persistent calls
 // ---------------------------------------------------------------------------------------------
-void InvokePersistentCall(const PersistentCall& call, const MethodArg& dynamicArg) {
+void InvokePersistentCall(const PersistentCall& call, const MethodArg& dynamicArg,
+                          const MethodArg& dynamicArg2) {
     Object* target = call.target.get();
     if (!target) {
         Log::Warning("event call {}: its target is gone", call.method);
@@ -470,7 +471,10 @@ void InvokePersistentCall(const PersistentCall& call, const MethodArg& dynamicAr
         const MethodInfo* m = o->type() ? o->type()->FindMethod(call.method) : nullptr;
         if (!m) return false;
         try {
-            m->call(o, arg);
+            if (call.dynamic && m->call2)
+                m->call2(o, dynamicArg, dynamicArg2);
+            else
+                m->call(o, arg);
         } catch (const std::exception& e) {
             Log::Error(o, "event call {} threw: {}", call.method, e.what());
         }

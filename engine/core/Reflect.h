@@ -413,6 +413,19 @@ public:
         t_.methods[name] = std::move(m);
         return *this;
     }
+    template <class C, class A, class B>
+    Class& Method(std::string name, void (C::*fn)(A, B)) {
+        MethodInfo m;
+        m.name = name;
+        m.arg = detail::ArgKindOf<A>();
+        m.arg2 = detail::ArgKindOf<B>();
+        m.call2 = [fn](Object* o, const MethodArg& a, const MethodArg& b) {
+            (static_cast<C*>(static_cast<T*>(o))->*fn)(detail::ConvertArg<A>(a), detail::ConvertArg<B>(b));
+        };
+        m.call = [call2 = m.call2](Object* o, const MethodArg& a) { call2(o, a, MethodArg{}); };
+        t_.methods[name] = std::move(m);
+        return *this;
+    }
     template <class C>
     Class& Routine(std::string name, Coroutine (C::*fn)()) {
         MethodInfo m;

@@ -23,6 +23,10 @@ struct MethodInfo {
     std::string name;
     Arg arg = Arg::None;
     std::function<void(Object*, const MethodArg&)> call;
+    /// Set for methods of two arguments (their second kind is `arg2`): events of two arguments pass both,
+    /// `call` passes the first with the second left empty.
+    Arg arg2 = Arg::None;
+    std::function<void(Object*, const MethodArg&, const MethodArg&)> call2;
     /// Set for routines registered by name; starts it on the behaviour.
     bool isRoutine = false;
 };

@@ -1,7 +1,8 @@
 // Street furniture the player can smash: bins and boxes on the lot side of the sidewalks and fire
 // hydrants at the curb, in the blocks around the centre; and, near the spawn point, a bin, a box, a
 // hydrant, a baseball bat and a health pack to try them on. Each is a copy of a game template
-// ("Props/...", "Weapons/...", "Pickups/...") placed under the groups "Breakables" and "Pickups".
+// ("Props/...", "World/...", "Pickups/...") placed under the groups "Breakables" and "Pickups"; the bat's
+// is the spot that puts it there when the level starts.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -92,7 +93,7 @@ void CityGenerator::BuildBreakables() {
     place("Bin", "Props/Bin", "Breakables", {x, kCurb, z + 9}, 270);
     place("Box", "Props/Box", "Breakables", {x, kCurb, z + 11}, 280);
     place("Hydrant", "Props/Hydrant", "Breakables", {curb, kCurb, z + 15}, 270);
-    place("BatPickup", "Weapons/BatPickup", "Pickups", {park.x0 + 1.5, kCurb, z + 6}, 0);
+    place("BatPickup", "World/BatPickupSpot", "Pickups", {park.x0 + 1.5, kCurb, z + 6}, 0);
     place("HealthPickup", "Pickups/HealthPickup", "Pickups", {park.x0 + 1.5, kCurb, z + 22}, 0);
 }
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(BrawlerInCityTest, TakesTheBatAndSmashesABin) {
     ASSERT_TRUE(SceneManager::LoadScene("GamePlay")) << log;
-    Step();
+    Step(2);  // the bat's spot puts it on the sidewalk in the frame after the level starts
     auto* hub = PlayerCharacterScriptsContainer::Instance();
     ASSERT_NE(hub, nullptr);
     PlayerCombat* combat = hub->playerCombat.get();

@@ -7,6 +7,7 @@
 #include "game/combat/pickups/BreakableObject.h"
 #include "game/combat/pickups/HealthPickup.h"
 #include "game/combat/pickups/WeaponPickup.h"
+#include "game/world/IdleWeaponPositioningInEnvironmentHandler.h"
 #include "tests/game/world/CityWorld.h"
 
 using namespace engine;
@@ -45,6 +46,11 @@ TEST_F(CityProps, PropsStandOnSidewalksAndThePickUpsWaitNearTheSpawnPoint) {
         Transform* t = pickups->GetChild(i);
         if (Vector3::Distance(t->position(), spawn->position()) > 30) continue;
         if (auto* w = t->GetComponent<game::WeaponPickup>()) bat = bat || w->weapon.weaponName == "Bat";
+        // The bat's spot puts it there when the level starts.
+        if (auto* spot = t->GetComponent<game::IdleWeaponPositioningInEnvironmentHandler>())
+            if (auto* w =
+                    spot->weaponPrefab ? spot->weaponPrefab->GetComponent<game::WeaponPickup>() : nullptr)
+                bat = bat || w->weapon.weaponName == "Bat";
         health = health || t->GetComponent<game::HealthPickup>() != nullptr;
     }
     EXPECT_TRUE(bat);
