@@ -1,5 +1,7 @@
 #include "game/player/EmotUIHandler.h"
 
+#include <string>
+
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,6 +43,7 @@ void EmotUIHandler::InitializeEmotUI() {
     Transform* parent = emotsContainer ? emotsContainer->transform() : transform();
     for (int i = 0; i < count; ++i) {
         GameObject* copy = Object::Instantiate(emotPrefab.get(), parent);
+        copy->name = "Emote" + std::to_string(i);  // one name per emote, so a scripted click can pick it
         auto* button = copy->GetComponent<EmotUIButton>();
         if (!button) button = copy->AddComponent<EmotUIButton>();
         emotUIButtonsList.push_back(button);

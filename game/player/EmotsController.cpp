@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/ReportHooks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Sprite.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
@@ -35,6 +37,21 @@ void EmotsController::Update() {
     currentPeeValue =
         std::clamp(currentPeeValue + Time::deltaTime() * (100.0f / kPeeFillSeconds), 0.0f, 100.0f);
     if (auto* hud = UIController::Instance()) hud->UpdateUrineBar(currentPeeValue);
+    UpdateEmotePanel();
+}
+
+void EmotsController::UpdateEmotePanel() {
+    auto* ui = UIObjectsContainer::Instance();
+    GameObject* panel = ui && ui->emotPanel ? ui->emotPanel->gameObject() : nullptr;
+    auto* hub = Hub();
+    if (!panel || !hub || hub->emotsController.get() != this) return;  // only the player's own emotes
+    auto* objects = GameObjectsContainer::Instance();
+    const bool onFoot = objects && objects->CurrentPlayer() &&
+                        objects->CurrentPlayer()->State() == CurrentPlayerStateEnum::TPCombatMode;
+    if (Input::GetButtonDown(kPanelButton))
+        panel->SetActive(!panel->activeSelf() && onFoot);
+    else if (panel->activeSelf() && !onFoot)
+        panel->SetActive(false);  // emotes play on foot only: the panel goes with the mode
 }
 
 bool EmotsController::CanStartEmote() const {
@@ -51,6 +68,7 @@ void EmotsController::PlayIndex(UNITSTATE state, float emotIndex) {
     auto* hub = Hub();
     if (!hub) return;
     if (hub->unitState) hub->unitState->SetState(state);
+    emotesStarted += 1;
     if (UnitAnimator* unit = hub->unitAnimator.get()) {
         unit->SetAnimatorFloat("EmotIndex", emotIndex);
         unit->SetAnimatorTrigger("PlayEmots");
@@ -126,7 +144,21 @@ void EmotsController::HealthRefil() {
     Notify("Medicating", UiSprite(&UIObjectsContainer::healthMedicatingSprite));
 }
 
+namespace {
+/// The run's report: one-off animations started, the meter and whether the emote panel is up.
+nlohmann::json EmotesReport() {
+    auto* hub = Hub();
+    auto* ui = UIObjectsContainer::Instance();
+    const bool panel = ui && ui->emotPanel && ui->emotPanel->gameObject()->activeInHierarchy();
+    nlohmann::json out = {
+        {"started", EmotsController::emotesStarted}, {"panelShown", panel}, {"pee", nullptr}};
+    if (hub && hub->emotsController) out["pee"] = hub->emotsController->currentPeeValue;
+    return out;
+}
+}  // namespace
+
 static Registrar reg([] {
+    app::ReportHooks::Set("player.emotes", &EmotesReport);
     using C = EmotsController;
     Struct<C::ShoutInstance>("EmotsController.ShoutInstance")
         .Field("emotIndex", &C::ShoutInstance::emotIndex)

@@ -6,7 +6,9 @@
 // character is free.
 //
 // The urine meter fills from 0 to 100 in 180 s of game time, whatever the mode; urinating empties it and
-// pays 200 coins. Every second panel emote is followed by an advert.
+// pays 200 coins. Every second panel emote is followed by an advert, which pays no reward of its own.
+// The "Emotes" button (B on a keyboard) opens and closes the HUD's emote panel while the player is on
+// foot; leaving foot mode closes it.
 #include <vector>
 
 #include "game/combat/melee/UNITSTATE.h"
@@ -32,9 +34,12 @@ public:
     static constexpr int kPeeReward = 200;            ///< coins paid for urinating
     static constexpr float kPeeEffectDelay = 0.4f;    ///< game seconds from the pose to the effect and pay
     static constexpr int kUrinateIndex = -1, kThrowCashIndex = -2, kHealthKitIndex = -3;
+    static constexpr const char* kPanelButton = "Emotes";  ///< the input that opens and closes the panel
 
     /// Panel emotes played since the last advert; survives scene reloads within a run.
     static inline int totalEmotsPlayedCount = 0;
+    /// One-off animations (emotes, urinating, cash, health kit) started this run (the --report's count).
+    static inline int emotesStarted = 0;
     /// Unit states in which an emote may start.
     std::vector<UNITSTATE> EmotsStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::RUN};
     int totalNumberOfEmotsCount = 27;  ///< valid emote indices are 0 to this - 1
@@ -60,6 +65,7 @@ public:
 
 private:
     bool CanStartEmote() const;
+    void UpdateEmotePanel();
     void PlayIndex(UNITSTATE state, float emotIndex);
     static void Notify(const std::string& text, Sprite* icon);
 };

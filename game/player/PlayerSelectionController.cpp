@@ -1,9 +1,12 @@
 #include "game/player/PlayerSelectionController.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/ai/population/PoliceChaseController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/flow/FadeInOutController.h"
 #include "game/core/helpers/CoroutineExtensions.h"
@@ -56,7 +59,13 @@ void ChairPositionInPlayerSelection::TriggeredEntered() {
 void ChairPositionInPlayerSelection::TriggeredExited() {
     if (GameObject* model = SeatedModel())
         if (auto* animator = model->GetComponentInChildren<Animator>()) animator->SetBool("Stand", false);
-    if (auto* controller = PlayerSelectionController::Instance()) controller->currentlyPositionInTrigger = -1;
+    auto* controller = PlayerSelectionController::Instance();
+    // Walking from one chair's trigger straight into the next can report this exit after the next chair's
+    // enter: the panel then belongs to the other chair and stays.
+    if (controller && controller->currentlyPositionInTrigger != -1 &&
+        controller->currentlyPositionInTrigger != positionIndex)
+        return;
+    if (controller) controller->currentlyPositionInTrigger = -1;
     ShowPanel(false);
 }
 
@@ -68,13 +77,30 @@ void ChairPositionInPlayerSelection::OnTriggerExit(Collider* other) {
     if (IsThePlayer(other)) TriggeredExited();
 }
 
+void ChairPositionInPlayerSelection::Update() {
+    if (triggerSize == Vector3::zero()) return;
+    auto* hub = PlayerCharacterScriptsContainer::Instance();
+    bool inside = false;
+    if (hub) {
+        const Vector3 d = transform()->InverseTransformPoint(hub->transform()->position()) - triggerCenter;
+        inside = std::abs(d.x) <= triggerSize.x * 0.5f && std::abs(d.y) <= triggerSize.y * 0.5f &&
+                 std::abs(d.z) <= triggerSize.z * 0.5f;
+    }
+    if (inside == inZone_) return;
+    inZone_ = inside;
+    if (inside)
+        TriggeredEntered();
+    else
+        TriggeredExited();
+}
+
 void ChairPositionInPlayerSelection::DontChangeCharacter() { ShowPanel(false); }
 
 void ChairPositionInPlayerSelection::ChangeCharacter() {
     ShowPanel(false);
     auto* fades = FadeInOutController::Instance();
     if (fades) fades->AutoFadeInOut(1.0f, 2.0f, false);
-    // The wanted stars are cleared by the police chase, which is not in the game yet.
+    if (auto* police = PoliceChaseController::Instance()) police->PlayerAvadedFromPolice();  // no stars
     Ref<ChairPositionInPlayerSelection> self = this;
     auto* routines = CoroutineExtensions::Instance();
     if (fades && fades->screenFadeImage && routines)
@@ -123,6 +149,7 @@ void PlayerSelectionController::Start() {
         current = 0;
         PlayerPrefsHandler::SetCurrentSelectedPlayer(0);
     }
+    PlaySavedCharacter(current);
     size_t slot = 0;
     for (int character = 0; character < 3 && slot < chairPositionInPlayerSelections.size(); ++character) {
         if (character == current) continue;
@@ -132,6 +159,29 @@ void PlayerSelectionController::Start() {
         }
         ++slot;
     }
+}
+
+void PlayerSelectionController::PlaySavedCharacter(int current) {
+    auto* objects = GameObjectsContainer::Instance();
+    if (!objects) return;
+    const auto& list = objects->playersListInScene;
+    if (current < 0 || current >= static_cast<int>(list.size()) || !list[static_cast<size_t>(current)])
+        return;
+    PlayerCharacterScriptsContainer* saved = list[static_cast<size_t>(current)].get();
+    if (saved->gameObject()->activeSelf()) return;
+    // The scene starts with its first character; the saved one takes its place, so that no character is
+    // both played and seated on a chair.
+    bool placed = false;
+    for (const Ref<PlayerCharacterScriptsContainer>& hub : list) {
+        if (!hub || hub.get() == saved) continue;
+        if (!placed && hub->gameObject()->activeSelf()) {
+            saved->transform()->SetPositionAndRotation(hub->transform()->position(),
+                                                       hub->transform()->rotation());
+            placed = true;
+        }
+        hub->gameObject()->SetActive(false);
+    }
+    saved->gameObject()->SetActive(true);
 }
 
 void PlayerSelectionController::ChangeCharacter() {
@@ -189,6 +239,8 @@ static Registrar reg([] {
         .Field("playerContainingIndex", &Chair::playerContainingIndex)
         .Field("players", &Chair::players)
         .Field("playerPositionToAssignOnPlayerChange", &Chair::playerPositionToAssignOnPlayerChange)
+        .Field("triggerCenter", &Chair::triggerCenter)
+        .Field("triggerSize", &Chair::triggerSize)
         .Method("TriggeredEntered", &Chair::TriggeredEntered)
         .Method("TriggeredExited", &Chair::TriggeredExited);
     using C = PlayerSelectionController;

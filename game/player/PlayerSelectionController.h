@@ -18,6 +18,11 @@ public:
     Ref<Transform> playerPositionToAssignOnPlayerChange;
     float lastTimePlayerChange = -1000.0f;          ///< game time of the last switch here
     static constexpr float kRetriggerDelay = 1.0f;  ///< game seconds after a switch the trigger rests
+    /// The chair's own zone, a box in the chair's local space (centre and size in metres): the player
+    /// stepping in and out of it is the trigger's enter and exit, measured each frame without a collider,
+    /// so the chair adds nothing to the physics world. A zero size leaves it to a trigger collider's events.
+    Vector3 triggerCenter = Vector3::zero();
+    Vector3 triggerSize = Vector3::zero();
 
     /// Seats character `playerIndexToHave`: only its model is active.
     void InitializeChairWithIndex(int playerIndexToHave);
@@ -29,8 +34,10 @@ public:
 
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
+    void Update() override;
 
 private:
+    bool inZone_ = false;  ///< the player stood in the zone last frame
     GameObject* SeatedModel() const;
     void SwitchWhileBlack();
 };
@@ -51,6 +58,10 @@ public:
     bool SafeConditionToCheck();
 
     void Start() override;
+
+private:
+    /// The saved character becomes the player at the scene's starting character's place.
+    void PlaySavedCharacter(int current);
 };
 
 /// The selection panel's two buttons.

@@ -1,22 +1,27 @@
-// The player's emotes and urine meter, the play zone's warning and kill, and the cut-scene characters'
-// ragdolls, on a bare player hub.
+// The player's emotes and urine meter, the play zone's warning and kill, the cut-scene characters'
+// ragdolls and shots, and the followers of the player and of another object, on a bare player hub.
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/damage/HealthSystem.h"
+#include "game/combat/melee/Projectile.h"
 #include "game/combat/melee/UnitAnimator.h"
 #include "game/combat/melee/UnitState.h"
+#include "game/core/behaviours/CopyPlayerTransform.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/saves/Data_Container.h"
 #include "game/core/state/GameObjectsContainer.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "game/core/state/UIObjectsContainer.h"
+#include "game/player/CopyTransform.h"
 #include "game/player/EmotUIHandler.h"
 #include "game/player/EmotsController.h"
 #include "game/player/PlayerZoneController.h"
 #include "game/player/RagdollController_CutSceneCharacters.h"
+#include "game/player/SpawnProjectileForCutSceneCharacters.h"
 #include "tests/game/GameTest.h"
 
 using namespace game;
@@ -73,6 +78,30 @@ TEST_F(EmotesAndZoneTest, UrineMeterFillsIn180SecondsAndUrinatingPays200) {
     StepSeconds(0.5f);
     EXPECT_LT(emotes->currentPeeValue, 1.0f) << "emptied 0.4 s later";
     EXPECT_EQ(wallet->Coins(), coins + EmotsController::kPeeReward);
+}
+
+TEST_F(EmotesAndZoneTest, ThrowingCashFromAShortWalletEmptiesItAndNeverBelowZero) {
+    auto* hand = new GameObject("PhoneMesh");
+    hand->transform()->SetPosition(Vector3(0.3f, 1.2f, 0.1f));
+    hub->mobilePhoneMesh = hand;
+    objects->cashPileToThrow = Resources::Load<GameObject>("Pickups/ThrownCash");
+    ASSERT_NE(objects->cashPileToThrow, nullptr);
+    struct Case {
+        int coins, after;
+    };
+    // The pile holds 100: a full throw, a short wallet, an empty one.
+    for (const Case& c : {Case{250, 150}, Case{30, 0}, Case{0, 0}}) {
+        wallet->SetCoins(c.coins);
+        hub->unitState->SetState(UNITSTATE::IDLE);
+        emotes->ThrowCash();
+        EXPECT_EQ(hub->unitState->currentState, UNITSTATE::Emots);
+        EXPECT_EQ(wallet->Coins(), c.after) << "from " << c.coins;
+    }
+    // Urinating pays on top of an empty wallet.
+    hub->unitState->SetState(UNITSTATE::IDLE);
+    emotes->StartPeeing();
+    StepSeconds(0.5f);
+    EXPECT_EQ(wallet->Coins(), EmotsController::kPeeReward);
 }
 
 TEST_F(EmotesAndZoneTest, EmotesPlayOnlyWhenFreeOnFootWithAValidIndex) {
@@ -182,6 +211,72 @@ TEST_F(EmotesAndZoneTest, CutSceneCharacterFallsEvenWithoutAnAnimator) {
     ragdoll->EnableRagdoll();
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(box->enabled());
+}
+
+TEST_F(EmotesAndZoneTest, CutSceneShotFliesFromTheMuzzleAlongItsForwardAndIsGone) {
+    auto* shooter = new GameObject("CutSceneGunman");
+    auto* muzzle = new GameObject("Muzzle");
+    muzzle->transform()->SetParent(shooter->transform(), false);
+    muzzle->transform()->SetPositionAndRotation(Vector3(3, 1.5f, -2), Quaternion::Euler(0, 90, 0));
+    auto* gun = shooter->AddComponent<SpawnProjectileForCutSceneCharacters>();
+    gun->SpawnProjectile("ignored");  // no muzzle set yet: nothing fired
+    EXPECT_TRUE(FindObjectsOfType<Projectile>().empty());
+
+    gun->spawnPositionTransform = muzzle->transform();
+    gun->SpawnProjectile("ignored");
+    std::vector<Projectile*> shots = FindObjectsOfType<Projectile>();
+    ASSERT_EQ(shots.size(), 1u);
+    Transform* bullet = shots[0]->transform();
+    EXPECT_LT((bullet->position() - Vector3(3, 1.5f, -2)).magnitude(), 1e-4f);
+    EXPECT_GT(Vector3::Dot(bullet->forward(), Vector3(1, 0, 0)), 0.999f) << "points along the muzzle";
+    StepSeconds(0.5f);
+    EXPECT_GT(bullet->position().x, 13.0f) << "it flies by itself";
+    EXPECT_NEAR(bullet->position().y, 1.5f, 0.05f) << "straight, not falling";
+    StepSeconds(1.0f);
+    EXPECT_TRUE(FindObjectsOfType<Projectile>().empty()) << "a missed shot does not fly on for ever";
+}
+
+TEST_F(EmotesAndZoneTest, FollowersTrailThePlayerAndCopyTheirTarget) {
+    hub->transform()->SetPositionAndRotation(Vector3(10, 0, 0), Quaternion::Euler(0, 90, 0));
+    struct Case {
+        bool useBodySpeed;
+        Vector3 playerVelocity;
+        float expectedX;  // after one 1/60 s frame from x = 0
+    };
+    // Rate 2/s blends 2/60 of the way; the body's 6 m/s gives 6/60 (of a player 0.1 m further on at
+    // most); a resting body holds it still.
+    for (const Case& c : {Case{false, Vector3::zero(), 10.0f * 2 / 60}, Case{true, Vector3(6, 0, 0), 1.0f},
+                          Case{true, Vector3::zero(), 0.0f}}) {
+        hub->_rigidBody = nullptr;
+        auto* body = hub->GetComponent<Rigidbody>();
+        if (!body) body = hub->gameObject()->AddComponent<Rigidbody>();
+        body->SetIsKinematic(c.playerVelocity == Vector3::zero());  // at rest: not even falling
+        body->SetVelocity(c.playerVelocity);
+        hub->_rigidBody = body;
+        auto* follower = (new GameObject("Follower"))->AddComponent<CopyPlayerTransform>();
+        follower->doUseRigidBodySpeed = c.useBodySpeed;
+        Step();
+        EXPECT_NEAR(follower->transform()->position().x, c.expectedX, 0.02f)
+            << "body speed " << c.useBodySpeed;
+        Object::DestroyImmediate(follower->gameObject());
+    }
+    // Without the player's body the speed-following one does not move.
+    hub->_rigidBody = nullptr;
+    auto* stranded = (new GameObject("Stranded"))->AddComponent<CopyPlayerTransform>();
+    stranded->doUseRigidBodySpeed = true;
+    Step(30);
+    EXPECT_EQ(stranded->transform()->position(), Vector3::zero());
+
+    auto* target = new GameObject("Target");
+    auto* copier = (new GameObject("Copier"))->AddComponent<CopyTransform>();
+    Step();
+    EXPECT_EQ(copier->transform()->position(), Vector3::zero()) << "no target: stays";
+    copier->targetTransform = target->transform();
+    copier->positionOffset = Vector3(0, 2, 0);
+    target->transform()->SetPositionAndRotation(Vector3(4, 1, 7), Quaternion::Euler(0, 45, 0));
+    Step();
+    EXPECT_LT((copier->transform()->position() - Vector3(4, 3, 7)).magnitude(), 1e-4f);
+    EXPECT_GT(Quaternion::Dot(copier->transform()->rotation(), target->transform()->rotation()), 0.9999f);
 }
 
 }  // namespace
