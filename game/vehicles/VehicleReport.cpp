@@ -16,6 +16,9 @@ nlohmann::json VehicleReport::Build() {
     float speedSum = 0.0f;
     for (Kelp_CarController* k : FindObjectsOfType<Kelp_CarController>()) {
         if (!k->isActiveAndEnabled()) continue;
+        // A police car's chase also runs on its traffic controller: only cars driven as traffic count.
+        const auto* driving = k->GetComponent<AIVehicleAdvanceController>();
+        if (driving && driving->vehicleStatus != VehicleStatus::AI) continue;
         ++traffic;
         speedSum += k->speed;
         if (k->stoppedTime > kStuckSeconds && !k->stoppedForReason) ++stuck;

@@ -11,7 +11,7 @@ The jet ski's wheels ride on the top of the water and have no models: only its h
 import json
 import os
 
-from vehicles import Ids, box_model, wheel_model
+from vehicles import BIKE_WRECK_POOL_INDEX, Ids, box_model, damage_smoke, wheel_model
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "resources", "Vehicles")
 
@@ -25,7 +25,7 @@ def handle(hid, side, x, z):
 
 
 def two_wheeler(name, comment, *, mass, collider, radius, wheelbase, seat, grips, pegs, body, tuning,
-                hand_type, jet_ski=False, wheel_widths=(0.12, 0.14), half_width=0.8):
+                hand_type, jet_ski=False, wheel_widths=(0.12, 0.14), half_width=0.8, health=400):
     ids = Ids()
     front, rear, fm, rm = ids.next(), ids.next(), ids.next(), ids.next()
     seat_id, left_id, right_id, cam_id, lean_id = ids.next(), ids.next(), ids.next(), ids.next(), ids.next()
@@ -77,6 +77,16 @@ def two_wheeler(name, comment, *, mass, collider, radius, wheelbase, seat, grips
         "children": children}
     if not jet_ski:  # a contact shadow on the road; on the water it would fall on the river bed
         root["components"].insert(3, {"type": "BlobShadow", "radius": 0.9, "opacity": 0.6})
+        # Road two-wheelers take damage like the city's cars: the health store, the three smoke stages
+        # (over the engine) and the pool index of the wreck they leave.
+        smoke_children, smoke_refs = damage_smoke(ids, [0, 0.9, 0])
+        root["children"] += smoke_children
+        root["components"].append({"type": "HealthSystem", "MaxHp": health, "CurrentHp": health})
+        for c in root["components"]:
+            if c["type"] == "AIVehicleAdvanceController":
+                c["destroyedVehicleEffectNumber"] = BIKE_WRECK_POOL_INDEX
+            elif c["type"] == "VehicleScriptsContainer":
+                c.update({"healthSystem": {"ref": 1}, "smokeObjectList": smoke_refs})
     return {"comment": comment + " Written by tools/artgen/two_wheelers.py.", "objects": [root]}
 
 
@@ -114,7 +124,7 @@ def cycle():
                        seat=[0, 0.08, -0.3], grips=[0.27, 1.02, 0.42], pegs=[0.12, 0.38, 0.0], body=body,
                        tuning={"maxSpeed": 35, "maxWheelTorque": 140, "brakeTorque": 400,
                                "gearSpeeds": [0, 12, 24]},
-                       hand_type="Cycle", wheel_widths=(0.05, 0.05), half_width=0.7)
+                       hand_type="Cycle", wheel_widths=(0.05, 0.05), half_width=0.7, health=200)
 
 
 def jet_ski():

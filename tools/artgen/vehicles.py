@@ -56,9 +56,38 @@ def wheel_model(ids, name, pos, radius, width):
                         {"type": "MeshRenderer", "material": {"color": [0.7, 0.7, 0.72, 1]}}]}]}
 
 
+# The object pool's wrecks (Weapons/GunEffects): index of the burnt-out car and of the two-wheeler's wreck.
+CAR_WRECK_POOL_INDEX = 5
+BIKE_WRECK_POOL_INDEX = 6
+
+
+def damage_smoke(ids, pos):
+    """The three damage stages the vehicle controller switches on (indexed by SmokeEffectType): grey smoke
+    once crashed, thick black smoke once badly damaged, fire once destroyed. Returns the children and the
+    hub's smokeObjectList."""
+    stages = [("SmokeCrashed", [0.55, 0.55, 0.55, 0.55], [0.5, 1.0], [0.8, 1.6], 12, [1.5, 2.5], 0),
+              ("SmokeExtremelyDamaged", [0.12, 0.12, 0.12, 0.8], [0.8, 1.6], [1.0, 2.2], 24, [2.0, 3.0], 0),
+              ("FireDestroyed", [1, 0.5, 0.1, 1], [0.6, 1.3], [1.5, 3.0], 40, [0.5, 0.9], -0.3)]
+    children, refs = [], []
+    for name, color, size, speed, rate, lifetime, gravity in stages:
+        oid = ids.next()
+        refs.append({"ref": oid})
+        children.append({"id": oid, "name": name, "active": False, "position": pos, "components": [{
+            "type": "ParticleSystem",
+            "main": {"duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": lifetime,
+                     "startSpeed": speed, "startSize": size, "startColor": color, "gravityModifier": gravity,
+                     "simulationSpace": "World", "maxParticles": 300},
+            "emission": {"rateOverTime": rate},
+            "shape": {"shapeType": "Sphere", "radius": 0.5},
+            "colorOverLifetime": {"enabled": True, "start": [1, 1, 1, 1], "end": [1, 1, 1, 0]},
+            "sizeOverLifetime": {"enabled": True, "start": 0.6, "end": 1.8}}]})
+    return children, refs
+
+
 def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
     """What the player's boarding needs of a car: the hub, the vehicle controller, the car components (seat,
-    doors, handles, driver), the driver animation and the hand targets on the steering wheel. Returns the
+    doors, handles, driver), the driver animation and the hand targets on the steering wheel; and what its
+    damage needs: the health store, the three smoke stages and the pool index of its wreck. Returns the
     root components and the children to add, given the ids of the controllers' components' owner (the root)."""
     bw, bh, bl = body
     cw, ch, cl = cabin
@@ -105,14 +134,17 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
                     box_model("Rim", [0, 0, 0], [0.36, 0.36, 0.04], [0.08, 0.08, 0.08, 1]),
                     {"id": hl_id, "name": "HandTargetL", "position": [-0.16, 0, 0]},
                     {"id": hr_id, "name": "HandTargetR", "position": [0.16, 0, 0]}]}
+    smoke_children, smoke_refs = damage_smoke(ids, [0, 0.32 + bh + 0.15, bl / 2 - bl * 0.2])
     comps = [
         {"type": "VehicleScriptsContainer", "vehicleType": "FourWheeler", "_rigidBody": {"ref": 1},
          "cameraConfig": {"ref": 1}, "aIVehicleAdvanceController": {"ref": 1},
          "twoWheelerHandReferences": {"ref": 1},
          "fourWheeler": {"torvo_CarController": {"ref": 1}, "kelp_CarController": {"ref": 1},
-                         "carComponents": {"ref": 1}, "torvoAnimatorController": {"ref": 1}}},
+                         "carComponents": {"ref": 1}, "torvoAnimatorController": {"ref": 1}},
+         "healthSystem": {"ref": 1}, "smokeObjectList": smoke_refs},
         {"type": "AIVehicleAdvanceController", "vehicleStatus": "AI" if traffic else "EmptyOff",
-         "aIIdentity": "Police" if police else "Public"},
+         "aIIdentity": "Police" if police else "Public", "destroyedVehicleEffectNumber": CAR_WRECK_POOL_INDEX},
+        {"type": "HealthSystem", "MaxHp": 1000, "CurrentHp": 1000},
         {"type": "CarComponents", "handleTrigger": {"ref": lh_id}, "leftDoor": {"ref": ld_id},
          "rightDoor": {"ref": rd_id}, "sitPoint": {"ref": seat_id},
          "instantiateDriverOnStart": traffic, "doOverridePassengers": True,
@@ -128,8 +160,20 @@ def boarding_parts(ids, *, body, cabin, cabin_z, color, traffic, police):
         {"id": seat_id, "name": "SitPoint", "position": [seat_x, sit_y, seat_z]},
         box_model("DriverSeat", [seat_x, floor + 0.05, seat_z - 0.05], [0.45, 0.1, 0.5], [0.1, 0.1, 0.11, 1]),
         steering, door(ld_id, "Left"), door(rd_id, "Right"), handle(lh_id, "Left"), handle(rh_id, "Right"),
-    ]
+    ] + smoke_children
     return comps, children, cam_id
+
+
+def traffic_driver(ids, *, body_y, length):
+    """The traffic driver of a city traffic or police car (AIVehicle): its component and the point its six
+    rays start from, inside the body near the front bumper so the rays do not see the car itself. A
+    forwardSpeed of 50 over the default smoothness of 50 asks for full throttle; the traffic controller keeps
+    the car within its own speed limits."""
+    point_id = ids.next()
+    comp = {"type": "AIVehicle", "forwardSpeed": 50, "steerSpeed": 1, "nextNodeDistance": 10,
+            "rayCastLentgh": 1, "rayCastBackLentgh": 1, "rayCastAngle": 1, "raycastPoint": {"ref": point_id}}
+    child = {"id": point_id, "name": "RaycastPoint", "position": [0, body_y, length / 2 - 0.3]}
+    return comp, child
 
 
 def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, track, radius, torque,
@@ -227,6 +271,10 @@ def car(name, comment, *, player, color, mass, body, cabin, cabin_z, wheelbase, 
             traffic=(not player) if traffic is None else traffic, police=police)
     if roof:
         board_children.append(roof(bw, bh, ch, cabin_z))
+    if boardable and (traffic or police):
+        driver_comp, driver_child = traffic_driver(ids, body_y=body_y, length=bl)
+        board_comps.append(driver_comp)
+        board_children.append(driver_child)
     root = {
         "id": root_id, "name": name, "tag": "Vehicle", "layer": "Torvo_Vehicle",
         "components": [

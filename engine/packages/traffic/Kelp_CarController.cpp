@@ -39,6 +39,7 @@ constexpr float kCrossingDot = 0.5f;       ///< headings below this dot product 
 constexpr float kGiveUpWaiting = 8.0f;     ///< seconds behind a standing crossing car before creeping on
 constexpr float kBackAwayAfter = 3.0f;     ///< seconds pushing without moving before backing away
 constexpr float kBackAwayFor = 2.0f;       ///< seconds of backing away
+constexpr float kDriverBraking = 5.0f;     ///< m/s² an outside driver's car is held to before an obstacle
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -279,6 +280,10 @@ void Kelp_CarController::FixedUpdate() {
     const float dt = Time::deltaTime();
     if (!currentWaypoint) FindClosest();
     speed = rb_->velocity().magnitude() * 3.6f;
+    if (driverInput.active) {
+        DriveForDriver(dt);
+        return;
+    }
     AdvanceWaypoints();
 
     float wanted = WantedSpeed();
@@ -360,17 +365,86 @@ void Kelp_CarController::Drive(float wantedKmh, float dt) {
     }
     steerInput = Mathf::MoveTowards(steerInput, wantedSteer, 4.0f * dt);
 
+    ApplyToWheels(throttleInput, brakeInput, steerInput);
+}
+
+void Kelp_CarController::ApplyToWheels(float throttle, float brake, float steer) {
     int driven = 0;
     for (const Wheel& w : wheels) driven += w.isTraction && w.wheelCollider ? 1 : 0;
     for (Wheel& w : wheels) {
         WheelCollider* c = w.wheelCollider.get();
         if (!c) continue;
         c->motorTorque =
-            w.isTraction && driven > 0 ? throttleInput * motorTorque / static_cast<float>(driven) : 0.0f;
-        c->brakeTorque = w.isBraking ? brakeInput * brakeTorque : 0.0f;
-        c->steerAngle = w.isSteering ? steerInput * maximumSteerAngle : 0.0f;
+            w.isTraction && driven > 0 ? throttle * motorTorque / static_cast<float>(driven) : 0.0f;
+        c->brakeTorque = w.isBraking ? brake * brakeTorque : 0.0f;
+        c->steerAngle = w.isSteering ? steer * maximumSteerAngle : 0.0f;
     }
     if (engineSoundOnSource) engineSoundOnSource->pitch = 0.8f + std::clamp(speed / 60.0f, 0.0f, 1.0f);
+}
+
+float Kelp_CarController::ClearForDriver() {
+    // The same sweep as the car's own, straight ahead, without its waits and holds (the driver has its
+    // own), and past the player's detection volume, which is far wider than the player.
+    const float radius = std::clamp(std::min(bounds.left, bounds.right) * 0.7f, 0.3f, 0.7f);
+    const Vector3 origin = transform()->position() + transform()->up() * (radius + 0.35f) +
+                           transform()->forward() * (bounds.front - radius - 0.3f);
+    const float reach = minimumGap + 2.0f + speed / 3.6f * 1.5f;
+    const int layers = obstacleLayers & ~LayerMask::GetMask({"PlayerDetectionBigCollider"});
+    float nearest = Mathf::Infinity;
+    for (const RaycastHit& h : Physics::SphereCastAll(Ray(origin, transform()->forward()), radius, reach,
+                                                      layers, QueryTriggerInteraction::Ignore)) {
+        if (h.rigidbody && h.rigidbody == rb_) continue;
+        if (h.collider && h.collider->attachedRigidbody() == rb_) continue;
+        nearest = std::min(nearest, h.distance);
+    }
+    return nearest;
+}
+
+void Kelp_CarController::DriveForDriver(float dt) {
+    const bool held = IsHeld();
+    timeSincePlayerInFront = held ? std::min(kHoldCounterMax, timeSincePlayerInFront + dt)
+                                  : std::max(0.0f, timeSincePlayerInFront - dt);
+    // Signed: the driver's throttle pushes along the car, whichever way it rolls now.
+    const float along = Vector3::Dot(rb_->velocity(), transform()->forward()) * 3.6f;
+    float throttle = std::clamp(driverInput.throttle, -1.0f, 1.0f);
+    const float steer = std::clamp(driverInput.steer, -1.0f, 1.0f);
+    float brake = 0.0f;
+    if (held || driverInput.brake) {
+        throttle = 0.0f;
+        brake = 1.0f;
+    } else if (throttle > 0.0f) {
+        // A tighter turn is taken slower, whatever the driver asks.
+        float limit = Mathf::Lerp(maximumSpeed, std::min(turnSpeed, maximumSpeed), std::fabs(steer));
+        // And never into what stands in the way: the speed that still stops `minimumGap` short of it.
+        if (along > 1.0f) {
+            const float room = std::max(0.0f, ClearForDriver() - minimumGap);
+            limit = std::min(limit, std::sqrt(2.0f * kDriverBraking * room) * 3.6f);
+        }
+        if (along < -2.0f) {  // still rolling back: stop first
+            brake = 1.0f;
+            throttle = 0.0f;
+        } else if (along > limit) {
+            brake = std::clamp((along - limit) / 8.0f, 0.0f, 1.0f);
+            throttle = 0.0f;
+        }
+    } else if (throttle < 0.0f) {
+        if (along > 2.0f) {  // still rolling forward: stop first
+            brake = 1.0f;
+            throttle = 0.0f;
+        } else if (-along > reverseSpeed) {
+            throttle = 0.0f;
+        }
+    } else {
+        brake = coastBrake;
+    }
+    rawThrottleInput = throttle;
+    rawBrakeInput = brake;
+    throttleInput = brake > 0.0f ? 0.0f : Mathf::MoveTowards(throttleInput, throttle, 3.0f * dt);
+    brakeInput = brake;
+    steerInput = Mathf::MoveTowards(steerInput, steer, 4.0f * dt);
+    stoppedForReason = held || driverInput.brake;
+    ApplyToWheels(throttleInput, brakeInput, steerInput);
+    stoppedTime = speed < 1.0f ? stoppedTime + dt : 0.0f;
 }
 
 void Kelp_CarController::Honk() {
@@ -419,6 +493,8 @@ static Registrar reg([] {
         .Field("minimumGap", &K::minimumGap)
         .Field("hornDelay", &K::hornDelay)
         .Field("playerInFrontHold", &K::playerInFrontHold)
+        .Field("reverseSpeed", &K::reverseSpeed)
+        .Field("coastBrake", &K::coastBrake)
         .Field("vehicleMainAxle", &K::vehicleMainAxle)
         .Field("wheels", &K::wheels)
         .Field("COM", &K::COM)

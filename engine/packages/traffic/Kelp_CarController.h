@@ -7,6 +7,11 @@
 // when it pushes against something it cannot see. Two cars waiting for each other across a junction:
 // the older one goes first. It drives the wheels of the car's axle manager itself (the player's
 // controller is off meanwhile).
+// A driver outside the package (the game's traffic AI) can take the wheel through `driverInput`: while it
+// is active the controller's own route following, sweep ahead, horn and backing away stand aside, and it
+// only turns the driver's throttle, steering and brake into wheel torque, brake and steer angle, within
+// its speed limits and never faster than it can stop short of what is straight ahead; the boarding hold
+// still stops the car.
 // Speeds are km/h, distances metres, times seconds.
 #include <vector>
 
@@ -39,6 +44,14 @@ public:
         float front = 2.3f, rear = 2.3f, left = 0.95f, right = 0.95f, up = 1.5f, down = 0.0f;
     };
 
+    /// What an outside driver asks of the car (see the top of this file).
+    struct DriverInput {
+        bool active = false;    ///< true: these inputs drive the car instead of the controller's own route
+        float throttle = 0.0f;  ///< -1..1: forward, or backwards when negative
+        float steer = 0.0f;     ///< -1..1, right positive
+        bool brake = false;     ///< full brake (the throttle is ignored meanwhile)
+    };
+
     // --- route ---
     Ref<Kelp_Waypoint> currentWaypoint;   ///< the waypoint driven at; `FindClosest()` fills it when empty
     Ref<Kelp_Waypoint> previousWaypoint;  ///< read-only: the one passed last
@@ -68,6 +81,13 @@ public:
     float timeSincePlayerInFront = 0.0f;     ///< seconds, 0..5: grows while held, shrinks afterwards
     /// Seconds a car is held from seeing the player in front (renewed only in a hold's first second); 10
     float playerInFrontHold = 10.0f;
+
+    // --- outside driver ---
+    DriverInput driverInput;
+    float reverseSpeed = 15.0f;  ///< km/h: the fastest an outside driver backs the car; default 15
+    /// 0..1 brake while an outside driver is off the throttle and the brake (the car slows, it does not
+    /// roll on, it stops short of what made the driver let go); default 0.6
+    float coastBrake = 0.6f;
 
     // --- parts ---
     Ref<Torvo_Axles> vehicleMainAxle;  ///< the axle manager whose wheels `wheels` lists
@@ -115,6 +135,9 @@ private:
     Kelp_Waypoint* Following();
     float ClearanceAhead(Vector3 towards);
     void Drive(float wantedKmh, float dt);
+    void DriveForDriver(float dt);
+    float ClearForDriver();
+    void ApplyToWheels(float throttle, float brake, float steer);
     void Honk();
 
     Rigidbody* rb_ = nullptr;

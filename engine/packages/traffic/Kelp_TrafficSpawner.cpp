@@ -114,17 +114,29 @@ bool Kelp_TrafficSpawner::TrySpawn() {
     if (waypoints_.empty()) return false;
     const Vector3 centre = Centre();
     const std::vector<Kelp_CarController*> cars = ActiveTrafficCars();
-    for (int attempt = 0; attempt < kTriesPerSpawn; ++attempt) {
-        Kelp_Waypoint* w =
-            waypoints_[static_cast<size_t>(Random::Range(0, static_cast<int>(waypoints_.size())))].get();
-        if (!w || !w->nextWaypoint || !w->gameObject()->activeInHierarchy()) continue;
+    auto fits = [&](Kelp_Waypoint* w) {
+        if (!w || !w->nextWaypoint || !w->gameObject()->activeInHierarchy()) return false;
         const Vector3 p = w->transform()->position();
         const float d = Vector3::Distance(p, centre);
-        if (d < minimumSpawnDistance || d > maximumSpawnDistance || IsInView(p, kViewRadius)) continue;
-        const bool crowded = std::any_of(cars.begin(), cars.end(), [&](Kelp_CarController* k) {
+        if (d < minimumSpawnDistance || d > maximumSpawnDistance || IsInView(p, kViewRadius)) return false;
+        return std::none_of(cars.begin(), cars.end(), [&](Kelp_CarController* k) {
             return Vector3::Distance(k->transform()->position(), p) < kFreeRadius;
         });
-        if (crowded) continue;
+    };
+    const int count = static_cast<int>(waypoints_.size());
+    Kelp_Waypoint* w = nullptr;
+    for (int attempt = 0; attempt < kTriesPerSpawn && !w; ++attempt) {
+        Kelp_Waypoint* pick = waypoints_[static_cast<size_t>(Random::Range(0, count))].get();
+        if (fits(pick)) w = pick;
+    }
+    // A car that just went back to the pool is replaced at once: when the random picks all miss (few
+    // waypoints lie in the band out of sight), every waypoint is tried in turn from a random one.
+    for (int i = 0, from = Random::Range(0, count); i < count && !w; ++i) {
+        Kelp_Waypoint* pick = waypoints_[static_cast<size_t>((from + i) % count)].get();
+        if (fits(pick)) w = pick;
+    }
+    if (w) {
+        const Vector3 p = w->transform()->position();
         GameObject* go = TakeVehicle();
         if (!go) return false;
         Vector3 dir = w->nextWaypoint->transform()->position() - p;

@@ -22,6 +22,7 @@
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/population/PoliceChaseController.h"
+#include "game/ai/vehicles/AIVehicle.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/device/DeltaTimerPerformanceHandler.h"
@@ -373,8 +374,15 @@ GameObject* CreateAI::CreatePoliceVehicle(Transform* node) {
         }
         if (hub->distanceFromPlayerController) hub->distanceFromPlayerController->isPolice = true;
         if (hub->healthSystem) hub->healthSystem->Init();
-        if (hub->vehicleType == VehicleType::FourWheeler) {
-            if (Kelp_CarController* kelp = hub->fourWheeler.kelp_CarController.get()) kelp->SetEnabled(false);
+        Kelp_CarController* traffic = hub->fourWheeler.kelp_CarController.get();
+        if (hub->vehicleType == VehicleType::FourWheeler && traffic && car->GetComponent<AIVehicle>()) {
+            // Its traffic driver chases: the traffic controller applies the driver's outputs.
+            if (Torvo_CarController* torvo = hub->fourWheeler.torvo_CarController.get())
+                torvo->SetEnabled(false);
+            if (hub->aIVehicleAdvanceController) hub->aIVehicleAdvanceController->OnKelpEnable(true);
+            traffic->SetEnabled(true);
+        } else if (hub->vehicleType == VehicleType::FourWheeler) {
+            if (traffic) traffic->SetEnabled(false);
             if (hub->aIVehicleAdvanceController) hub->aIVehicleAdvanceController->OnKelpEnable(false);
             if (Torvo_CarController* torvo = hub->fourWheeler.torvo_CarController.get()) {
                 torvo->SetEnabled(true);

@@ -20,6 +20,13 @@ public:
     Transform* currentTarget();
     /// The vehicle follows its path as a gangster's, never despawned.
     void SetUpVehicleToFollowPath();
+
+    /// Takes the next node once the vehicle is within `_distanceToGetNextNode` of the current one.
+    void Update() override;
+
+private:
+    VehicleScriptsContainer* Hub();
+    Ref<VehicleScriptsContainer> _hub;
 };
 
 }  // namespace game

@@ -10,7 +10,16 @@ constexpr EnumName<TrafficMode> kTrafficModeNames[] = {
 
 const char* ToString(TrafficMode value) { return NameIn(kTrafficModeNames, value); }
 
-void Node::ResetConnectionNode() {}
+void Node::ResetConnectionNode() {
+    connections.clear();
+    for (const Ref<Transform>& link : {previousNode, nextNode})
+        if (link)
+            if (auto* node = link->GetComponent<MapNode>()) connections.emplace_back(node);
+}
+
+void Node::Awake() {
+    if (nextNode) nodeState = "PreviousPoint";
+}
 
 static Registrar reg([] {
     RegisterEnum("TrafficMode", kTrafficModeNames);

@@ -25,6 +25,10 @@ public:
 
     /// The graph links of this node: its previous node's, then its next node's.
     void ResetConnectionNode();
+
+    /// `nodeState` is "PreviousPoint" when there is a next node (no junction controllers exist in the game,
+    /// so never "NextPoint").
+    void Awake() override;
 };
 
 }  // namespace game

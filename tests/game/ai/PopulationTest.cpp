@@ -6,7 +6,6 @@
 
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/traffic/Kelp_Waypoint.h"
-#include "engine/packages/vehicle_physics/Torvo_AI.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/CreateAI.h"
 #include "game/ai/population/PoliceChaseController.h"
+#include "game/ai/vehicles/AIVehicle.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/state/UIObjectsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
@@ -317,13 +317,14 @@ TEST_F(PopulationTest, PoliceCarsSpawnInTheBandWithDefaultsAndAnEvadedOneBecomes
         << "a waypoint at 220 m lies in the 200..250 band";
     GameObject* car = chase->policeVehiclesInstancedList.front().get();
     auto* driving = car->GetComponent<AIVehicleAdvanceController>();
-    auto* pursuit = car->GetComponent<Torvo_AI>();
+    auto* kelp = car->GetComponent<Kelp_CarController>();
     ASSERT_NE(driving, nullptr);
-    ASSERT_NE(pursuit, nullptr);
+    ASSERT_NE(kelp, nullptr);
+    ASSERT_NE(car->GetComponent<AIVehicle>(), nullptr);
     EXPECT_EQ(driving->vehicleStatus, VehicleStatus::Chasing);
-    EXPECT_EQ(pursuit->navigationMode, Torvo_AI::NavigationMode::ChaseTarget);
-    ASSERT_EQ(pursuit->targetsInZone.size(), 1u);
-    EXPECT_EQ(pursuit->targetsInZone.front().get(), player->transform());
+    // Its traffic driver chases the player: the traffic controller applies the driver's outputs.
+    EXPECT_TRUE(kelp->enabled());
+    EXPECT_TRUE(kelp->driverInput.active);
     EXPECT_EQ(chase->maxPoliceVehiclesToChase, 1);
     Step(60);
     EXPECT_EQ(chase->policeVehiclesInstancedList.size(), 1u) << "the limit of one star holds";
@@ -331,10 +332,6 @@ TEST_F(PopulationTest, PoliceCarsSpawnInTheBandWithDefaultsAndAnEvadedOneBecomes
     chase->PlayerAvadedFromPolice();
     EXPECT_EQ(chase->currentStars, 0);
     EXPECT_EQ(driving->vehicleStatus, VehicleStatus::AI);
-    EXPECT_TRUE(pursuit->targetsInZone.empty());
-    EXPECT_FALSE(pursuit->enabled());
-    auto* kelp = car->GetComponent<Kelp_CarController>();
-    ASSERT_NE(kelp, nullptr);
     EXPECT_TRUE(kelp->enabled()) << "the traffic controller drives it again";
 }
 
