@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(GameRun, FirstMissionIsPlayedThroughToItsReward) {
     const Json r =
-        Run("first-mission", 66, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/first-mission.json",
+        Run("first-mission", 80, std::string(OPENCITY_SOURCE_DIR) + "/tests/fixtures/game/first-mission.json",
             "--scene GamePlay");
     ASSERT_TRUE(r.is_object());
     ASSERT_TRUE(r["level"].is_object()) << r.dump(1);
