@@ -142,7 +142,8 @@ std::string UIController::KeyHintsFor(CurrentPlayerStateEnum state) {
         case CurrentPlayerStateEnum::TPCombatMode:
             return "WASD: move" + sep + k("Jump") + ": jump" + sep + k("Punch") + "/" + k("Kick") +
                    ": punch/kick" + sep + k("ThrowWeb") + ": web" + sep + k("Fly") + ": fly" + sep +
-                   k("EnterExit") + ": get in" + sep + k("Phone") + ": phone";
+                   k("EnterExit") + ": get in" + sep + k("Emotes") + ": emotes" + sep + k("Phone") +
+                   ": phone";
         case CurrentPlayerStateEnum::TPShootingMode:
             return k("Fire1") + ": fire" + sep + k("Aim") + ": aim" + sep + k("Reload") + ": reload" + sep +
                    k("CycleWeapons") + ": weapon" + sep + k("ThrowGrenade") + ": grenade" + sep + k("Phone") +
