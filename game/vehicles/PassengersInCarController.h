@@ -35,6 +35,19 @@ public:
     void PopAllPassenger();
     void PopOnePassenger();
     void PopPassenger(int seatIndex);
+
+    /// The seats that can be filled: `passengersToContain`, never more than the car has.
+    int SeatsToFill() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    VehicleScriptsContainer* Hub();
+    /// Seats a new copy of the next template at `seatIndex`; false when none could be seated there.
+    bool SeatNewPassenger(int seatIndex);
+
+    Ref<VehicleScriptsContainer> _hub;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/packages/traffic/Kelp_CarController.h"
 #include "engine/packages/traffic/Kelp_TrafficSpawner.h"
 #include "game/ai/population/CreateAI.h"
+#include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/helpers/Prelude.h"
@@ -36,6 +37,7 @@ nlohmann::json VehicleReport::Build() {
     return {
         {"traffic", traffic},
         {"trafficCap", spawner ? nlohmann::json(spawner->maximumActiveVehicles) : nlohmann::json(nullptr)},
+        {"despawnedTraffic", DistanceFromPlayerController::despawnedVehicles()},
         {"trafficMeanSpeedKmh", traffic > 0 ? speedSum / static_cast<float>(traffic) : 0.0f},
         {"stuck", stuck},
         {"spawnedByCheat", GameController::spawnedByCheat},

@@ -98,6 +98,10 @@ def character(name, identity, behaviour, can_shoot, hp, colours, sight, gun=None
                                   "components": [{"type": "MeshFilter", "mesh": "Sphere"},
                                                  {"type": "MeshRenderer",
                                                   "material": {"color": [1, 0.8, 0.3, 1]}}]}]}]})
+    # Despawning: retired far from the player once out of view (its torso is what the cameras must miss).
+    components.append({"type": "DistanceFromPlayerController", "distanceFromPlayerObjectType": "Human",
+                       "myBody": {"ref": 1, "path": "Hips/Spine/SpineMesh"}})
+    hub["distanceFromPlayerController"] = {"ref": 1}
     components.append(hub)
     return {"comment": comment, "objects": [{"id": 1, "name": name, "tag": "Enemy", "layer": "Enemy",
                                               "components": components, "children": children}]}

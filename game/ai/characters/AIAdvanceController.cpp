@@ -739,7 +739,16 @@ void AIAdvanceController::Death(bool isDeathByPlayer) {
         if (currentAIIdentity == AIIdentity::Police) chase->OnPoliceManDown(gameObject());
         if (isDeathByPlayer) chase->OnKillCallBack(OnDeathKillCountToAdd);
     }
-    Object::Destroy(gameObject(), kCorpseSeconds);
+    Invoke("RemoveCorpse", kCorpseSeconds);
+}
+
+// The body lies for a while; then the distance watcher does the pool's and the chase's bookkeeping and the
+// character goes.
+void AIAdvanceController::RemoveCorpse() {
+    if (AICharacterScriptsContainer* hub = Hub())
+        if (DistanceFromPlayerController* watch = hub->distanceFromPlayerController.get())
+            watch->DisableAICharacter(false);
+    Object::Destroy(gameObject());
 }
 
 static Registrar reg([] {
@@ -771,6 +780,7 @@ static Registrar reg([] {
         .Method("Death", &C::Death)
         .Method("AwakeSensesToRunAway", &C::AwakeSensesToRunAway)
         .Method("InitAfterRagdoll", &C::InitAfterRagdoll)
+        .Method("RemoveCorpse", &C::RemoveCorpse)
         .Method("ReadyAfterBump", &C::ReadyAfterBump)
         .Validate([](const Object* o, std::vector<std::string>& problems) {
             const auto* c = static_cast<const C*>(o);

@@ -121,6 +121,8 @@ public:
     /// Full ragdoll hand-over (the web rope's pull): the body goes limp for ten seconds.
     void DisableRagdollComplete(bool active);
     void InitAfterRagdoll();
+    /// Ten seconds after the death: the body is taken out of the world.
+    void RemoveCorpse();
     /// Body kinematic = !active, capsule enabled = active.
     void ComponentsStatus(bool active);
     void ReInitializeAfterDeath();

@@ -11,6 +11,7 @@
 #include "game/ai/enemies/EnemyWaveSystem.h"
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/CreateAI.h"
+#include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/population/PoliceChaseController.h"
 
 namespace game {
@@ -80,6 +81,7 @@ nlohmann::json AiReport() {
             {"minPedestrians", CreateAI::minPedestriansSeen() >= 0
                                    ? nlohmann::json(CreateAI::minPedestriansSeen())
                                    : nlohmann::json(nullptr)},
+            {"despawnedPedestrians", DistanceFromPlayerController::despawnedHumans()},
             {"wantedStars", chase ? chase->currentStars : 0},
             {"maxWantedStars", PoliceChaseController::maxStarsSeen()},
             {"maxPoliceChasing", PoliceChaseController::maxPoliceChasingSeen()},

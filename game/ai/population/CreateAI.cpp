@@ -1,6 +1,9 @@
 #include "game/ai/population/CreateAI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
@@ -15,6 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/Renderer.h"
 #include "game/ai/characters/AIAdvanceController.h"
 #include "game/ai/characters/AICharacterMovementController.h"
 #include "game/ai/characters/PedestrianNode.h"
@@ -30,6 +34,8 @@
 #include "game/core/state/AICharacterScriptsContainer.h"
 #include "game/core/state/VehicleScriptsContainer.h"
 #include "game/vehicles/CarComponents.h"
+#include "game/vehicles/HandleTriggerType.h"
+#include "game/vehicles/PassengersInCarController.h"
 
 namespace game {
 
@@ -39,6 +45,8 @@ int gMinPedestrians = -1;
 int gMinTraffic = -1;
 bool gPedestriansFull = false;
 bool gTrafficFull = false;
+/// How far behind the front seats the rear seats of a car are, in metres.
+constexpr float kRearSeatBack = 0.85f;
 
 int MaskOf(std::initializer_list<const char*> names) {
     int mask = 0;
@@ -114,10 +122,14 @@ void CreateAI::Start() {
             if (listed) continue;
             ai->humansInstancedList.emplace_back(g);
             ++ai->CurrentInstantiatedHumansCount;
-            if (ai->currentHumans < ai->maxHumans)
+            if (ai->currentHumans < ai->maxHumans) {
                 ++ai->currentHumans;
-            else
+                // Retired far away, it goes back to the pool like the spawner's own.
+                if (auto* watch = g->GetComponent<DistanceFromPlayerController>())
+                    watch->isAIGeneratedByCreateAI = true;
+            } else {
                 g->SetActive(false);
+            }
         }
     // Traffic cars placed by hand join the traffic spawner's cars, so its cap counts every car on the
     // lanes; every traffic car is registered with the population as it comes.
@@ -131,9 +143,18 @@ void CreateAI::Start() {
             cars.emplace_back(g);
         }
         if (ai) {
-            for (const Ref<GameObject>& c : cars) RegisterVehicle(c.get());
-            spawner->onVehicleSpawned.AddListener(this, [this](GameObject* car) { RegisterVehicle(car); });
+            for (const Ref<GameObject>& c : cars) {
+                RegisterVehicle(c.get());
+                if (c->activeSelf()) OnTrafficPlaced(c.get());
+            }
+            spawner->onVehicleSpawned.AddListener(this, [this](GameObject* car) {
+                RegisterVehicle(car);
+                OnTrafficPlaced(car);
+            });
         }
+        // Every traffic car gets a distance watcher as it comes, which retires it only out of view; the
+        // spawner's own distance recycle would take cars away in plain sight.
+        if (ai) spawner->despawnDistance = std::numeric_limits<float>::infinity();
     }
     createHumans = false;
     StartFill();
@@ -147,6 +168,77 @@ void CreateAI::RegisterVehicle(GameObject* car) {
         return;
     list.emplace_back(car);
     ai->CurrentInstantiatedVehiclesCount = static_cast<int>(list.size());
+}
+
+DistanceFromPlayerController* CreateAI::WatchVehicle(GameObject* car) {
+    if (!car) return nullptr;
+    auto* hub = car->GetComponent<VehicleScriptsContainer>();
+    DistanceFromPlayerController* watch = hub ? hub->distanceFromPlayerController.get() : nullptr;
+    if (!watch) watch = car->GetComponent<DistanceFromPlayerController>();
+    if (!watch) watch = car->AddComponent<DistanceFromPlayerController>();
+    watch->distanceFromPlayerObjectType = DistanceFromPlayerObjectType::Vehicle;
+    if (!watch->myBody) {
+        // The chassis is what the cameras must miss; a car without one is judged by its first visible part.
+        Transform* chassis = car->transform()->Find("Body/Chassis");
+        watch->myBody = chassis ? chassis->GetComponent<Renderer>() : nullptr;
+        if (!watch->myBody) watch->myBody = car->GetComponentInChildren<Renderer>(true);
+    }
+    if (hub) hub->distanceFromPlayerController = watch;
+    return watch;
+}
+
+PassengersInCarController* CreateAI::SeatCrew(GameObject* car, int crew) {
+    if (!car) return nullptr;
+    auto* hub = car->GetComponent<VehicleScriptsContainer>();
+    PassengersInCarController* seats = hub ? hub->passengersCarController.get() : nullptr;
+    if (!seats) seats = car->GetComponent<PassengersInCarController>();
+    if (seats) return seats;
+    Transform* sit = car->transform()->Find("SitPoint");
+    if (!sit) return nullptr;  // no driver's seat to place the others by
+    HandleTriggerType* handles[2] = {};
+    for (HandleTriggerType* h : car->GetComponentsInChildren<HandleTriggerType>(true))
+        handles[h->vehicleHandleType == VehicleHandleType::Left ? 0 : 1] = h;
+    seats = car->AddComponent<PassengersInCarController>();
+    // Beside the driver, then behind on either side; the seat stands a hand above the cushion, where the
+    // seat offset brings the passenger's hips down.
+    const Vector3 d = sit->localPosition();
+    const float lift = -seats->driverPositionOffset.y;
+    struct Place {
+        const char* name;
+        Vector3 at;
+        bool left;
+    };
+    const Place places[] = {
+        {"PassengerSeatFront", {-d.x, d.y + lift, d.z}, d.x > 0.0f},
+        {"PassengerSeatRearLeft", {-std::abs(d.x), d.y + lift, d.z - kRearSeatBack}, true},
+        {"PassengerSeatRearRight", {std::abs(d.x), d.y + lift, d.z - kRearSeatBack}, false}};
+    seats->currentPassengersSittingPositionsList.resize(std::size(places));
+    for (size_t i = 0; i < std::size(places); ++i) {
+        auto* seat = new GameObject(places[i].name);
+        seat->transform()->SetParent(car->transform(), false);
+        seat->transform()->SetLocalPosition(places[i].at);
+        PassengerPositionInCar& p = seats->currentPassengersSittingPositionsList[i];
+        p.sittingPosition = seat->transform();
+        p.targetPositionToGetOut = handles[places[i].left ? 0 : 1];
+    }
+    seats->passengersToContain = std::clamp(crew, 0, static_cast<int>(std::size(places)));
+    if (hub) hub->passengersCarController = seats;
+    return seats;
+}
+
+// A traffic car put on the road belongs to the pool again and comes back whole if it was a wreck.
+void CreateAI::OnTrafficPlaced(GameObject* car) {
+    if (!car) return;
+    DistanceFromPlayerController* watch = WatchVehicle(car);
+    watch->isAIGeneratedByCreateAI = true;
+    watch->waitTime = 0.0f;
+    auto* hub = car->GetComponent<VehicleScriptsContainer>();
+    if (!hub) return;
+    if (AIVehicleAdvanceController* driving = hub->aIVehicleAdvanceController.get();
+        driving && driving->isVehicleDestroyedEventSent) {
+        driving->RecoverDestroyedVehicle();
+        if (hub->healthSystem) hub->healthSystem->Init();
+    }
 }
 
 GameObject* CreateAI::PlayerObject() {
@@ -284,6 +376,8 @@ void CreateAI::PlacePedestrians() {
         if (createInCamera && !InView(node)) continue;
         for (const Ref<GameObject>& h : ai->humansInstancedList) {
             if (!h || h->activeSelf()) continue;
+            // A body taken out of the world stays out: it is destroyed, never placed again.
+            if (const auto* brain = h->GetComponent<AIAdvanceController>(); brain && brain->isDead) continue;
             if (RepoolAIHumanNodeBased(node, h.get())) humanTimer = CreateAIDeltaTime();
             break;
         }
@@ -367,12 +461,17 @@ GameObject* CreateAI::CreatePoliceVehicle(Transform* node) {
                                   Container(policeVehicleContainer, "Police Vehicle Container")->transform());
     chase->policeVehiclesInstancedList.emplace_back(car);
     car->name = "Police Vehicle " + std::to_string(chase->policeVehiclesChasing);
+    // Left far behind out of view, a chasing car is retired; its crew gets out beside the player.
+    DistanceFromPlayerController* watch = WatchVehicle(car);
+    watch->isPolice = true;
+    watch->isAIGeneratedByCreateAI = false;
+    watch->SetEnabled(true);
+    SeatCrew(car, policeCarCrew);
     if (auto* hub = car->GetComponent<VehicleScriptsContainer>()) {
         if (hub->aIVehicleAdvanceController) {
             hub->aIVehicleAdvanceController->vehicleStatus = VehicleStatus::Chasing;
             hub->aIVehicleAdvanceController->aIIdentity = AIIdentity::Police;
         }
-        if (hub->distanceFromPlayerController) hub->distanceFromPlayerController->isPolice = true;
         if (hub->healthSystem) hub->healthSystem->Init();
         Kelp_CarController* traffic = hub->fourWheeler.kelp_CarController.get();
         if (hub->vehicleType == VehicleType::FourWheeler && traffic && car->GetComponent<AIVehicle>()) {
@@ -525,6 +624,7 @@ void CreateAI::Update() {
         }
         if (ai->currentHumans < ai->maxHumans) PlacePedestrians();
     }
+    ai->currentVehicles = ActiveTraffic();
     if (createHumans) {
         TrackMin(ai->currentHumans, ai->maxHumans, gPedestriansFull, gMinPedestrians);
         const auto* spawner = Kelp_TrafficSpawner::Instance();
@@ -548,6 +648,7 @@ static Registrar reg([] {
         .Field("aiHumanLayerMask", &C::aiHumanLayerMask)
         .Field("createAllHumansOnStart", &C::createAllHumansOnStart)
         .Field("followPlayer", &C::followPlayer)
+        .Field("policeCarCrew", &C::policeCarCrew)
         .Field("offsetDistanceHuman", &C::offsetDistanceHuman)
         .Field("offsetDistancePoliceVehicle", &C::offsetDistancePoliceVehicle)
         .Field("distanceToCheckGroundForPoliceVehicle", &C::distanceToCheckGroundForPoliceVehicle)

@@ -15,6 +15,8 @@ class Collider;
 namespace game {
 
 class AIContoller;
+class DistanceFromPlayerController;
+class PassengersInCarController;
 class AICharacterScriptsContainer;
 
 class CreateAI : public Singleton<CreateAI> {
@@ -43,6 +45,7 @@ public:
     /// How far the police car's spawn point lies above the ground hit (the body settles onto its wheels).
     float policeVehicleLift = 0.5f;
     bool followPlayer = true;  ///< the spawner moves with the player (every distance is measured from it)
+    int policeCarCrew = 2;     ///< police men riding in a chasing police car besides its driver
 
     Ref<GameObject> characterAIContainer;
     Ref<GameObject> policeVehicleContainer;
@@ -65,6 +68,13 @@ public:
     static float PedestrianSearchRadius(const AIContoller& ai, float playerSpeed);
     /// Adds an AI vehicle to the population's list (once).
     void RegisterVehicle(GameObject* car);
+    /// A traffic car was put on the road: it is in the pool's world count again.
+    static void OnTrafficPlaced(GameObject* car);
+    /// The car's distance watcher (a vehicle's), added on first use when its template has none.
+    static DistanceFromPlayerController* WatchVehicle(GameObject* car);
+    /// The car's seats for a crew of `crew` (beside the driver, then behind), added on first use when its
+    /// template has none; null for a car without a driver's "SitPoint".
+    static PassengersInCarController* SeatCrew(GameObject* car, int crew);
     /// True once the first fill is over (done or given up).
     bool firstFillDone() const { return createHumans; }
     /// True while a template load is under way.

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/ai/audio/GlobalAudioPlayer.h"
 #include "game/ai/characters/AIAdvanceController.h"
+#include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/vehicles/AIVehicleAdvanceController.h"
 #include "game/core/helpers/LumenDebugExtensions.h"
 #include "game/core/state/UIObjectsContainer.h"
@@ -216,13 +217,23 @@ bool Listed(const std::vector<Ref<GameObject>>& list, const GameObject* g) {
 }
 }  // namespace
 
+// A police man or car with a distance watcher is counted out by it, once, whichever way it leaves (death,
+// wreck or distance); only one without a watcher is counted from the lists here.
 void PoliceChaseController::OnPoliceManDown(GameObject* man) {
+    if (auto* watch = man ? man->GetComponent<DistanceFromPlayerController>() : nullptr) {
+        watch->CountOutOfChase(false);
+        return;
+    }
     if (!Listed(policeMenInstancedList, man)) return;
     policeMenChasing = std::max(0, policeMenChasing - 1);
     ++policeMenChasingKilled;
 }
 
 void PoliceChaseController::OnPoliceVehicleDown(GameObject* car) {
+    if (auto* watch = car ? car->GetComponent<DistanceFromPlayerController>() : nullptr) {
+        watch->CountOutOfChase(false);
+        return;
+    }
     if (!Listed(policeVehiclesInstancedList, car)) return;
     policeVehiclesChasing = std::max(0, policeVehiclesChasing - 1);
     ++policeVehiclesChasingKilled;

@@ -351,7 +351,13 @@ TEST_F(LevelStartTest, ClearingTheStreetsKeepsThePlayersVehicleAndSkipsIncomplet
     auto* ai = AIContoller::Instance();
     auto vehicle = [](const char* name, bool watcher, bool driving, VehicleStatus status) {
         auto* go = new GameObject(name);
-        if (watcher) go->AddComponent<DistanceFromPlayerController>();
+        if (watcher) {
+            // As the spawners leave them: traffic belongs to the pool, a chasing car is police.
+            auto* watch = go->AddComponent<DistanceFromPlayerController>();
+            watch->distanceFromPlayerObjectType = DistanceFromPlayerObjectType::Vehicle;
+            watch->isAIGeneratedByCreateAI = status == VehicleStatus::AI;
+            watch->isPolice = status == VehicleStatus::Chasing;
+        }
         if (driving) go->AddComponent<AIVehicleAdvanceController>()->vehicleStatus = status;
         return go;
     };
@@ -359,14 +365,15 @@ TEST_F(LevelStartTest, ClearingTheStreetsKeepsThePlayersVehicleAndSkipsIncomplet
     GameObject* noWatcher = vehicle("NoWatcher", false, true, VehicleStatus::AI);
     GameObject* players = vehicle("PlayersCar", true, true, VehicleStatus::Player);
     GameObject* noDriver = vehicle("NoDriver", true, false, VehicleStatus::AI);
-    GameObject* police = vehicle("Police", true, true, VehicleStatus::Chasing);
+    Ref<GameObject> police = vehicle("Police", true, true, VehicleStatus::Chasing);
     ai->vehicleInstancedList = {traffic, nullptr, noWatcher, players, noDriver, police};
 
     controller->InitializePublicValueWRTRam(false);
     EXPECT_EQ(ai->maxVehicles, 0);
     EXPECT_EQ(ai->maxHumans, 0);
-    EXPECT_FALSE(traffic->activeSelf());
-    EXPECT_FALSE(police->activeSelf()) << "the walk goes on past incomplete entries";
+    EXPECT_FALSE(traffic->activeSelf()) << "back in the traffic pool";
+    Step();
+    EXPECT_FALSE(police) << "the walk goes on past incomplete entries: the police car is destroyed";
     EXPECT_TRUE(players->activeSelf());
     EXPECT_TRUE(noWatcher->activeSelf());
     EXPECT_TRUE(noDriver->activeSelf());
