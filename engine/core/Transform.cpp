@@ -45,20 +45,37 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkChanged();
 }
 
+// The world values below are kept for the version they were computed at and computed exactly as
+// before on a miss, so a kept value is the very value a fresh walk gives.
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!Cached(kCachedPosition)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        cached_ |= kCachedPosition;
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion r = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
-    return r;
+    if (!parent_) return localRotation_;
+    if (!Cached(kCachedRotation)) {
+        Quaternion r = localRotation_;
+        for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+        worldRotation_ = r;
+        cached_ |= kCachedRotation;
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(p->localScale_, s);
-    return s;
+    if (!parent_) return localScale_;
+    if (!Cached(kCachedScale)) {
+        Vector3 s = localScale_;
+        for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(p->localScale_, s);
+        worldScale_ = s;
+        cached_ |= kCachedScale;
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -78,8 +95,12 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    if (!Cached(kCachedMatrix)) {
+        const Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        cached_ |= kCachedMatrix;
+    }
+    return worldMatrix_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {

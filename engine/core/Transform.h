@@ -15,7 +15,8 @@ struct SceneLoaderAccess;
 enum class Space { World, Self };
 
 /// Position, rotation and scale in a parent/child hierarchy. Hot data is inline; world values are
-/// computed from the parents on demand.
+/// computed from the parents on demand and kept until this transform or a parent changes (the version
+/// moves), so a city object that never moves walks its parents once.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -106,6 +107,23 @@ private:
     uint16_t watchers_ = 0;
     bool watchReported_ = false;
     void MarkChanged();
+
+    // World values computed at version cachedVersion_; each bit of cached_ says one of them is kept.
+    enum : uint8_t { kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4, kCachedMatrix = 8 };
+    mutable uint32_t cachedVersion_ = 0;
+    mutable uint8_t cached_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable Matrix4x4 worldMatrix_;
+    /// True when `bit` is kept for the current version; drops every kept value of an older version.
+    bool Cached(uint8_t bit) const {
+        if (cachedVersion_ != version_) {
+            cachedVersion_ = version_;
+            cached_ = 0;
+        }
+        return (cached_ & bit) != 0;
+    }
 };
 
 }  // namespace engine

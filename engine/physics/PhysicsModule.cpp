@@ -21,6 +21,9 @@ namespace {
 
 PhysicsModule* gModule = nullptr;
 
+// How far a body moved by code may go in one step and still have the bodies' ray tree refitted (metres).
+constexpr float kRefitMoveLimit = 4.0f;
+
 const ModuleRegistration registration("physics", 20, [] { return std::make_unique<PhysicsModule>(); });
 
 struct SurfaceValues {
@@ -244,13 +247,17 @@ void PhysicsModule::Teleport(RigidbodyImpl& b, Vector3 position, Quaternion rota
     t->SetPositionAndRotation(position, rotation);
     if (b.inWorld) {
         btTransform pose = ToBt(position + rotation * b.com, rotation);
+        // Bodies placed every frame by code (carried, led along) move a little each time: their tree
+        // is refitted; a jump farther than a step's reach rebuilds it, as a refit would stretch it.
+        const bool far = (pose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() >
+                         kRefitMoveLimit * kRefitMoveLimit;
         if (b.kinematic) b.motion.setWorldTransform(pose);
         b.body->setWorldTransform(pose);
         b.body->setInterpolationWorldTransform(pose);
         b.body->activate(true);
         world_->updateSingleAabb(b.body.get());
         b.version = t->version();
-        bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the tree
+        (far ? bodySet_.changed : bodySet_.moved) = true;
     }
 }
 
@@ -344,7 +351,14 @@ void PhysicsModule::SyncBodies(float dt) {
         Transform* t = b->owner->transform();
         const bool moved = t->version() != b->version;
         if (moved) {
-            bodySet_.changed = true;  // moved by code, maybe far: a refit would stretch the ray tree
+            // Moved by code. A short move (a walk, a carried body) is refitted like a step's motion, the
+            // tree being rebuilt every few refits anyway; a jump farther than that rebuilds it at once, as
+            // a refit would stretch its boxes over the gap.
+            const Vector3 from = FromBt(b->body->getWorldTransform().getOrigin()) - t->rotation() * b->com;
+            if ((t->position() - from).sqrMagnitude() > kRefitMoveLimit * kRefitMoveLimit)
+                bodySet_.changed = true;
+            else
+                bodySet_.moved = true;
             int depth = BodyDepthOf(t);
             if (depth != b->depth) {
                 b->depth = depth;

@@ -10,7 +10,12 @@
 namespace engine {
 
 MeshFilter* MeshRenderer::filter() const {
-    return gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
+    if (!gameObject()) return nullptr;
+    // A kept filter is still the object's first one: filters only come after it or go (its handle dies).
+    if (MeshFilter* f = cachedFilter_.get()) return f;
+    MeshFilter* f = gameObject()->GetComponent<MeshFilter>();
+    cachedFilter_ = f;
+    return f;
 }
 
 void MeshRenderer::Refresh() const {

@@ -26,6 +26,8 @@ private:
     mutable const void* cachedMesh_ = nullptr;
     mutable float model_[16] = {};
     mutable Bounds worldBounds_;
+    // The filter found last time: a lookup by handle instead of a walk of the object's components.
+    mutable Ref<MeshFilter> cachedFilter_;
     void Refresh() const;
 };
 

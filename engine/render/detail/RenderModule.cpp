@@ -456,10 +456,17 @@ void RenderModule::OnRender() {
     stats_ = RenderStats();
     ++frames_;
 
-    // Trails follow their objects whether or not anything is drawn.
+    // Trails follow their objects whether or not anything is drawn. They are picked out by their
+    // registered type (a short walk up the type's bases, cheaper than a cast per renderer) and gathered
+    // first, since advancing one may switch renderers on or off.
     const float now = Time::time();
-    for (Renderer* r : std::vector<Renderer*>(detail::Lists().renderers))
-        if (auto* t = dynamic_cast<TrailRenderer*>(r)) t->Advance(now);
+    const TypeInfo* trailType = &TypeOf<TrailRenderer>();
+    trails_.clear();
+    for (Renderer* r : detail::Lists().renderers)
+        if (const TypeInfo* t = r->type(); t ? t->IsA(trailType) : dynamic_cast<TrailRenderer*>(r) != nullptr)
+            trails_.push_back(r);
+    for (Ref<Renderer>& r : trails_)
+        if (Renderer* live = r.get()) static_cast<TrailRenderer*>(live)->Advance(now);
 
     const float unscaled = Time::unscaledTime();
     const bool shotDue = std::any_of(shots_.begin(), shots_.end(),

@@ -62,6 +62,7 @@ private:
     std::vector<Ref<Renderer>> becameVisible_, becameInvisible_;
     // Renderers whose LOD camera bits were set last frame, so they are reset when they leave a group.
     std::vector<Ref<Renderer>> lodRenderers_;
+    std::vector<Ref<Renderer>> trails_;  ///< this frame's trail renderers, kept for its room
 
     void HandleSdlEvent(const void* sdlEvent);
     void SelectLODs(const std::vector<Camera*>& cameras);

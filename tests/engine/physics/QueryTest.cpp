@@ -283,4 +283,34 @@ TEST_F(QueryTest, NewCollidersAreFoundAtOnceAndRemovedOnesAreNot) {
     EXPECT_EQ(h.collider->gameObject()->name, "Trigger");
 }
 
+TEST_F(QueryTest, BodiesPlacedByCodeAreHitWhereTheyNowAre) {
+    // Short moves refit the bodies' ray tree, long ones rebuild it: either way the next ray sees the
+    // new place, and never the old one.
+    GameObject* ball = GameObject::Find("Ball");
+    ASSERT_NE(ball, nullptr);
+    auto* body = ball->GetComponent<Rigidbody>();
+    const Vector3 down{0, -1, 0};
+    RaycastHit h;
+    Step();  // a ray before the moves builds the tree
+    ASSERT_TRUE(Physics::Raycast({9, 5, 0}, down, h, 10, 1 << kPlayer));
+    const struct {
+        const char* what;
+        Vector3 to;
+    } moves[] = {{"a step aside", {9, 0.5f, 1.5f}}, {"another", {10, 0.5f, 1.5f}},
+                 {"far away", {60, 0.5f, -40}},     {"back near the start", {9.5f, 0.5f, 0}},
+                 {"a hop", {11, 2.5f, 0}},          {"through the transform", {8, 0.5f, 0.5f}}};
+    Vector3 was{9, 0.5f, 0};
+    for (const auto& m : moves) {
+        if (std::string(m.what) == "through the transform")
+            ball->transform()->SetPosition(m.to);
+        else
+            body->SetPosition(m.to);
+        if (std::string(m.what) == "through the transform")
+            Step();  // a transform write reaches the body in the step
+        EXPECT_TRUE(Physics::Raycast(m.to + Vector3(0, 5, 0), down, h, 10, 1 << kPlayer)) << m.what;
+        EXPECT_FALSE(Physics::Raycast(was + Vector3(0, 5, 0), down, h, 10, 1 << kPlayer)) << m.what;
+        was = m.to;
+    }
+}
+
 }  // namespace
