@@ -176,16 +176,7 @@ void DistanceFromPlayerController::DisableVehicle(bool isDueToFarAway) {
         transform()->SetParent(container, true);
         return;
     }
-    if (!isPolice) {
-        Destroy(gameObject());
-        return;
-    }
-    CountOutOfChase(isDueToFarAway);
-    Destroy(gameObject());
-    if (PoliceChaseController* chase = PoliceChaseController::Instance()) {
-        Unlist(chase->policeVehiclesInstancedList, gameObject());  // destroyed only at the frame's end
-        chase->ValidatePoliceVehicleListData();
-    }
+    DestroyUnpooled(isDueToFarAway, true);
 }
 
 void DistanceFromPlayerController::DisableHuman(bool isDueToFarAway) {
@@ -196,14 +187,24 @@ void DistanceFromPlayerController::DisableHuman(bool isDueToFarAway) {
         if (CreateAI* spawner = CreateAI::Instance()) spawner->humanTimer = 0.0f;  // made up for at once
         return;
     }
+    DestroyUnpooled(isDueToFarAway, false);
+}
+
+void DistanceFromPlayerController::DestroyUnpooled(bool isDueToFarAway, bool isVehicle) {
     if (!isPolice) {
         Destroy(gameObject());
         return;
     }
     CountOutOfChase(isDueToFarAway);
     Destroy(gameObject());
-    if (PoliceChaseController* chase = PoliceChaseController::Instance()) {
-        Unlist(chase->policeMenInstancedList, gameObject());  // destroyed only at the frame's end
+    PoliceChaseController* chase = PoliceChaseController::Instance();
+    if (!chase) return;
+    // Destroyed only at the frame's end: it leaves the chase's list now, so the chase never counts it again.
+    if (isVehicle) {
+        Unlist(chase->policeVehiclesInstancedList, gameObject());
+        chase->ValidatePoliceVehicleListData();
+    } else {
+        Unlist(chase->policeMenInstancedList, gameObject());
         chase->ValidatePoliceMenListData();
     }
 }

@@ -52,6 +52,8 @@ private:
     bool AwaitsRoomInPool() const;
     void DisableVehicle(bool isDueToFarAway);
     void DisableHuman(bool isDueToFarAway);
+    /// What no pool takes back is destroyed; police also leave the chase's count and list.
+    void DestroyUnpooled(bool isDueToFarAway, bool isVehicle);
     void DisableJumpPlateform();
     VehicleScriptsContainer* VehicleHub();
 
