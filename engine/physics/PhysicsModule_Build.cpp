@@ -340,12 +340,14 @@ void PhysicsModule::ReaddObject(ColliderImpl& c) {
     FilterOf(c.layer, true, group, mask);
     world_->addCollisionObject(&o, group, mask);
     o.forceActivationState(state);
+    world_->NoteWoken(&o);
     // Its pairs went with it: a trigger looks for what is inside it again.
     if (o.getUserIndex() == kRoleTrigger) WakeTrigger(c);
 }
 
 void PhysicsModule::WakeTrigger(ColliderImpl& c) {
     c.object->forceActivationState(ACTIVE_TAG);
+    world_->NoteWoken(c.object.get());
     if (c.triggerAwake) return;
     c.triggerAwake = true;
     wokenTriggers_.push_back(&c);

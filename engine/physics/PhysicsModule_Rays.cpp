@@ -3,6 +3,8 @@
 // moved by code), static triggers (walked only by rays that hit triggers) and bodies with the
 // triggers riding them (refitted at the first ray after a step or a move, rebuilt every few refits). Item
 // boxes are the broadphase's, so rays see exactly what Bullet's own walk would.
+#include <cstring>
+
 #include "engine/physics/detail/PhysicsModule.h"
 
 namespace engine::detail {
@@ -55,9 +57,10 @@ void PhysicsModule::UpdateRaySet(RaySet& set, RaySetKind kind) {
     if (set.moved && kind == RaySetKind::Bodies && ++set.refits >= kBodyRefitsPerBuild) set.changed = true;
     if (set.changed) {
         set.refits = 0;
-        set.objects.clear();
-        auto add = [&set](const btCollisionObject* o) {
-            if (o->getBroadphaseHandle()) set.objects.push_back(o);
+        std::vector<const btCollisionObject*> objects;
+        objects.reserve(set.objects.size());
+        auto add = [&objects](const btCollisionObject* o) {
+            if (o->getBroadphaseHandle()) objects.push_back(o);
         };
         if (kind == RaySetKind::Bodies) {
             for (const RigidbodyImpl* b : bodies_) {
@@ -71,12 +74,21 @@ void PhysicsModule::UpdateRaySet(RaySet& set, RaySetKind kind) {
             for (const ColliderImpl* c : objects_)
                 if (!c->body && c->object->getUserIndex() == role) add(c->object.get());
         }
-        set.boxes.resize(set.objects.size());
-        for (size_t i = 0; i < set.objects.size(); ++i) set.boxes[i] = BoxOf(set.objects[i]);
-        set.tree.Build(set.boxes);
+        std::vector<ItemBox> boxes(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) boxes[i] = BoxOf(objects[i]);
+        // A body's trigger coming or going marks the static triggers too, and a static set rarely
+        // changes in fact: the same members in the same order with the same boxes would build the very
+        // same tree again, so the one in hand is kept.
+        const bool same = set.asBuilt && objects == set.objects && boxes.size() == set.boxes.size() &&
+                          std::memcmp(boxes.data(), set.boxes.data(), boxes.size() * sizeof(ItemBox)) == 0;
+        set.objects.swap(objects);
+        set.boxes.swap(boxes);
+        if (!same) set.tree.Build(set.boxes);
+        set.asBuilt = true;
     } else if (set.moved) {
         for (size_t i = 0; i < set.objects.size(); ++i) set.boxes[i] = BoxOf(set.objects[i]);
         set.tree.Refit(set.boxes);
+        set.asBuilt = false;
     }
     if (kind != RaySetKind::Bodies) {
         set.exact.resize(set.objects.size());

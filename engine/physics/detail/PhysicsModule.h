@@ -12,6 +12,7 @@
 //   PhysicsModule_Wheels.cpp   the raycast wheel model
 //   PhysicsModule_Rays.cpp     the ray trees over static solids, static triggers and bodies
 //   RayTree.cpp                building and refitting one ray tree
+//   DynamicsWorld.cpp          the Bullet world, its per-step walks narrowed to the movers
 //   ColliderShapes.cpp         shapes, bounds and triangles of each collider type
 //   <Component>.cpp            each component: registration and its own API
 #include <btBulletDynamicsCommon.h>
@@ -30,6 +31,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/RayTree.h"
 
 namespace engine::detail {
@@ -250,6 +252,7 @@ public:
         bool changed = true;        ///< members came or went: rebuild
         bool moved = false;         ///< members moved: refit
         int refits = 0;             ///< since the last build
+        bool asBuilt = false;       ///< the tree is just what a build over `boxes` gives (no refit since)
     };
     enum class RaySetKind { StaticSolids, StaticTriggers, Bodies };
     /// A ray tree brought up to date with the world: rebuilt when its members change, refitted when
@@ -360,7 +363,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
     PairFilter filter_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
 
