@@ -15,22 +15,13 @@ import copy
 import json
 import os
 
+from rides import box
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "resources")
 WALLS_AND_GROUND = 1 | 128 | 2048  # Default, Walls, Environment
 VEHICLES = 512  # Torvo_Vehicle: a companion walks round a car, not into it
 COMPANION_LAYER = "Ignore Raycast"
 ANIMATOR_LAYERS = 11  # of the characters' animator, PlaceholderPlayer
-
-
-def box(name, pos, size, color, rotation=None, emission=None, mesh="Cube"):
-    mat = {"color": color}
-    if emission:
-        mat["emissionColor"] = emission
-    o = {"name": name, "position": pos, "scale": size,
-         "components": [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "material": mat}]}
-    if rotation:
-        o["rotation"] = rotation
-    return o
 
 
 def wheel(name, pos, radius, width, color):
