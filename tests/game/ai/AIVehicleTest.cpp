@@ -24,6 +24,7 @@
 #include "game/ai/vehicles/Node.h"
 #include "game/combat/damage/HealthSystem.h"
 #include "game/core/state/VehicleScriptsContainer.h"
+#include "tests/engine/packages/traffic/TrafficTestSupport.h"
 #include "tests/engine/packages/vehicle_physics/VehicleTestSupport.h"
 
 using namespace engine;
@@ -414,19 +415,7 @@ TEST_F(AIVehicleTest, BikeOnItsPathDrivesAtTheCurrentNodeAndStopsWithoutOne) {
 // traffic controller applies its throttle, steering and brake. It keeps going round without piling into
 // anything or leaving the road.
 TEST_F(AIVehicleTest, CityTrafficCarDrivesRoundALoopOfLanesOnThisDriver) {
-    std::vector<Vector3> pts;
-    auto line = [&](Vector3 a, Vector3 b) {
-        const int n = static_cast<int>(std::ceil(Vector3::Distance(a, b) / 10.0f - 1e-4f));
-        for (int k = 0; k < n; ++k) pts.push_back(Vector3::Lerp(a, b, static_cast<float>(k) / n));
-    };
-    line({-80, 0.2f, -60}, {80, 0.2f, -60});
-    pts.push_back({95.5f, 0.2f, -55.5f});
-    line({100, 0.2f, -40}, {100, 0.2f, 40});
-    pts.push_back({95.5f, 0.2f, 55.5f});
-    line({80, 0.2f, 60}, {-80, 0.2f, 60});
-    pts.push_back({-95.5f, 0.2f, 55.5f});
-    line({-100, 0.2f, 40}, {-100, 0.2f, -40});
-    pts.push_back({-95.5f, 0.2f, -55.5f});
+    const std::vector<Vector3> pts = traffic_test::LoopOfLanes();
     std::vector<Kelp_Waypoint*> loop;
     for (const Vector3& p : pts) {
         auto* go = new GameObject("Loop_" + std::to_string(loop.size()));

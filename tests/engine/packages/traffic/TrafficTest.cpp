@@ -12,6 +12,7 @@
 #include "engine/packages/traffic/Kelp_Waypoint.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "tests/engine/packages/traffic/TrafficTestSupport.h"
 #include "tests/engine/packages/vehicle_physics/VehicleTestSupport.h"
 
 using namespace engine;
@@ -36,19 +37,7 @@ protected:
     }
     /// A 200 x 120 m loop with cut corners, and the cross lane from the south side's middle to the north.
     void BuildTrack() {
-        std::vector<Vector3> pts;
-        auto line = [&](Vector3 a, Vector3 b) {
-            const int n = static_cast<int>(std::ceil(Vector3::Distance(a, b) / 10.0f - 1e-4f));
-            for (int k = 0; k < n; ++k) pts.push_back(Vector3::Lerp(a, b, static_cast<float>(k) / n));
-        };
-        line({-80, 0.2f, -60}, {80, 0.2f, -60});
-        pts.push_back({95.5f, 0.2f, -55.5f});
-        line({100, 0.2f, -40}, {100, 0.2f, 40});
-        pts.push_back({95.5f, 0.2f, 55.5f});
-        line({80, 0.2f, 60}, {-80, 0.2f, 60});
-        pts.push_back({-95.5f, 0.2f, 55.5f});
-        line({-100, 0.2f, 40}, {-100, 0.2f, -40});
-        pts.push_back({-95.5f, 0.2f, -55.5f});
+        const std::vector<Vector3> pts = traffic_test::LoopOfLanes();
         for (size_t i = 0; i < pts.size(); ++i) loop.push_back(Waypoint("Loop_" + std::to_string(i), pts[i]));
         for (size_t i = 0; i < loop.size(); ++i) Link(loop[i], loop[(i + 1) % loop.size()]);
         junction = loop[8];  // (0, -60)
