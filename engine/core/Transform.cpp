@@ -17,19 +17,29 @@ void Transform::SetChangeWatch(ChangeWatch watch) { gChangeWatch = watch; }
 void Transform::Watch(bool on) {
     if (on) {
         if (watchers_++ == 0) watchReported_ = false;
+        Seen();  // so the next change here or above reaches this transform and is reported
     } else if (watchers_ > 0) {
         --watchers_;
     }
 }
 
 void Transform::MarkChanged() {
-    hasChanged = true;
+    // Unseen: this version already differs from any a reader holds, no world value is kept for it,
+    // and the subtree below is unseen too. A watched transform was reported when it became unseen,
+    // or was seen again when it was watched or re-armed.
+    if (unseen_) return;
+    unseen_ = true;
     ++version_;
     if (watchers_ && !watchReported_ && gChangeWatch) {
         watchReported_ = true;
         gChangeWatch(*this);
     }
     for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::MarkSeen() const {
+    // A seen parent has seen parents all the way up (an unseen one would have made it unseen).
+    for (const Transform* t = this; t && t->unseen_; t = t->parent_) t->unseen_ = false;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -78,19 +88,27 @@ Vector3 Transform::lossyScale() const {
     return worldScale_;
 }
 
+Vector3 Transform::LocalPositionOf(Vector3 p) const {
+    return parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::LocalRotationOf(Quaternion q) const {
+    return (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+}
+
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localPosition_ = LocalPositionOf(p);
     MarkChanged();
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    localRotation_ = LocalRotationOf(q);
     MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    localPosition_ = LocalPositionOf(p);
+    localRotation_ = LocalRotationOf(q);
     MarkChanged();
 }
 

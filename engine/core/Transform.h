@@ -79,10 +79,13 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    /// Set by every write to this transform or a parent; cleared by whoever reads it (physics sync).
-    bool hasChanged = true;
-    /// Bumped on every change here or above; lets caches know the world pose moved.
-    uint32_t version() const { return version_; }
+    /// Moves on every change here or above; lets caches know the world pose moved. A change to a
+    /// transform whose version nobody has read since it last moved moves it no further: no reader can
+    /// tell, and the change need not walk that transform's subtree again.
+    uint32_t version() const {
+        Seen();
+        return version_;
+    }
 
     // ---- watching, for the engine module that mirrors poses elsewhere (physics) ----
     /// Told of a watched transform's first change (here or above) since it was last re-armed.
@@ -91,7 +94,10 @@ public:
     /// Watchers are counted; a transform without any reports nothing.
     void Watch(bool on);
     /// After the watcher has handled a report: the next change reports again.
-    void RearmWatch() { watchReported_ = false; }
+    void RearmWatch() {
+        watchReported_ = false;
+        Seen();
+    }
 
 private:
     friend class GameObject;
@@ -106,7 +112,18 @@ private:
     uint32_t version_ = 0;
     uint16_t watchers_ = 0;
     bool watchReported_ = false;
+    /// Changed since its version was last read (or its world values computed). Whenever a transform
+    /// is unseen, its whole subtree is too: a change stops at an unseen child, and a read clears the
+    /// reader and every unseen parent above it.
+    mutable bool unseen_ = false;
     void MarkChanged();
+    /// The local values that put this transform at world position `p` / rotation `q`.
+    Vector3 LocalPositionOf(Vector3 p) const;
+    Quaternion LocalRotationOf(Quaternion q) const;
+    void Seen() const {
+        if (unseen_) MarkSeen();
+    }
+    void MarkSeen() const;
 
     // World values computed at version cachedVersion_; each bit of cached_ says one of them is kept.
     enum : uint8_t { kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4, kCachedMatrix = 8 };
@@ -118,6 +135,7 @@ private:
     mutable Matrix4x4 worldMatrix_;
     /// True when `bit` is kept for the current version; drops every kept value of an older version.
     bool Cached(uint8_t bit) const {
+        Seen();
         if (cachedVersion_ != version_) {
             cachedVersion_ = version_;
             cached_ = 0;

@@ -111,6 +111,54 @@ TEST_F(TransformCache, EveryChangeHereOrAboveIsSeenByTheNextRead) {
     }
 }
 
+// A change to a transform nobody has read since its last change need not walk its subtree again; the
+// versions must still tell every reader of every change here or above, and only of those.
+TEST_F(TransformCache, VersionsTellEachReaderOfEveryChangeAboveHoweverChangesAndReadsInterleave) {
+    Chain c = MakeChain();
+    auto* sibling = (new GameObject("sibling"))->transform();
+    sibling->SetParent(c.mid, false);
+    auto* below = (new GameObject("below"))->transform();
+    below->SetParent(c.leaf, false);
+    Transform* nodes[] = {c.root, c.mid, c.leaf, sibling, below};
+    constexpr int kNodes = 5;
+    auto isBelow = [&](int n, int of) { return nodes[n]->IsChildOf(nodes[of]); };
+    uint32_t seen[kNodes];
+    bool changedSince[kNodes] = {};
+    for (int n = 0; n < kNodes; ++n) seen[n] = nodes[n]->version();
+    uint32_t rng = 12345;
+    auto next = [&rng](uint32_t n) {
+        rng = rng * 1664525u + 1013904223u;
+        return (rng >> 8) % n;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const int n = static_cast<int>(next(kNodes));
+        switch (next(4)) {
+            case 0:  // a change here
+                nodes[n]->SetLocalPosition({static_cast<float>(next(100)), 0, static_cast<float>(step)});
+                for (int k = 0; k < kNodes; ++k) changedSince[k] = changedSince[k] || isBelow(k, n);
+                break;
+            case 1: {  // a reader of the version
+                const uint32_t v = nodes[n]->version();
+                if (changedSince[n])
+                    ASSERT_NE(v, seen[n]) << "step " << step << ": node " << n << " missed a change";
+                else
+                    ASSERT_EQ(v, seen[n]) << "step " << step << ": node " << n << " moved without a change";
+                seen[n] = v;
+                changedSince[n] = false;
+                break;
+            }
+            case 2:  // a reader of a kept world value, which reads no version
+                (void)nodes[n]->position();
+                (void)nodes[n]->localToWorldMatrix();
+                break;
+            default:
+                ExpectSameWorld(nodes[n], "step " + std::to_string(step));
+                break;
+        }
+    }
+    for (Transform* t : nodes) ExpectSameWorld(t, "at the end");
+}
+
 TEST_F(TransformCache, ObjectsMadeFromATemplateReadTheirOwnPlace) {
     auto* proto = new GameObject("proto");
     auto* child = new GameObject("child");
