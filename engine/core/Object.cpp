@@ -17,11 +17,6 @@ Object::~Object() {
     if (World* w = World::TryGet()) w->Unregister(this);
 }
 
-Object* Object::FromHandle(ObjectHandle h) {
-    World* w = World::TryGet();
-    return w ? w->Lookup(h) : nullptr;
-}
-
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;
     World* w = World::TryGet();

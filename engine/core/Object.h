@@ -21,7 +21,21 @@ struct ObjectHandle {
 class Object;
 namespace detail {
 void SetObjectType(Object* o, const TypeInfo* t);
-}
+
+/// One entry of the running world's object table.
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;  ///< 0: free
+};
+/// The running world's object table as handle lookups read it: the world points it at its slots
+/// whenever they move and empties it when it ends. Handles are read on every Ref access, so the
+/// lookup is inline.
+struct HandleTable {
+    const HandleSlot* slots = nullptr;
+    uint32_t size = 0;
+};
+inline HandleTable handleTable;
+}  // namespace detail
 
 class Object {
 public:
@@ -53,8 +67,13 @@ public:
     template <class T>
     static T* Instantiate(const T* componentOfOriginal);
 
-    /// Looks an object up by handle; null when it is gone.
-    static Object* FromHandle(ObjectHandle h);
+    /// Looks an object up by handle; null when it is gone (or no engine is running).
+    static Object* FromHandle(ObjectHandle h) {
+        const detail::HandleTable& t = detail::handleTable;
+        if (h.index == 0 || h.index >= t.size) return nullptr;
+        const detail::HandleSlot& s = t.slots[h.index];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
 
 protected:
     friend struct TypeInfo;

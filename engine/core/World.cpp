@@ -11,7 +11,10 @@ namespace engine {
 
 World* World::instance_ = nullptr;
 
-World::World() { instance_ = this; }
+World::World() {
+    instance_ = this;
+    PublishSlots();
+}
 
 World::~World() {
     // Everything goes, persistent scene included; templates and assets last.
@@ -29,6 +32,7 @@ World::~World() {
     for (GameObject* go : std::vector<GameObject*>(gameObjects_))
         if (!go->transform()->parent()) DestroyNow(go);
     instance_ = nullptr;
+    detail::handleTable = {};
 }
 
 World& World::Get() {
@@ -51,6 +55,7 @@ ObjectHandle World::Register(Object* o) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
+        PublishSlots();
     }
     // Generations come from one counter for the whole process, so a handle kept from an earlier
     // object, or from an earlier engine in the same process, never matches a later one.

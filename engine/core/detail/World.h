@@ -156,11 +156,10 @@ private:
     /// Live components by exact type: the world's own index, so the type registry stays read-only.
     std::unordered_map<const TypeInfo*, std::vector<Component*>> instances_;
 
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 0;  ///< 0: free
-    };
+    using Slot = detail::HandleSlot;
     std::vector<Slot> slots_{1};
+    /// Points the inline handle lookup at the slots (after they may have moved).
+    void PublishSlots() { detail::handleTable = {slots_.data(), static_cast<uint32_t>(slots_.size())}; }
     std::vector<uint32_t> freeSlots_;
     int instanceCounter_ = 0;
 
