@@ -248,15 +248,37 @@ Vector3 Quaternion::eulerAngles() const {
 
 // ---- Matrix4x4 ----
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), ToGlm(t)) * glm::mat4_cast(ToGlm(r)) *
-                  glm::scale(glm::mat4(1.0f), ToGlm(s));
-    return FromGlm(m);
+    // translate * rotate * scale, written out: each rotation column times its axis's scale, then the
+    // translation. The general products would only add exact zeros to these same numbers.
+    const glm::mat3 rot = glm::mat3_cast(ToGlm(r));
+    const float scale[3] = {s.x, s.y, s.z};
+    Matrix4x4 out;
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 3; ++row) out.m[c][row] = rot[c][row] * scale[c];
+    out.m[3][0] = t.x;
+    out.m[3][1] = t.y;
+    out.m[3][2] = t.z;
+    return out;
 }
 Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
     return FromGlm(glm::perspective(fov * Mathf::Deg2Rad, aspect, n, f));
 }
 Matrix4x4 Matrix4x4::inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+bool Matrix4x4::IsAffine() const {
+    return m[0][3] == 0.0f && m[1][3] == 0.0f && m[2][3] == 0.0f && m[3][3] == 1.0f;
+}
+
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    if (!IsAffine() || !o.IsAffine()) return FromGlm(ToGlm(*this) * ToGlm(o));
+    // Two poses (last rows 0 0 0 1): the general product's terms through those zeros add nothing and
+    // its ones keep the translation, so these sums, in the same order, are its very numbers.
+    Matrix4x4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 3; ++row)
+            r.m[c][row] = m[0][row] * o.m[c][0] + m[1][row] * o.m[c][1] + m[2][row] * o.m[c][2];
+    for (int row = 0; row < 3; ++row) r.m[3][row] += m[3][row];
+    return r;
+}
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     glm::vec4 v = ToGlm(*this) * glm::vec4(p.x, p.y, p.z, 1.0f);
     return v.w != 0.0f ? Vector3(v.x / v.w, v.y / v.w, v.z / v.w) : Vector3(v.x, v.y, v.z);

@@ -12,6 +12,8 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
     Matrix4x4 inverse() const;
+    /// A pose's matrix: the last row is 0 0 0 1 (what TRS and products of such matrices give).
+    bool IsAffine() const;
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;     ///< with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;  ///< affine only

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 
@@ -81,6 +82,54 @@ TEST(Math, RandomRangesAndSeeding) {
     float a = Random::value();
     Random::InitState(42);
     EXPECT_EQ(a, Random::value());
+}
+
+// The general 4x4 product, column by column, each sum from its first term to its last.
+Matrix4x4 GeneralProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row)
+            r.m[c][row] = a.m[0][row] * b.m[c][0] + a.m[1][row] * b.m[c][1] + a.m[2][row] * b.m[c][2] +
+                          a.m[3][row] * b.m[c][3];
+    return r;
+}
+
+void ExpectSameNumbers(const Matrix4x4& a, const Matrix4x4& b, const char* what, int i) {
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(a.m[c][row], b.m[c][row]) << what << " #" << i << " [" << c << "][" << row << "]";
+}
+
+// Poses are composed without the general products (a transform's world matrix is a chain of them), and
+// must give exactly the numbers those products give, so nothing downstream can tell.
+TEST(Math, PoseMatricesAreTheGeneralProductsNumbers) {
+    Random::InitState(7);
+    auto v = [](float range) {
+        return Vector3(Random::Range(-range, range), Random::Range(-range, range),
+                       Random::Range(-range, range));
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 t = v(500.0f), s = i % 4 == 0 ? Vector3::one() : v(3.0f);
+        const Quaternion q = Quaternion::Euler(v(180.0f));
+        Matrix4x4 translate, scale;
+        translate.m[3][0] = t.x;
+        translate.m[3][1] = t.y;
+        translate.m[3][2] = t.z;
+        scale.m[0][0] = s.x;
+        scale.m[1][1] = s.y;
+        scale.m[2][2] = s.z;
+        const Matrix4x4 rotate = Matrix4x4::TRS(Vector3(), q, Vector3::one());
+        const Matrix4x4 trs = Matrix4x4::TRS(t, q, s);
+        ExpectSameNumbers(trs, GeneralProduct(GeneralProduct(translate, rotate), scale), "TRS", i);
+        EXPECT_TRUE(trs.IsAffine());
+        const Matrix4x4 parent = Matrix4x4::TRS(v(100.0f), Quaternion::Euler(v(180.0f)), v(2.0f));
+        ExpectSameNumbers(parent * trs, GeneralProduct(parent, trs), "pose product", i);
+    }
+    // A projection is no pose: its products stay general.
+    const Matrix4x4 proj = Matrix4x4::Perspective(60.0f, 1.5f, 0.3f, 1000.0f);
+    EXPECT_FALSE(proj.IsAffine());
+    const Matrix4x4 pose = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {1, 1, 1});
+    ExpectSameNumbers(proj * pose, GeneralProduct(proj, pose), "projection product", 0);
 }
 
 }  // namespace
