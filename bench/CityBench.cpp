@@ -9,8 +9,8 @@
 //                            Goal: under 100 µs.
 //   BM_GamePlayFrameAtCaps   the same frame on the largest memory tier with the population at its caps:
 //                            pedestrians and traffic at their maxima around the player, three wanted stars
-//                            and the police of three stars chasing. Goal: under 1 ms. Counters:
-//                            pedestrians, traffic, police (cars and men chasing).
+//                            and the police of three stars chasing an unhurt player. Goal: under 1 ms.
+//                            Counters: pedestrians, traffic, police (cars and men chasing).
 // Counters: heapMB, the heap the city's load keeps (its colliders, navigation meshes, render meshes and
 // the template it was cloned from: an upper bound of what the colliders and navigation meshes take;
 // goal for those: under 150 MB); navMeshMB, the two baked meshes' files, which load as they are;
@@ -32,6 +32,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ai/population/AIContoller.h"
 #include "game/ai/population/PoliceChaseController.h"
+#include "game/combat/damage/HealthSystem.h"
 
 namespace {
 
@@ -136,6 +137,10 @@ void BM_GamePlayFrameAtCaps(benchmark::State& state) {
         return;
     }
     chase->waitTimeToRemoveStar = 1e9f;  // the stars hold for the whole measurement
+    // The player stands still: unhurt, it keeps the police of three stars chasing and shooting for as
+    // long as the measurement runs, instead of being shot dead a few seconds into it.
+    if (auto* player = GameObject::FindWithTag("Player"))
+        if (auto* health = player->GetComponentInChildren<game::HealthSystem>()) health->invulnerable = true;
     while (chase->currentStars < 3) chase->AddToStar();
     eng->RunFrames(60 * 20);  // the police of three stars have come
     for (auto _ : state) eng->Frame(1.0f / 60.0f);
