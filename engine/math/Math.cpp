@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <random>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
@@ -264,19 +268,29 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
     return FromGlm(glm::perspective(fov * Mathf::Deg2Rad, aspect, n, f));
 }
 Matrix4x4 Matrix4x4::inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
-bool Matrix4x4::IsAffine() const {
-    return m[0][3] == 0.0f && m[1][3] == 0.0f && m[2][3] == 0.0f && m[3][3] == 1.0f;
-}
-
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     if (!IsAffine() || !o.IsAffine()) return FromGlm(ToGlm(*this) * ToGlm(o));
     // Two poses (last rows 0 0 0 1): the general product's terms through those zeros add nothing and
     // its ones keep the translation, so these sums, in the same order, are its very numbers.
     Matrix4x4 r;
+#if defined(__SSE2__)
+    // A column at a time, its four rows side by side.
+    const __m128 a0 = _mm_loadu_ps(m[0]), a1 = _mm_loadu_ps(m[1]), a2 = _mm_loadu_ps(m[2]);
+    for (int c = 0; c < 4; ++c) {
+        __m128 col = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(a0, _mm_set1_ps(o.m[c][0])), _mm_mul_ps(a1, _mm_set1_ps(o.m[c][1]))),
+            _mm_mul_ps(a2, _mm_set1_ps(o.m[c][2])));
+        if (c == 3) col = _mm_add_ps(col, _mm_loadu_ps(m[3]));
+        _mm_storeu_ps(r.m[c], col);
+    }
+    r.m[0][3] = r.m[1][3] = r.m[2][3] = 0.0f;
+    r.m[3][3] = 1.0f;
+#else
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 3; ++row)
             r.m[c][row] = m[0][row] * o.m[c][0] + m[1][row] * o.m[c][1] + m[2][row] * o.m[c][2];
     for (int row = 0; row < 3; ++row) r.m[3][row] += m[3][row];
+#endif
     return r;
 }
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {

@@ -13,7 +13,7 @@ struct Matrix4x4 {
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
     Matrix4x4 inverse() const;
     /// A pose's matrix: the last row is 0 0 0 1 (what TRS and products of such matrices give).
-    bool IsAffine() const;
+    bool IsAffine() const { return m[0][3] == 0.0f && m[1][3] == 0.0f && m[2][3] == 0.0f && m[3][3] == 1.0f; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;     ///< with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;  ///< affine only
