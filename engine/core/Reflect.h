@@ -381,10 +381,19 @@ public:
             if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>)
                 t_.callbacks |= kHasAnimatorMove;
             using CollisionCallback = void (Component::*)(const Collision&);
-            if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback> ||
-                          !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback> ||
-                          !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>)
-                t_.callbacks |= kHasCollisionCallbacks;
+            using TriggerCallback = void (Component::*)(Collider*);
+            if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback>)
+                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionEnter;
+            if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback>)
+                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionStay;
+            if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>)
+                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionExit;
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>)
+                t_.callbacks |= kHasTriggerEnter;
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>)
+                t_.callbacks |= kHasTriggerStay;
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>)
+                t_.callbacks |= kHasTriggerExit;
         }
         detail::RegisterName(&t_);
     }

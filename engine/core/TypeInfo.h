@@ -51,6 +51,13 @@ enum CallbackFlags : uint32_t {
     kHasLateUpdate = 1u << 2,
     kHasAnimatorMove = 1u << 3,
     kHasCollisionCallbacks = 1u << 4,  ///< OnCollisionEnter, Stay or Exit: physics builds contacts for it
+    // Each contact callback on its own: physics calls only the components that have the one at hand.
+    kHasTriggerEnter = 1u << 5,
+    kHasTriggerStay = 1u << 6,
+    kHasTriggerExit = 1u << 7,
+    kHasCollisionEnter = 1u << 8,
+    kHasCollisionStay = 1u << 9,
+    kHasCollisionExit = 1u << 10,
 };
 
 struct TypeInfo {

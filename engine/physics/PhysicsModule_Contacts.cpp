@@ -209,6 +209,10 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
         collision.impulse = e.impulseOnA * s;
     }
     const ObjectHandle selfHandle = self->handle(), otherHandle = other->handle();
+    // Components without this callback would only run the empty default: they are passed over.
+    static constexpr uint32_t kWanted[2][3] = {{kHasCollisionEnter, kHasCollisionStay, kHasCollisionExit},
+                                               {kHasTriggerEnter, kHasTriggerStay, kHasTriggerExit}};
+    const uint32_t wanted = kWanted[e.trigger ? 1 : 0][static_cast<int>(e.kind)];
     ObjectHandle receivers[2] = {self->gameObject()->handle(), selfBody};
     for (ObjectHandle rh : receivers) {
         for (size_t i = 1;; ++i) {
@@ -217,7 +221,7 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
             if (!Object::FromHandle(selfHandle) || !Object::FromHandle(otherHandle)) return;
             if (i >= go->components().size()) break;
             Component* c = go->components()[i];
-            if (c->destroyPending()) continue;
+            if (c->destroyPending() || (c->type() && !(c->type()->callbacks & wanted))) continue;
             const char* what = "";
             try {
                 if (e.trigger) {
