@@ -377,7 +377,9 @@ private:
     std::vector<RigidbodyImpl*> writtenScratch_;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> ignores_;
     RaySet staticSolids_, staticTriggers_, bodySet_;
-    static constexpr int kBodyRefitsPerBuild = 8;
+    /// Bodies' tree: refits between two builds. A build over a few hundred bodies costs far more than the
+    /// looser boxes of a tree refitted for half a second of steps.
+    static constexpr int kBodyRefitsPerBuild = 32;
     /// An object of its own (static solid or trigger) came, went or moved.
     void NoteObjectChange(const ColliderImpl& c, bool membersChanged);
     void UpdateRaySet(RaySet& set, RaySetKind kind);
