@@ -2,24 +2,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/detail/CustomField.h"
 #include "engine/render/detail/RenderLists.h"
 
 namespace engine {
 
 struct RendererAccess {
+    static bool IsTrail(const Renderer* r) {
+        const TypeInfo* t = r->type();
+        return t ? t->IsA(&TypeOf<TrailRenderer>()) : dynamic_cast<const TrailRenderer*>(r) != nullptr;
+    }
     static void Add(Renderer* r) {
         if (r->listed_) return;
-        auto& list = detail::Lists().renderers;
-        r->listIndex_ = static_cast<int>(list.size());
-        list.push_back(r);
+        auto& lists = detail::Lists();
+        r->listIndex_ = static_cast<int>(lists.renderers.size());
+        lists.renderers.push_back(r);
         r->listed_ = true;
+        if (IsTrail(r)) lists.trailOrderChanged = true;
     }
     static void Remove(Renderer* r) {
         if (!r->listed_) return;
-        auto& list = detail::Lists().renderers;
+        auto& lists = detail::Lists();
+        auto& list = lists.renderers;
         const int i = r->listIndex_;
         if (i >= 0 && i < static_cast<int>(list.size()) && list[i] == r) {
+            if (IsTrail(r) || IsTrail(list.back())) lists.trailOrderChanged = true;
             list[i] = list.back();
             RendererIndex(list[i]) = i;
             list.pop_back();

@@ -20,6 +20,9 @@ namespace engine::detail {
 struct RenderLists {
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
+    /// A trail renderer joined or left `renderers`, or moved in it: the trails (advanced in that list's
+    /// order) are picked out again.
+    bool trailOrderChanged = true;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<BlobShadow*> blobShadows;
     std::vector<Light*> lights;

@@ -456,15 +456,22 @@ void RenderModule::OnRender() {
     stats_ = RenderStats();
     ++frames_;
 
-    // Trails follow their objects whether or not anything is drawn. They are picked out by their
-    // registered type (a short walk up the type's bases, cheaper than a cast per renderer) and gathered
+    // Trails follow their objects whether or not anything is drawn. They are picked out of the renderers
+    // (by their registered type) only when one came, went or moved in that list, and gathered by handle
     // first, since advancing one may switch renderers on or off.
     const float now = Time::time();
-    const TypeInfo* trailType = &TypeOf<TrailRenderer>();
-    trails_.clear();
-    for (Renderer* r : detail::Lists().renderers)
-        if (const TypeInfo* t = r->type(); t ? t->IsA(trailType) : dynamic_cast<TrailRenderer*>(r) != nullptr)
-            trails_.push_back(r);
+    detail::RenderLists& registry = detail::Lists();
+    if (registry.trailOrderChanged || !trailsPicked_) {
+        const TypeInfo* trailType = &TypeOf<TrailRenderer>();
+        trailOrder_.clear();
+        for (Renderer* r : registry.renderers)
+            if (const TypeInfo* t = r->type();
+                t ? t->IsA(trailType) : dynamic_cast<TrailRenderer*>(r) != nullptr)
+                trailOrder_.push_back(r);
+        registry.trailOrderChanged = false;
+        trailsPicked_ = true;
+    }
+    trails_.assign(trailOrder_.begin(), trailOrder_.end());
     for (Ref<Renderer>& r : trails_)
         if (Renderer* live = r.get()) static_cast<TrailRenderer*>(live)->Advance(now);
 

@@ -63,6 +63,8 @@ private:
     // Renderers whose LOD camera bits were set last frame, so they are reset when they leave a group.
     std::vector<Ref<Renderer>> lodRenderers_;
     std::vector<Ref<Renderer>> trails_;  ///< this frame's trail renderers, kept for its room
+    std::vector<Renderer*> trailOrder_;  ///< the trail renderers in the renderers' list order
+    bool trailsPicked_ = false;          ///< trailOrder_ was picked out by this module
 
     void HandleSdlEvent(const void* sdlEvent);
     void SelectLODs(const std::vector<Camera*>& cameras);
