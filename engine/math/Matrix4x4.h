@@ -15,8 +15,13 @@ struct Matrix4x4 {
     /// A pose's matrix: the last row is 0 0 0 1 (what TRS and products of such matrices give).
     bool IsAffine() const { return m[0][3] == 0.0f && m[1][3] == 0.0f && m[2][3] == 0.0f && m[3][3] == 1.0f; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;     ///< with perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 p) const;  ///< affine only
+    Vector3 MultiplyPoint(Vector3 p) const;  ///< with perspective divide
+    /// Affine only.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+                m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+                m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     Vector4 operator*(Vector4 v) const;
 };

@@ -38,8 +38,6 @@ Mesh* MeshFilter::mesh() {
     return ownMesh_.get();
 }
 
-const Mesh* MeshFilter::drawnMesh() const { return ownMesh_ ? ownMesh_.get() : sharedMesh_.get(); }
-
 namespace {
 std::unique_ptr<Mesh> CopyMesh(const Mesh& s) {
     auto m = std::make_unique<Mesh>();

@@ -17,7 +17,7 @@ public:
     /// This filter's own mesh to edit (a copy of the shared one, or empty), made on first use.
     Mesh* mesh();
     /// What is drawn: the own mesh, else the shared one.
-    const Mesh* drawnMesh() const;
+    const Mesh* drawnMesh() const { return ownMesh_ ? ownMesh_.get() : sharedMesh_.get(); }
 
 private:
     friend struct MeshFilterAccess;
