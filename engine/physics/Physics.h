@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 /// Whether a query reports triggers: the global default, never, or always.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
@@ -77,9 +78,12 @@ public:
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo,
                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    /// `lookThrough`: a body (and the triggers riding it) the sweep passes through unseen, as a car's
+    /// look ahead from inside its own body; it is never tested, which also saves its exact test.
     static std::vector<RaycastHit> SphereCastAll(
         const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
-        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal,
+        const Rigidbody* lookThrough = nullptr);
     /// A capsule between the centres of its end spheres, `point1` and `point2`.
     static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,

@@ -391,9 +391,11 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
 std::vector<SweepCallback::Hit> Sweep(PhysicsModule& m, const btConvexShape& shape, Vector3 origin,
                                       Quaternion rotation, Vector3 dir, float length, int layerMask,
-                                      QueryTriggerInteraction q, bool all) {
+                                      QueryTriggerInteraction q, bool all,
+                                      const RigidbodyImpl* lookThrough = nullptr) {
     SweepCallback cb;
     cb.filter = FilterFor(layerMask, q);
+    cb.filter.skipBody = lookThrough;
     cb.all = all;
     const btTransform from = ToBt(origin, rotation), to = ToBt(origin + dir * length, rotation);
     m.world().convexSweepTest(&shape, from, to, cb, 0.0f);
@@ -531,14 +533,15 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, floa
     return SphereCast(ray.origin, radius, ray.direction, hitInfo, maxDistance, layerMask, q);
 }
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
-                                               QueryTriggerInteraction q) {
+                                               QueryTriggerInteraction q, const Rigidbody* lookThrough) {
     std::vector<RaycastHit> out;
     PhysicsModule* m = ReadyModule();
     const Vector3 dir = ray.direction.normalized();
     if (!m || dir.sqrMagnitude() < 0.5f || !(maxDistance > 0.0f)) return out;
     const float length = ReachOf(*m, ray.origin, maxDistance);
     btSphereShape sphere(std::max(1e-4f, radius));
-    auto hits = Sweep(*m, sphere, ray.origin, Quaternion::identity(), dir, length, layerMask, q, true);
+    auto hits = Sweep(*m, sphere, ray.origin, Quaternion::identity(), dir, length, layerMask, q, true,
+                      lookThrough ? &PhysicsAccess::Impl(*lookThrough) : nullptr);
     out.resize(hits.size());
     for (size_t i = 0; i < hits.size(); ++i)
         Fill(out[i], *hits[i].collider, FromBt(hits[i].point), hits[i].normal, hits[i].fraction * length,

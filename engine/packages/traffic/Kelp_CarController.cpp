@@ -247,12 +247,12 @@ float Kelp_CarController::ClearanceAhead(Vector3 towards) {
     const float radius = std::clamp(std::min(bounds.left, bounds.right) * 0.7f, 0.3f, 0.7f);
     const Vector3 up = transform()->up();
     // High enough that the sphere clears the road and kerbs (which are not obstacles), from inside the
-    // own body, so the body (overlapped at the start) is not reported but a car touching the bumper is.
+    // own body, which the sweep looks through, so a car touching the bumper is still reported.
     const Vector3 origin = transform()->position() + up * (radius + 0.35f) +
                            transform()->forward() * (bounds.front - radius - 0.3f);
     const float reach = 8.0f + speed / 3.6f * 2.5f;
     const std::vector<RaycastHit> hits = Physics::SphereCastAll(
-        Ray(origin, towards), radius, reach, obstacleLayers, QueryTriggerInteraction::Ignore);
+        Ray(origin, towards), radius, reach, obstacleLayers, QueryTriggerInteraction::Ignore, rb_);
     float nearest = Mathf::Infinity;
     for (const RaycastHit& h : hits) {
         if (h.rigidbody && h.rigidbody == rb_) continue;
@@ -392,7 +392,7 @@ float Kelp_CarController::ClearForDriver() {
     const int layers = obstacleLayers & ~LayerMask::GetMask({"PlayerDetectionBigCollider"});
     float nearest = Mathf::Infinity;
     for (const RaycastHit& h : Physics::SphereCastAll(Ray(origin, transform()->forward()), radius, reach,
-                                                      layers, QueryTriggerInteraction::Ignore)) {
+                                                      layers, QueryTriggerInteraction::Ignore, rb_)) {
         if (h.rigidbody && h.rigidbody == rb_) continue;
         if (h.collider && h.collider->attachedRigidbody() == rb_) continue;
         nearest = std::min(nearest, h.distance);

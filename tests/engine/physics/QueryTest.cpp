@@ -209,6 +209,40 @@ TEST_F(QueryTest, EachQueryFindsWhatItsMaskAndTriggerRuleAllow) {
     for (const QueryCase& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
+TEST_F(QueryTest, ASphereCastAllLooksThroughOneBodyAndStillReportsTheRest) {
+    // A car of two boxes with a sensor riding it, the sweep starting inside its rear box: its front box
+    // and its sensor lie ahead like anything else unless the sweep looks through the car.
+    GameObject* car = Make("Car", {0, 0.5f, 0}, kVehicle);
+    AddBox(car, {1, 1, 1});
+    AddBox(car, {1, 1, 1}, {1.5f, 0, 0});
+    Rigidbody* carBody = AddBody(car);
+    carBody->useGravity = false;
+    GameObject* sensor = Make("Sensor", {}, kVehicle);
+    AddBox(sensor, {0.6f, 0.6f, 0.6f}, {1.5f, 0, 0})->SetIsTrigger(true);
+    sensor->transform()->SetParent(car->transform(), false);
+    Rigidbody* ball = GameObject::Find("Ball")->GetComponent<Rigidbody>();
+    Step();
+    const struct {
+        const char* what;
+        Q triggers;
+        const Rigidbody* lookThrough;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing looked through",
+         Q::Collide,
+         nullptr,
+         {"Car", "Sensor", "Trigger", "Wall", "Hidden", "Ball"}},
+        {"through the car and its sensor", Q::Collide, carBody, {"Trigger", "Wall", "Hidden", "Ball"}},
+        {"through the car, triggers ignored", Q::Ignore, carBody, {"Wall", "Hidden", "Ball"}},
+        {"through the ball only", Q::Collide, ball, {"Car", "Sensor", "Trigger", "Wall", "Hidden"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            Names(Physics::SphereCastAll(Ray(kFrom, kRight), 0.2f, 100, kAll, c.triggers, c.lookThrough)),
+            c.expected)
+            << c.what;
+}
+
 TEST_F(QueryTest, OverlapNonAllocFillsOnlyTheCallersBuffer) {
     Collider* buf[2] = {nullptr, nullptr};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({4, 0.5f, 0}, 3.0f, std::span<Collider*>(buf, 1)), 1);
