@@ -432,9 +432,11 @@ btCapsuleShape CapsuleBetween(Vector3 p0, Vector3 p1, float radius, Vector3& cen
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
     const btCollisionObject* self = nullptr;
+    bool anyWillDo = false;  ///< a check: once one collider is found, the others need no contact test
     std::vector<ColliderImpl*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (anyWillDo && !found.empty()) return false;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return o != self && filter.Accepts(o);
     }
@@ -448,8 +450,9 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// `anyWillDo`: stop at the first collider found (the answer of a check, never a list).
 std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
-                                   int layerMask, QueryTriggerInteraction q) {
+                                   int layerMask, QueryTriggerInteraction q, bool anyWillDo = false) {
     PhysicsModule* m = ReadyModule();
     if (!m) return {};
     btCollisionObject probe;
@@ -458,8 +461,18 @@ std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quat
     OverlapCallback cb;
     cb.filter = FilterFor(layerMask, q);
     cb.self = &probe;
+    cb.anyWillDo = anyWillDo;
     m->world().contactTest(&probe, cb);
     return std::move(cb.found);
+}
+
+// The box OverlapBox and CheckBox test: no side thinner than 0.1 mm, its margin within its thinnest side.
+btBoxShape OverlapBoxShape(Vector3 halfExtents) {
+    Vector3 h(std::max(1e-4f, std::fabs(halfExtents.x)), std::max(1e-4f, std::fabs(halfExtents.y)),
+              std::max(1e-4f, std::fabs(halfExtents.z)));
+    btBoxShape box(ToBt(h));
+    box.setMargin(std::min(0.04f, 0.2f * std::min({h.x, h.y, h.z})));
+    return box;
 }
 
 std::vector<Collider*> Owners(const std::vector<ColliderImpl*>& found) {
@@ -580,10 +593,7 @@ int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Col
 }
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int layerMask, QueryTriggerInteraction q) {
-    Vector3 h(std::max(1e-4f, std::fabs(halfExtents.x)), std::max(1e-4f, std::fabs(halfExtents.y)),
-              std::max(1e-4f, std::fabs(halfExtents.z)));
-    btBoxShape box(ToBt(h));
-    box.setMargin(std::min(0.04f, 0.2f * std::min({h.x, h.y, h.z})));
+    btBoxShape box = OverlapBoxShape(halfExtents);
     return Owners(Overlap(box, center, orientation, layerMask, q));
 }
 std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int layerMask,
@@ -595,18 +605,19 @@ std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, f
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
     btSphereShape sphere(std::max(1e-4f, radius));
-    return !Overlap(sphere, position, Quaternion::identity(), layerMask, q).empty();
+    return !Overlap(sphere, position, Quaternion::identity(), layerMask, q, true).empty();
 }
 bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask,
                            QueryTriggerInteraction q) {
     Vector3 c;
     Quaternion r;
     btCapsuleShape capsule = CapsuleBetween(start, end, radius, c, r);
-    return !Overlap(capsule, c, r, layerMask, q).empty();
+    return !Overlap(capsule, c, r, layerMask, q, true).empty();
 }
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                        QueryTriggerInteraction q) {
-    return !OverlapBox(center, halfExtents, orientation, layerMask, q).empty();
+    btBoxShape box = OverlapBoxShape(halfExtents);
+    return !Overlap(box, center, orientation, layerMask, q, true).empty();
 }
 
 }  // namespace engine

@@ -205,8 +205,73 @@ TEST_F(QueryTest, EachQueryFindsWhatItsMaskAndTriggerRuleAllow) {
                                                                          : std::vector<std::string>{};
          },
          {"hit"}},
+        {"check capsule in the trigger, triggers asked for",
+         [&] {
+             return Physics::CheckCapsule({3, 0.5f, 0}, {3, 1.5f, 0}, 0.2f, kAll, Q::Collide)
+                        ? std::vector<std::string>{"hit"}
+                        : std::vector<std::string>{};
+         },
+         {"hit"}},
+        {"check capsule in the trigger, triggers ignored",
+         [&] {
+             return Physics::CheckCapsule({3, 0.5f, 0}, {3, 1.5f, 0}, 0.2f, kAll, Q::Ignore)
+                        ? std::vector<std::string>{"hit"}
+                        : std::vector<std::string>{};
+         },
+         {}},
+        {"check box in the wall",
+         [&] {
+             return Physics::CheckBox({5, 0.5f, 0}, {0.1f, 0.1f, 0.1f}) ? std::vector<std::string>{"hit"}
+                                                                        : std::vector<std::string>{};
+         },
+         {"hit"}},
+        {"check box in the trigger, triggers ignored",
+         [&] {
+             return Physics::CheckBox({3, 0.5f, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::identity(), kAll,
+                                      Q::Ignore)
+                        ? std::vector<std::string>{"hit"}
+                        : std::vector<std::string>{};
+         },
+         {}},
+        {"check sphere over the trigger and the wall, triggers ignored",
+         [&] {
+             return Physics::CheckSphere({4, 1.5f, 0}, 0.6f, kAll, Q::Ignore)
+                        ? std::vector<std::string>{"hit"}
+                        : std::vector<std::string>{};
+         },
+         {"hit"}},
     };
     for (const QueryCase& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
+}
+
+TEST_F(QueryTest, ChecksAnswerForTheCollidersTheMaskTakesNotForTheirBodies) {
+    // A crate whose lid is on another layer: a check stops at the first collider it finds, which must
+    // be one the mask takes, not merely a body holding one.
+    GameObject* crate = Make("Crate", {20, 0.5f, 0});
+    AddBox(crate, {1, 1, 1});
+    AddBody(crate)->useGravity = false;
+    GameObject* lid = Make("Lid", {}, kDebris);
+    AddBox(lid, {1, 0.2f, 1}, {0, 0.6f, 0});
+    lid->transform()->SetParent(crate->transform(), false);
+    Step();
+    const int notDebris = kAll & ~(1 << kDebris);
+    const struct {
+        const char* what;
+        Vector3 at;
+        float radius;
+        int mask;
+        bool expected;
+    } cases[] = {
+        {"the lid alone, its layer masked out", {20, 1.15f, 0}, 0.05f, notDebris, false},
+        {"the lid alone, its layer taken", {20, 1.15f, 0}, 0.05f, 1 << kDebris, true},
+        {"lid and crate, the lid masked out", {20, 1.0f, 0}, 0.2f, notDebris, true},
+        {"lid and crate, only the lid taken", {20, 1.0f, 0}, 0.2f, 1 << kDebris, true},
+        {"lid and crate, neither taken", {20, 1.0f, 0}, 0.2f, 1 << kEnemy, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Physics::CheckSphere(c.at, c.radius, c.mask, Q::Ignore), c.expected) << c.what;
+        EXPECT_EQ(!Physics::OverlapSphere(c.at, c.radius, c.mask, Q::Ignore).empty(), c.expected) << c.what;
+    }
 }
 
 TEST_F(QueryTest, ASphereCastAllLooksThroughOneBodyAndStillReportsTheRest) {
