@@ -3,6 +3,8 @@
 // layer mask per collider and the trigger rule.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -450,6 +452,38 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// Bullet's contact test for a check, which may stop at the first collider found: the same walk of
+/// the broadphase's two trees (what moved lately, what has rested) over the probe's box, and the same
+/// contact test of each object met that the filter takes. Which one comes first does not matter to a
+/// yes or no, so the trees of things at rest (the ground, mostly) go first, and the walk ends as soon as
+/// a contact is found.
+void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCallback& cb) {
+    btVector3 mn, mx;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), mn, mx);
+    ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(mn, mx);
+    auto* broadphase = static_cast<btDbvtBroadphase*>(world.getBroadphase());
+    thread_local std::vector<const btDbvtNode*> stack;
+    for (const btDbvt* tree : {&broadphase->m_sets[1], &broadphase->m_sets[0]}) {
+        if (!tree->m_root) continue;
+        stack.assign(1, tree->m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (!Intersect(n->volume, bounds)) continue;
+            if (n->isinternal()) {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+                continue;
+            }
+            auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == &probe || !cb.needsCollision(proxy)) continue;
+            world.contactPairTest(&probe, other, cb);
+            if (!cb.found.empty()) return;
+        }
+    }
+}
+
 /// `anyWillDo`: stop at the first collider found (the answer of a check, never a list).
 std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                    int layerMask, QueryTriggerInteraction q, bool anyWillDo = false) {
@@ -462,7 +496,10 @@ std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quat
     cb.filter = FilterFor(layerMask, q);
     cb.self = &probe;
     cb.anyWillDo = anyWillDo;
-    m->world().contactTest(&probe, cb);
+    if (anyWillDo)
+        FirstContact(m->world(), probe, cb);
+    else
+        m->world().contactTest(&probe, cb);
     return std::move(cb.found);
 }
 

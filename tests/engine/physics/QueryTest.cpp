@@ -246,10 +246,12 @@ TEST_F(QueryTest, EachQueryFindsWhatItsMaskAndTriggerRuleAllow) {
 
 TEST_F(QueryTest, ChecksAnswerForTheCollidersTheMaskTakesNotForTheirBodies) {
     // A crate whose lid is on another layer: a check stops at the first collider it finds, which must
-    // be one the mask takes, not merely a body holding one.
+    // be one the mask takes, not merely a body holding one. Asked just after the crate appears and again
+    // once it sleeps, when the broadphase keeps it with the things at rest.
     GameObject* crate = Make("Crate", {20, 0.5f, 0});
     AddBox(crate, {1, 1, 1});
-    AddBody(crate)->useGravity = false;
+    Rigidbody* crateBody = AddBody(crate);
+    crateBody->useGravity = false;
     GameObject* lid = Make("Lid", {}, kDebris);
     AddBox(lid, {1, 0.2f, 1}, {0, 0.6f, 0});
     lid->transform()->SetParent(crate->transform(), false);
@@ -268,9 +270,17 @@ TEST_F(QueryTest, ChecksAnswerForTheCollidersTheMaskTakesNotForTheirBodies) {
         {"lid and crate, only the lid taken", {20, 1.0f, 0}, 0.2f, 1 << kDebris, true},
         {"lid and crate, neither taken", {20, 1.0f, 0}, 0.2f, 1 << kEnemy, false},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Physics::CheckSphere(c.at, c.radius, c.mask, Q::Ignore), c.expected) << c.what;
-        EXPECT_EQ(!Physics::OverlapSphere(c.at, c.radius, c.mask, Q::Ignore).empty(), c.expected) << c.what;
+    for (const char* when : {"just placed", "asleep"}) {
+        if (std::string(when) == "asleep") {
+            Seconds(3);
+            ASSERT_TRUE(crateBody->IsSleeping());
+        }
+        for (const auto& c : cases) {
+            EXPECT_EQ(Physics::CheckSphere(c.at, c.radius, c.mask, Q::Ignore), c.expected)
+                << c.what << ", " << when;
+            EXPECT_EQ(!Physics::OverlapSphere(c.at, c.radius, c.mask, Q::Ignore).empty(), c.expected)
+                << c.what << ", " << when;
+        }
     }
 }
 
