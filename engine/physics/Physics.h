@@ -78,8 +78,8 @@ public:
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo,
                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    /// `lookThrough`: a body (and the triggers riding it) the sweep passes through unseen, as a car's
-    /// look ahead from inside its own body; it is never tested, which also saves its exact test.
+    /// `lookThrough`: a body (and the triggers riding it) the sweep passes through without testing it,
+    /// as a car looking ahead from inside its own body does.
     static std::vector<RaycastHit> SphereCastAll(
         const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
         int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal,

@@ -434,11 +434,9 @@ btCapsuleShape CapsuleBetween(Vector3 p0, Vector3 p1, float radius, Vector3& cen
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
     const btCollisionObject* self = nullptr;
-    bool anyWillDo = false;  ///< a check: once one collider is found, the others need no contact test
     std::vector<ColliderImpl*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (anyWillDo && !found.empty()) return false;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return o != self && filter.Accepts(o);
     }
@@ -455,8 +453,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 /// Bullet's contact test for a check, which may stop at the first collider found: the same walk of
 /// the broadphase's two trees (what moved lately, what has rested) over the probe's box, and the same
 /// contact test of each object met that the filter takes. Which one comes first does not matter to a
-/// yes or no, so the trees of things at rest (the ground, mostly) go first, and the walk ends as soon as
-/// a contact is found.
+/// yes or no, so the tree of things at rest (the ground, mostly) goes first, and the walk ends at the
+/// first contact with a collider the mask takes.
 void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCallback& cb) {
     btVector3 mn, mx;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), mn, mx);
@@ -495,7 +493,6 @@ std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quat
     OverlapCallback cb;
     cb.filter = FilterFor(layerMask, q);
     cb.self = &probe;
-    cb.anyWillDo = anyWillDo;
     if (anyWillDo)
         FirstContact(m->world(), probe, cb);
     else
