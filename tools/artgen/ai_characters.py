@@ -116,29 +116,34 @@ def write(path, data):
         f.write("\n")
 
 
-write("Characters/Pedestrian.json", character(
-    "Pedestrian", "Public", "Wandering", False, 20,
-    {"Head": SKIN, "Spine": [0.3, 0.45, 0.7, 1], "Hips": [0.25, 0.25, 0.3, 1],
-     "Left": [0.25, 0.25, 0.3, 1], "Right": [0.25, 0.25, 0.3, 1]}, 10,
-    comment="A passer-by: walks the pedestrian route its hub is given, runs when alarmed and fights back "
-            "with its fists when hit itself. Looks (shirt, trousers, skin, height) are set where it is placed."))
-write("Characters/Guard.json", character(
-    "Guard", "Gaurd", "Wandering", False, 40,
-    {"Head": SKIN, "Spine": [0.2, 0.2, 0.22, 1], "Hips": [0.15, 0.15, 0.17, 1],
-     "Left": [0.15, 0.15, 0.17, 1], "Right": [0.15, 0.15, 0.17, 1]}, 14,
-    comment="A guard in black: stands at its post and fights hand to hand when woken."))
-write("Characters/PoliceMan.json", character(
-    "PoliceMan", "Police", "Wandering", False, 40,
-    {"Head": SKIN, "Spine": [0.1, 0.2, 0.5, 1], "Hips": [0.08, 0.1, 0.25, 1],
-     "Left": [0.08, 0.1, 0.25, 1], "Right": [0.08, 0.1, 0.25, 1]}, 14,
-    comment="A policeman on foot in blue: walks a route and fights hand to hand when woken."))
-write("Enemies/PistolGangster.json", character(
-    "PistolGangster", "Gangster", "Wandering", True, 30,
-    {"Head": SKIN, "Spine": [0.55, 0.1, 0.1, 1], "Hips": [0.1, 0.1, 0.1, 1],
-     "Left": [0.1, 0.1, 0.1, 1], "Right": [0.1, 0.1, 0.1, 1]}, 18, gun="Enemies/PistolShot",
-    comment="A gangster in a red jacket with a pistol: loiters until provoked, then shoots at its target, "
-            "twelve shots a clip."))
-write("Enemies/PistolShot.json", {
-    "type": "DamageObject_DC", "comment": "A gangster's pistol shot: what its tracer deals, and the pause "
-                                          "between two shots.",
-    "damage": 4, "duration": 0.9, "hitSFX": "Hit", "hitType": "RightWeak"})
+def main():
+    write("Characters/Pedestrian.json", character(
+        "Pedestrian", "Public", "Wandering", False, 20,
+        {"Head": SKIN, "Spine": [0.3, 0.45, 0.7, 1], "Hips": [0.25, 0.25, 0.3, 1],
+         "Left": [0.25, 0.25, 0.3, 1], "Right": [0.25, 0.25, 0.3, 1]}, 10,
+        comment="A passer-by: walks the pedestrian route its hub is given, runs when alarmed and fights back "
+                "with its fists when hit itself. Looks (shirt, trousers, skin, height) are set where it is placed."))
+    write("Characters/Guard.json", character(
+        "Guard", "Gaurd", "Wandering", False, 40,
+        {"Head": SKIN, "Spine": [0.2, 0.2, 0.22, 1], "Hips": [0.15, 0.15, 0.17, 1],
+         "Left": [0.15, 0.15, 0.17, 1], "Right": [0.15, 0.15, 0.17, 1]}, 14,
+        comment="A guard in black: stands at its post and fights hand to hand when woken."))
+    write("Characters/PoliceMan.json", character(
+        "PoliceMan", "Police", "Wandering", False, 40,
+        {"Head": SKIN, "Spine": [0.1, 0.2, 0.5, 1], "Hips": [0.08, 0.1, 0.25, 1],
+         "Left": [0.08, 0.1, 0.25, 1], "Right": [0.08, 0.1, 0.25, 1]}, 14,
+        comment="A policeman on foot in blue: walks a route and fights hand to hand when woken."))
+    write("Enemies/PistolGangster.json", character(
+        "PistolGangster", "Gangster", "Wandering", True, 30,
+        {"Head": SKIN, "Spine": [0.55, 0.1, 0.1, 1], "Hips": [0.1, 0.1, 0.1, 1],
+         "Left": [0.1, 0.1, 0.1, 1], "Right": [0.1, 0.1, 0.1, 1]}, 18, gun="Enemies/PistolShot",
+        comment="A gangster in a red jacket with a pistol: loiters until provoked, then shoots at its target, "
+                "twelve shots a clip."))
+    write("Enemies/PistolShot.json", {
+        "type": "DamageObject_DC", "comment": "A gangster's pistol shot: what its tracer deals, and the pause "
+                                              "between two shots.",
+        "damage": 4, "duration": 0.9, "hitSFX": "Hit", "hitType": "RightWeak"})
+
+
+if __name__ == "__main__":
+    main()

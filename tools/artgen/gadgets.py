@@ -15,6 +15,7 @@ import copy
 import json
 import os
 
+from ai_characters import colour
 from rides import box
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "resources")
@@ -83,16 +84,6 @@ def loose(name):
 def pedestrian():
     with open(os.path.join(ROOT, "Characters", "Pedestrian.json")) as f:
         return json.load(f)["objects"][0]
-
-
-def colour(o, part_colours):
-    for c in o.get("children", []):
-        for comp in c.get("components", []):
-            if comp["type"] == "MeshRenderer":
-                for key, col in part_colours.items():
-                    if c["name"].startswith(key):
-                        comp["material"]["color"] = col
-        colour(c, part_colours)
 
 
 def relayer(o, layer):
