@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/ai/population/DistanceFromPlayerController.h"
 #include "game/ai/vehicles/BikeControl.h"
+#include "game/core/helpers/LimbIK.h"
 #include "game/vehicles/TwoWheelerHandReferences.h"
 
 namespace game {
@@ -101,21 +102,15 @@ void CycleCharacterIKController::OnAnimatorIK(int /*layer*/) {
     TwoWheelerHandReferences* refs = twoWheelerHandReferences.get();
     Animator* anim = animator.get();
     if (!anim || !isIkActive || !refs || !refs->isActiveAndEnabled() || !RiderVisible()) return;
-    struct Limb {
-        AvatarIKGoal goal;
-        float weight;
-        Transform* target;
-    };
-    const Limb limbs[] = {{AvatarIKGoal::LeftHand, refs->positionWeightLeftHand, refs->leftHandPos.get()},
-                          {AvatarIKGoal::RightHand, refs->positionWeightRightHand, refs->rightHandPos.get()},
-                          {AvatarIKGoal::LeftFoot, refs->positionWeightLeftFoot, refs->leftFootPos.get()},
-                          {AvatarIKGoal::RightFoot, refs->positionWeightRightFoot, refs->rightFootPos.get()}};
-    for (const Limb& limb : limbs) {
-        anim->SetIKPositionWeight(limb.goal, limb.weight);
-        anim->SetIKRotationWeight(limb.goal, limb.weight);
-        if (!limb.target) continue;
-        anim->SetIKPosition(limb.goal, limb.target->position());
-        anim->SetIKRotation(limb.goal, limb.target->rotation());
+    const LimbIK::Limb limbs[] = {
+        {AvatarIKGoal::LeftHand, refs->leftHandPos.get(), refs->positionWeightLeftHand},
+        {AvatarIKGoal::RightHand, refs->rightHandPos.get(), refs->positionWeightRightHand},
+        {AvatarIKGoal::LeftFoot, refs->leftFootPos.get(), refs->positionWeightLeftFoot},
+        {AvatarIKGoal::RightFoot, refs->rightFootPos.get(), refs->positionWeightRightFoot}};
+    // On the bike every goal takes its weight, with a target or not.
+    for (const LimbIK::Limb& limb : limbs) {
+        LimbIK::SetWeight(*anim, limb.goal, limb.weight);
+        if (limb.target) LimbIK::SetTarget(*anim, limb.goal, *limb.target);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "game/core/helpers/LimbIK.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/vehicles/TwoWheelerHandReferences.h"
 
@@ -53,15 +54,12 @@ void CharactersSittingIKsController::LetGo() {
 }
 
 void CharactersSittingIKsController::SetIKWeight(AvatarIKGoal goal, float value) {
-    if (!animator) return;
-    animator->SetIKPositionWeight(goal, value);
-    animator->SetIKRotationWeight(goal, value);
+    if (Animator* a = animator.get()) LimbIK::SetWeight(*a, goal, value);
 }
 
 void CharactersSittingIKsController::SetIKTransform(AvatarIKGoal goal, const Transform* target) {
-    if (!animator || !target) return;
-    animator->SetIKPosition(goal, target->position());
-    animator->SetIKRotation(goal, target->rotation());
+    Animator* a = animator.get();
+    if (a && target) LimbIK::SetTarget(*a, goal, *target);
 }
 
 void CharactersSittingIKsController::Awake() {
@@ -69,21 +67,13 @@ void CharactersSittingIKsController::Awake() {
 }
 
 void CharactersSittingIKsController::OnAnimatorIK(int /*layer*/) {
-    if (!animator) return;
-    struct Limb {
-        AvatarIKGoal goal;
-        const Transform* target;
-        float weight;
-    };
-    const Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
-                          {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
-                          {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
-                          {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
-    for (const Limb& limb : limbs) {
-        if (!limb.target) continue;
-        SetIKWeight(limb.goal, limb.weight);
-        SetIKTransform(limb.goal, limb.target);
-    }
+    Animator* a = animator.get();
+    if (!a) return;
+    const LimbIK::Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
+                                  {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
+                                  {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
+                                  {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
+    LimbIK::Pin(*a, limbs);
 }
 
 static Registrar reg([] {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/ai/characters/AICharacterMovementController.h"
 #include "game/ai/characters/GadgetsIKController.h"
+#include "game/core/helpers/LimbIK.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/state/AICharacterScriptsContainer.h"
 
@@ -42,33 +43,22 @@ void Gadget::FindAllMissingReferences() {
 }
 
 void Gadget::SetIKWeight(AvatarIKGoal goal, float weight) {
-    Animator* a = animator();
-    if (!a) return;
-    a->SetIKPositionWeight(goal, weight);
-    a->SetIKRotationWeight(goal, weight);
+    if (Animator* a = animator()) LimbIK::SetWeight(*a, goal, weight);
 }
 
 void Gadget::SetIKTransform(AvatarIKGoal goal, Transform* target) {
     Animator* a = animator();
-    if (!a || !target) return;
-    a->SetIKPosition(goal, target->position());
-    a->SetIKRotation(goal, target->rotation());
+    if (a && target) LimbIK::SetTarget(*a, goal, *target);
 }
 
 void Gadget::OnAnimatorIK(int /*layer*/) {
-    const struct {
-        AvatarIKGoal goal;
-        Transform* target;
-        float weight;
-    } goals[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
-                 {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
-                 {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
-                 {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
-    for (const auto& g : goals) {
-        if (!g.target) continue;  // a missing target leaves that limb to the pose
-        SetIKWeight(g.goal, g.weight);
-        SetIKTransform(g.goal, g.target);
-    }
+    Animator* a = animator();
+    if (!a) return;
+    const LimbIK::Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
+                                  {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
+                                  {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
+                                  {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
+    LimbIK::Pin(*a, limbs);
 }
 
 static Registrar reg([] {

@@ -4,6 +4,7 @@
 #include "engine/animation/HumanBodyBones.h"
 #include "engine/core/Reflect.h"
 #include "game/combat/guns/FPSHandReferences.h"
+#include "game/core/helpers/LimbIK.h"
 
 namespace game {
 
@@ -14,18 +15,10 @@ void CharacterIK::Start() {
 void CharacterIK::OnAnimatorIK(int) {
     FPSHandReferences* hands = fPSHandReferences.get();
     if (!hands || !hands->gameObject()->activeInHierarchy() || !animator) return;
-    if (hands->lefthandPos) {
-        animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, hands->rotationWeightLeftHand);
-        animator->SetIKRotationWeight(AvatarIKGoal::LeftHand, hands->rotationWeightLeftHand);
-        animator->SetIKPosition(AvatarIKGoal::LeftHand, hands->lefthandPos->position());
-        animator->SetIKRotation(AvatarIKGoal::LeftHand, hands->lefthandPos->rotation());
-    }
-    if (hands->rightHandPos) {
-        animator->SetIKPositionWeight(AvatarIKGoal::RightHand, hands->positionWeightRightHand);
-        animator->SetIKRotationWeight(AvatarIKGoal::RightHand, hands->positionWeightRightHand);
-        animator->SetIKPosition(AvatarIKGoal::RightHand, hands->rightHandPos->position());
-        animator->SetIKRotation(AvatarIKGoal::RightHand, hands->rightHandPos->rotation());
-    }
+    const LimbIK::Limb gunHands[] = {
+        {AvatarIKGoal::LeftHand, hands->lefthandPos.get(), hands->rotationWeightLeftHand},
+        {AvatarIKGoal::RightHand, hands->rightHandPos.get(), hands->positionWeightRightHand}};
+    LimbIK::Pin(*animator, gunHands);
 }
 
 static Registrar reg([] {
