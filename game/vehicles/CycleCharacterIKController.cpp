@@ -102,13 +102,8 @@ void CycleCharacterIKController::OnAnimatorIK(int /*layer*/) {
     TwoWheelerHandReferences* refs = twoWheelerHandReferences.get();
     Animator* anim = animator.get();
     if (!anim || !isIkActive || !refs || !refs->isActiveAndEnabled() || !RiderVisible()) return;
-    const LimbIK::Limb limbs[] = {
-        {AvatarIKGoal::LeftHand, refs->leftHandPos.get(), refs->positionWeightLeftHand},
-        {AvatarIKGoal::RightHand, refs->rightHandPos.get(), refs->positionWeightRightHand},
-        {AvatarIKGoal::LeftFoot, refs->leftFootPos.get(), refs->positionWeightLeftFoot},
-        {AvatarIKGoal::RightFoot, refs->rightFootPos.get(), refs->positionWeightRightFoot}};
     // On the bike every goal takes its weight, with a target or not.
-    for (const LimbIK::Limb& limb : limbs) {
+    for (const LimbIK::Limb& limb : LimbIK::LimbsOf(*refs)) {
         LimbIK::SetWeight(*anim, limb.goal, limb.weight);
         if (limb.target) LimbIK::SetTarget(*anim, limb.goal, *limb.target);
     }

@@ -69,11 +69,7 @@ void CharactersSittingIKsController::Awake() {
 void CharactersSittingIKsController::OnAnimatorIK(int /*layer*/) {
     Animator* a = animator.get();
     if (!a) return;
-    const LimbIK::Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
-                                  {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
-                                  {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
-                                  {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
-    LimbIK::Pin(*a, limbs);
+    LimbIK::Pin(*a, LimbIK::LimbsOf(*this));
 }
 
 static Registrar reg([] {

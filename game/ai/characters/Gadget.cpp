@@ -54,11 +54,7 @@ void Gadget::SetIKTransform(AvatarIKGoal goal, Transform* target) {
 void Gadget::OnAnimatorIK(int /*layer*/) {
     Animator* a = animator();
     if (!a) return;
-    const LimbIK::Limb limbs[] = {{AvatarIKGoal::LeftHand, leftHandPos.get(), positionWeightLeftHand},
-                                  {AvatarIKGoal::RightHand, rightHandPos.get(), positionWeightRightHand},
-                                  {AvatarIKGoal::LeftFoot, leftFootPos.get(), positionWeightLeftFoot},
-                                  {AvatarIKGoal::RightFoot, rightFootPos.get(), positionWeightRightFoot}};
-    LimbIK::Pin(*a, limbs);
+    LimbIK::Pin(*a, LimbIK::LimbsOf(*this));
 }
 
 static Registrar reg([] {

@@ -1,6 +1,7 @@
 #pragma once
 // Pinning a character's hands and feet to targets through the animator's inverse kinematics: the riders,
 // the seated drivers and the gun hands set each goal's position and rotation together, at one weight.
+#include <array>
 #include <span>
 
 #include "engine/animation/HumanBodyBones.h"
@@ -24,5 +25,15 @@ struct Limb {
 };
 /// Each limb that has a target, in order: its weight, then its target's pose.
 void Pin(Animator& animator, std::span<const Limb> limbs);
+
+/// Left hand, right hand, left foot, right foot of anything that holds them as `leftHandPos` ...
+/// `rightFootPos` with `positionWeightLeftHand` ... `positionWeightRightFoot` (gadgets, seats, bikes).
+template <class Holder>
+std::array<Limb, 4> LimbsOf(const Holder& h) {
+    return {{{AvatarIKGoal::LeftHand, h.leftHandPos.get(), h.positionWeightLeftHand},
+             {AvatarIKGoal::RightHand, h.rightHandPos.get(), h.positionWeightRightHand},
+             {AvatarIKGoal::LeftFoot, h.leftFootPos.get(), h.positionWeightLeftFoot},
+             {AvatarIKGoal::RightFoot, h.rightFootPos.get(), h.positionWeightRightFoot}}};
+}
 
 }  // namespace game::LimbIK
