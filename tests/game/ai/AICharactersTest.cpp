@@ -33,6 +33,7 @@
 #include "game/core/state/GameStateController.h"
 #include "game/core/state/PlayerCharacterScriptsContainer.h"
 #include "tests/game/ai/EnemyFixture.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -71,10 +72,7 @@ protected:
         c.go->layer = 8;
         c.go->transform()->SetPosition(at);
         c.go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
-        auto* capsule = c.go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        testing_support::AddPersonCapsule(c.go);
         c.go->AddComponent<UnitState>();
         auto* health = c.go->AddComponent<HealthSystem>();
         health->MaxHp = health->CurrentHp = 20;

@@ -31,6 +31,7 @@
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/HandleTriggerType.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -63,10 +64,7 @@ protected:
         go->SetActive(false);
         go->transform()->SetPosition(at);
         go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
-        auto* capsule = go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        testing_support::AddPersonCapsule(go);
         auto* c = go->AddComponent<PassengerController_CarBikePickAble>();
         c->doRunWalkOnRootMotion = false;
         c->CollisionLayer = 0;  // no walls in these tests

@@ -25,6 +25,7 @@
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 namespace melee_testing {
 
@@ -81,10 +82,7 @@ protected:
         body = go->AddComponent<Rigidbody>();
         body->mass = 70;
         body->constraints = RigidbodyConstraints::FreezeRotation;
-        auto* capsule = go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        auto* capsule = testing_support::AddPersonCapsule(go);
         capsule->material = slippery.get();
         state = go->AddComponent<UnitState>();
         unit = go->AddComponent<UnitAnimator>();
@@ -135,10 +133,7 @@ protected:
         go->transform()->SetPosition(at);
         auto* rb = go->AddComponent<Rigidbody>();
         rb->SetIsKinematic(true);
-        auto* capsule = go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        testing_support::AddPersonCapsule(go);
         go->AddComponent<UnitState>()->currentState = s;
         auto* h = go->AddComponent<HealthSystem>();
         h->MaxHp = h->CurrentHp = 100;

@@ -21,6 +21,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSwimmingController.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -45,10 +46,7 @@ protected:
         go->SetActive(false);
         body = go->AddComponent<Rigidbody>();
         body->useGravity = true;
-        capsule = go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->height = 1.8f;
-        capsule->radius = 0.3f;
+        capsule = testing_support::AddPersonCapsule(go);
         animator = go->AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(AnimatorController::Load("PlaceholderPlayer"));
         auto* unit = go->AddComponent<UnitAnimator>();

@@ -20,6 +20,7 @@
 #include "game/player/PlayerAdvanceController.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -54,10 +55,7 @@ protected:
         body = go->AddComponent<Rigidbody>();
         body->mass = 70;
         body->constraints = RigidbodyConstraints::FreezeRotation;
-        auto* capsule = go->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        auto* capsule = testing_support::AddPersonCapsule(go);
         // The character slides without friction, as its template's material has it: the movement sets the
         // speed, friction must not eat it.
         capsule->material = slippery.get();

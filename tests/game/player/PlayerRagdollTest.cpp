@@ -13,6 +13,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRagdollController.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -28,10 +29,7 @@ protected:
         player->SetActive(false);
         body = player->AddComponent<Rigidbody>();
         body->constraints = RigidbodyConstraints::FreezeRotation;
-        capsule = player->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
+        capsule = testing_support::AddPersonCapsule(player);
         state = player->AddComponent<UnitState>();
         health = player->AddComponent<HealthSystem>();
         auto* hub = player->AddComponent<PlayerCharacterScriptsContainer>();

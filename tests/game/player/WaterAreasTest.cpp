@@ -21,6 +21,7 @@
 #include "game/player/WaterAreaColliderController.h"
 #include "game/player/WaterDeathCollider.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 
@@ -43,10 +44,7 @@ protected:
         player->SetActive(false);
         body = player->AddComponent<Rigidbody>();
         body->useGravity = false;
-        auto* capsule = player->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 0.9f, 0);
-        capsule->height = 1.8f;
-        capsule->radius = 0.3f;
+        auto* capsule = testing_support::AddPersonCapsule(player);
         hub = player->AddComponent<PlayerCharacterScriptsContainer>();
         advance = player->AddComponent<PlayerAdvanceController>();
         movement = player->AddComponent<PlayerMovement>();

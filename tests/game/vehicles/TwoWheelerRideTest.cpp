@@ -35,6 +35,7 @@
 #include "game/vehicles/PlayerRide.h"
 #include "game/vehicles/TwoWheelerHandReferences.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/PersonCapsule.h"
 
 using namespace game;
 using namespace engine;
@@ -392,10 +393,7 @@ EnemyAI* Puller(GameObject* player, Vector3 at) {
     auto* go = new GameObject("Puller");
     go->transform()->SetPosition(at);
     go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
-    auto* capsule = go->AddComponent<CapsuleCollider>();
-    capsule->center = Vector3(0, 0.9f, 0);
-    capsule->radius = 0.3f;
-    capsule->height = 1.8f;
+    testing_support::AddPersonCapsule(go);
     auto* unit = go->AddComponent<EnemyAI>();
     unit->randomizeValues = false;
     auto* health = go->AddComponent<HealthSystem>();
