@@ -383,11 +383,11 @@ public:
             using CollisionCallback = void (Component::*)(const Collision&);
             using TriggerCallback = void (Component::*)(Collider*);
             if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback>)
-                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionEnter;
+                t_.callbacks |= kHasCollisionEnter;
             if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback>)
-                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionStay;
+                t_.callbacks |= kHasCollisionStay;
             if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>)
-                t_.callbacks |= kHasCollisionCallbacks | kHasCollisionExit;
+                t_.callbacks |= kHasCollisionExit;
             if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>)
                 t_.callbacks |= kHasTriggerEnter;
             if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>)

@@ -50,14 +50,15 @@ enum CallbackFlags : uint32_t {
     kHasFixedUpdate = 1u << 1,
     kHasLateUpdate = 1u << 2,
     kHasAnimatorMove = 1u << 3,
-    kHasCollisionCallbacks = 1u << 4,  ///< OnCollisionEnter, Stay or Exit: physics builds contacts for it
     // Each contact callback on its own: physics calls only the components that have the one at hand.
-    kHasTriggerEnter = 1u << 5,
-    kHasTriggerStay = 1u << 6,
-    kHasTriggerExit = 1u << 7,
-    kHasCollisionEnter = 1u << 8,
-    kHasCollisionStay = 1u << 9,
-    kHasCollisionExit = 1u << 10,
+    kHasTriggerEnter = 1u << 4,
+    kHasTriggerStay = 1u << 5,
+    kHasTriggerExit = 1u << 6,
+    kHasCollisionEnter = 1u << 7,
+    kHasCollisionStay = 1u << 8,
+    kHasCollisionExit = 1u << 9,
+    /// OnCollisionEnter, Stay or Exit: physics builds contact records for it.
+    kHasCollisionCallbacks = kHasCollisionEnter | kHasCollisionStay | kHasCollisionExit,
 };
 
 struct TypeInfo {

@@ -8,18 +8,19 @@
 
 namespace engine {
 
+bool detail::IsTrailRenderer(const Renderer* r) {
+    const TypeInfo* t = r->type();
+    return t ? t->IsA(&TypeOf<TrailRenderer>()) : dynamic_cast<const TrailRenderer*>(r) != nullptr;
+}
+
 struct RendererAccess {
-    static bool IsTrail(const Renderer* r) {
-        const TypeInfo* t = r->type();
-        return t ? t->IsA(&TypeOf<TrailRenderer>()) : dynamic_cast<const TrailRenderer*>(r) != nullptr;
-    }
     static void Add(Renderer* r) {
         if (r->listed_) return;
         auto& lists = detail::Lists();
         r->listIndex_ = static_cast<int>(lists.renderers.size());
         lists.renderers.push_back(r);
         r->listed_ = true;
-        if (IsTrail(r)) lists.trailOrderChanged = true;
+        if (detail::IsTrailRenderer(r)) lists.trailOrderChanged = true;
     }
     static void Remove(Renderer* r) {
         if (!r->listed_) return;
@@ -27,7 +28,8 @@ struct RendererAccess {
         auto& list = lists.renderers;
         const int i = r->listIndex_;
         if (i >= 0 && i < static_cast<int>(list.size()) && list[i] == r) {
-            if (IsTrail(r) || IsTrail(list.back())) lists.trailOrderChanged = true;
+            if (detail::IsTrailRenderer(r) || detail::IsTrailRenderer(list.back()))
+                lists.trailOrderChanged = true;
             list[i] = list.back();
             RendererIndex(list[i]) = i;
             list.pop_back();

@@ -32,6 +32,8 @@ struct RenderLists {
 RenderLists& Lists();
 /// Calls OnBecameVisible or OnBecameInvisible on the enabled components of the renderer's object.
 void NotifyVisibility(Renderer* r, bool visible);
+/// A trail renderer (by its registered type, a cast without one).
+bool IsTrailRenderer(const Renderer* r);
 
 template <class T>
 void ListAdd(std::vector<T*>& list, T* item, bool& listed) {

@@ -462,12 +462,9 @@ void RenderModule::OnRender() {
     const float now = Time::time();
     detail::RenderLists& registry = detail::Lists();
     if (registry.trailOrderChanged || !trailsPicked_) {
-        const TypeInfo* trailType = &TypeOf<TrailRenderer>();
         trailOrder_.clear();
         for (Renderer* r : registry.renderers)
-            if (const TypeInfo* t = r->type();
-                t ? t->IsA(trailType) : dynamic_cast<TrailRenderer*>(r) != nullptr)
-                trailOrder_.push_back(r);
+            if (detail::IsTrailRenderer(r)) trailOrder_.push_back(r);
         registry.trailOrderChanged = false;
         trailsPicked_ = true;
     }
