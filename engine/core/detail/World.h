@@ -66,11 +66,8 @@ public:
     // ---- object table ----
     ObjectHandle Register(Object* o);
     void Unregister(Object* o);
-    Object* Lookup(ObjectHandle h) const {
-        if (h.index == 0 || h.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[h.index];
-        return s.generation == h.generation ? s.object : nullptr;
-    }
+    /// The running world's table is the one handles read (see PublishSlots).
+    Object* Lookup(ObjectHandle h) const { return Object::FromHandle(h); }
     int NextInstanceId() { return ++instanceCounter_; }
 
     // ---- scenes ----
