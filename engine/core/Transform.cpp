@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,10 @@ namespace engine {
 
 namespace {
 Transform::ChangeWatch gChangeWatch = nullptr;
+
+// Bit for bit: a write of the very values held is no change (a -0 for a 0 still is one).
+bool Same(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void Transform::SetChangeWatch(ChangeWatch watch) { gChangeWatch = watch; }
@@ -42,15 +47,21 @@ void Transform::MarkSeen() const {
     for (const Transform* t = this; t && t->unseen_; t = t->parent_) t->unseen_ = false;
 }
 
+// Writing the values already held changes nothing: no version moves, no watcher hears of it, and the
+// subtree keeps its world values.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     MarkChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
+    q = q.normalized();
+    if (Same(q, localRotation_)) return;
+    localRotation_ = q;
     MarkChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     MarkChanged();
 }
@@ -96,19 +107,21 @@ Quaternion Transform::LocalRotationOf(Quaternion q) const {
     return (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
 }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition_ = LocalPositionOf(p);
-    MarkChanged();
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(LocalPositionOf(p)); }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = LocalRotationOf(q);
+    const Quaternion lq = LocalRotationOf(q);
+    if (Same(lq, localRotation_)) return;
+    localRotation_ = lq;
     MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    localPosition_ = LocalPositionOf(p);
-    localRotation_ = LocalRotationOf(q);
+    const Vector3 lp = LocalPositionOf(p);
+    const Quaternion lq = LocalRotationOf(q);
+    if (Same(lp, localPosition_) && Same(lq, localRotation_)) return;
+    localPosition_ = lp;
+    localRotation_ = lq;
     MarkChanged();
 }
 

@@ -194,6 +194,14 @@ void Rigidbody::ResetCenterOfMass() {
 
 Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
 
+namespace {
+/// A push wakes a sleeping body. An awake one keeps counting towards sleep: a body that forces hold
+/// still (a parked car on its springs) still falls asleep. A zero push changes nothing and wakes nothing.
+void WakeForPush(btRigidBody& b, bool nonzero) {
+    if (nonzero && b.getActivationState() == ISLAND_SLEEPING) b.activate(true);
+}
+}  // namespace
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic_) return;
     btRigidBody* b = Ready(*impl_);
@@ -213,7 +221,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             b->applyCentralImpulse(f * impl_->mass);
             break;
     }
-    b->activate(true);
+    WakeForPush(*b, force.sqrMagnitude() > 0.0f);
 }
 
 void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotation() * force, mode); }
@@ -237,7 +245,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
             b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
             break;
     }
-    b->activate(true);
+    WakeForPush(*b, torque.sqrMagnitude() > 0.0f);
 }
 
 void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
@@ -262,7 +270,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
             b->applyImpulse(f * impl_->mass, rel);
             break;
     }
-    b->activate(true);
+    WakeForPush(*b, force.sqrMagnitude() > 0.0f);
 }
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,

@@ -275,7 +275,8 @@ void Torvo_CarController::ApplyWheels(float dt) {
 }
 
 void Torvo_CarController::ApplyAntiRoll() {
-    if (!axles) return;
+    // Asleep, the car stands still on its last contacts: the bars would only push it awake again.
+    if (!axles || rb_->IsSleeping()) return;
     const Vector3 up = transform()->up();
     auto compression = [](WheelCollider* c, Vector3& at) {
         WheelHit hit;
