@@ -2,6 +2,7 @@
 // hierarchy built fresh with the same local values reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -157,6 +158,35 @@ TEST_F(TransformCache, VersionsTellEachReaderOfEveryChangeAboveHoweverChangesAnd
         }
     }
     for (Transform* t : nodes) ExpectSameWorld(t, "at the end");
+}
+
+TEST_F(TransformCache, WritingTheValuesHeldIsNoChange) {
+    // Poses written back every frame (a parked car's wheels, a still character's bones) often hold
+    // already: nothing below them needs its world pose again.
+    const std::pair<const char*, std::function<void(Chain&)>> writes[] = {
+        {"mid's local position", [](Chain& c) { c.mid->SetLocalPosition(c.mid->localPosition()); }},
+        {"mid's local rotation", [](Chain& c) { c.mid->SetLocalRotation(c.mid->localRotation()); }},
+        {"mid's local scale", [](Chain& c) { c.mid->SetLocalScale(c.mid->localScale()); }},
+        {"the root's place", [](Chain& c) { c.root->SetPosition(c.root->position()); }},
+        {"the root's turn", [](Chain& c) { c.root->SetRotation(c.root->rotation()); }},
+        {"the root's place and turn",
+         [](Chain& c) { c.root->SetPositionAndRotation(c.root->position(), c.root->rotation()); }},
+    };
+    for (const auto& [what, write] : writes) {
+        Chain c = MakeChain();
+        const uint32_t mid = c.mid->version(), leaf = c.leaf->version();
+        write(c);
+        EXPECT_EQ(c.mid->version(), mid) << what;
+        EXPECT_EQ(c.leaf->version(), leaf) << what;
+        ExpectSameWorld(c.leaf, what);
+    }
+    // Equal is bit for bit: a -0 where a 0 was is written (its sign can show, in an angle's atan2).
+    Chain c = MakeChain();
+    c.leaf->SetLocalPosition({1, 0, 1});
+    const uint32_t before = c.leaf->version();
+    c.leaf->SetLocalPosition({1, -0.0f, 1});
+    EXPECT_NE(c.leaf->version(), before);
+    EXPECT_TRUE(std::signbit(c.leaf->localPosition().y));
 }
 
 TEST_F(TransformCache, ObjectsMadeFromATemplateReadTheirOwnPlace) {

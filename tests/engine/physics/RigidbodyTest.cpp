@@ -347,6 +347,44 @@ TEST_F(RigidbodyTest, ABodyAtRestSleepsAndAForceWakesIt) {
     EXPECT_FALSE(rb->IsSleeping());
 }
 
+// Pushes every step that hold a body where it is (a car's springs and bars) must not keep it from
+// falling asleep; each one that is not zero wakes it again.
+class SteadyPush : public Behaviour {
+public:
+    Rigidbody* body = nullptr;
+    Vector3 force;
+    bool sawItAsleep = false;
+    void FixedUpdate() override {
+        if (!body) return;
+        sawItAsleep = sawItAsleep || body->IsSleeping();
+        body->AddForce(force);
+    }
+};
+const Registrar steadyPushType([] { Class<SteadyPush, Behaviour>("SteadyPush"); });
+
+TEST_F(RigidbodyTest, PushesThatHoldABodyStillLetItSleepAndOnlyARealPushWakesIt) {
+    Ground();
+    GameObject* go = Make("Body", {0, 0.5f, 0});
+    AddBox(go, {1, 1, 1});
+    Rigidbody* rb = AddBody(go);
+    auto* push = go->AddComponent<SteadyPush>();
+    push->body = rb;
+    push->force = {0, -0.01f, 0};  // pressed into the ground: it cannot move
+    Seconds(4.0f);
+    EXPECT_TRUE(push->sawItAsleep) << "a push each step kept a still body awake";
+    push->force = Vector3::zero();
+    Seconds(3.0f);
+    EXPECT_TRUE(rb->IsSleeping()) << "a zero push changes nothing and wakes nothing";
+    push->body = nullptr;
+    rb->AddTorque(Vector3::zero());
+    rb->AddForceAtPosition(Vector3::zero(), go->transform()->position());
+    EXPECT_TRUE(rb->IsSleeping());
+    rb->AddForce({0, 500, 0});
+    EXPECT_FALSE(rb->IsSleeping());
+    Steps(10);
+    EXPECT_GT(go->transform()->position().y, 0.5f) << "the push that woke it moved it";
+}
+
 TEST_F(RigidbodyTest, ExplosionsPushAwayAndFallOffWithDistance) {
     GameObject* near = Make("Near", {2, 0, 0});
     AddSphere(near, 0.5f);

@@ -149,6 +149,31 @@ TEST_F(CarControllerTest, TheBrakeFromAStandReversesAndTheThrottleBrakesIt) {
     EXPECT_GT(Vector3::Dot(body->velocity(), car->transform()->forward()), 0.5f);
 }
 
+TEST_F(CarControllerTest, StandingWithNoInputItSleepsOnItsWheelsAndEitherPedalWakesIt) {
+    struct Case {
+        const char* pedal;
+        float throttle, brake, forwardSign;
+    };
+    for (const Case& c : {Case{"throttle", 1.0f, 0.0f, 1.0f}, Case{"brake (reverse)", 0.0f, 1.0f, -1.0f}}) {
+        Pedals(0.0f, 0.0f);
+        Seconds(4.0f);
+        ASSERT_TRUE(body->IsSleeping()) << "a parked car stays awake before the " << c.pedal;
+        const Vector3 at = position();
+        Seconds(1.0f);
+        EXPECT_TRUE(body->IsSleeping()) << "its own springs and bars woke it";
+        EXPECT_TRUE(position() == at);
+        for (int axle = 0; axle < 2; ++axle)
+            for (bool left : {true, false}) EXPECT_TRUE(Wheel(axle, left)->isGrounded()) << "asleep";
+        Pedals(c.throttle, c.brake);
+        Seconds(2.0f);
+        EXPECT_FALSE(body->IsSleeping()) << c.pedal;
+        EXPECT_GT(c.forwardSign * Vector3::Dot(body->velocity(), car->transform()->forward()), 1.0f)
+            << c.pedal;
+        Pedals(0.0f, 1.0f);
+        for (int i = 0; i < 300 && car->speed > 0.5f; ++i) Seconds(0.02f);
+    }
+}
+
 TEST_F(CarControllerTest, DriftModeLowersRearGripOnLiveCarsAndNormalRestoresIt) {
     Seconds(0.1f);
     const float normalRear = Wheel(1, true)->sidewaysFriction.stiffness;
