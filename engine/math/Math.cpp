@@ -252,13 +252,22 @@ Vector3 Quaternion::eulerAngles() const {
 
 // ---- Matrix4x4 ----
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-    // translate * rotate * scale, written out: each rotation column times its axis's scale, then the
-    // translation. The general products would only add exact zeros to these same numbers.
-    const glm::mat3 rot = glm::mat3_cast(ToGlm(r));
-    const float scale[3] = {s.x, s.y, s.z};
+    // translate * rotate * scale, written out: each rotation column (the quaternion's matrix, term by
+    // term as glm::mat3_cast makes it) times its axis's scale, then the translation. The general
+    // products would only add exact zeros to these same numbers.
+    const float xx = r.x * r.x, yy = r.y * r.y, zz = r.z * r.z;
+    const float xz = r.x * r.z, xy = r.x * r.y, yz = r.y * r.z;
+    const float wx = r.w * r.x, wy = r.w * r.y, wz = r.w * r.z;
     Matrix4x4 out;
-    for (int c = 0; c < 3; ++c)
-        for (int row = 0; row < 3; ++row) out.m[c][row] = rot[c][row] * scale[c];
+    out.m[0][0] = (1.0f - 2.0f * (yy + zz)) * s.x;
+    out.m[0][1] = (2.0f * (xy + wz)) * s.x;
+    out.m[0][2] = (2.0f * (xz - wy)) * s.x;
+    out.m[1][0] = (2.0f * (xy - wz)) * s.y;
+    out.m[1][1] = (1.0f - 2.0f * (xx + zz)) * s.y;
+    out.m[1][2] = (2.0f * (yz + wx)) * s.y;
+    out.m[2][0] = (2.0f * (xz + wy)) * s.z;
+    out.m[2][1] = (2.0f * (yz - wx)) * s.z;
+    out.m[2][2] = (1.0f - 2.0f * (xx + yy)) * s.z;
     out.m[3][0] = t.x;
     out.m[3][1] = t.y;
     out.m[3][2] = t.z;

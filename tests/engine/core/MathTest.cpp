@@ -1,6 +1,10 @@
 // The world's conventions: Y up, +Z forward, degrees, and the angle signs game code relies on.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -119,6 +123,11 @@ TEST(Math, PoseMatricesAreTheGeneralProductsNumbers) {
         scale.m[1][1] = s.y;
         scale.m[2][2] = s.z;
         const Matrix4x4 rotate = Matrix4x4::TRS(Vector3(), q, Vector3::one());
+        const glm::mat3 cast = glm::mat3_cast(glm::quat(q.w, q.x, q.y, q.z));
+        for (int c = 0; c < 3; ++c)
+            for (int row = 0; row < 3; ++row)
+                ASSERT_EQ(std::bit_cast<uint32_t>(rotate.m[c][row]), std::bit_cast<uint32_t>(cast[c][row]))
+                    << "the quaternion's matrix, " << i << " column " << c << " row " << row;
         const Matrix4x4 trs = Matrix4x4::TRS(t, q, s);
         ExpectSameNumbers(trs, GeneralProduct(GeneralProduct(translate, rotate), scale), "TRS", i);
         EXPECT_TRUE(trs.IsAffine());
