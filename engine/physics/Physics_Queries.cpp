@@ -455,6 +455,34 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 /// contact test of each object met that the filter takes. Which one comes first does not matter to a
 /// yes or no, so the tree of things at rest (the ground, mostly) goes first, and the walk ends at the
 /// first contact with a collider the mask takes.
+/// True only where the contact test is sure to find a contact: a capsule whose core (its segment) comes
+/// nearer a box's core than their two margins by a centimetre, which no rounding of Bullet's walk can
+/// undo. A walker's feet on a road or a floor hundreds of metres wide are the common case, and Bullet's
+/// GJK takes long walks over such boxes. Any other pair goes to the contact test.
+bool SurelyTouches(const btCollisionObject& probe, const btCollisionObject& other) {
+    if (probe.getCollisionShape()->getShapeType() != CAPSULE_SHAPE_PROXYTYPE ||
+        other.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return false;
+    const auto& capsule = *static_cast<const btCapsuleShape*>(probe.getCollisionShape());
+    const auto& box = *static_cast<const btBoxShape*>(other.getCollisionShape());
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    btVector3 axis(0, 0, 0);
+    axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+    const btTransform& at = probe.getWorldTransform();
+    const btTransform& boxAt = other.getWorldTransform();
+    const btVector3 a = boxAt.invXform(at(axis)), b = boxAt.invXform(at(-axis));
+    const float reach = capsule.getMarginNonVirtual() + box.getMarginNonVirtual() - 0.01f;
+    if (reach <= 0.0f) return false;
+    // Any point of the segment bounds the nearest distance from above: the two ends and the middle.
+    for (const btVector3& p : {a, b, (a + b) * 0.5f}) {
+        const btVector3 out(std::max(0.0f, std::fabs(p.x()) - core.x()),
+                            std::max(0.0f, std::fabs(p.y()) - core.y()),
+                            std::max(0.0f, std::fabs(p.z()) - core.z()));
+        if (out.length2() < reach * reach) return true;
+    }
+    return false;
+}
+
 void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCallback& cb) {
     btVector3 mn, mx;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), mn, mx);
@@ -476,7 +504,12 @@ void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCall
             auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (other == &probe || !cb.needsCollision(proxy)) continue;
-            world.contactPairTest(&probe, other, cb);
+            if (SurelyTouches(probe, *other)) {
+                // What the contact test's report would add: the collider of a shape that is no compound.
+                if (ColliderImpl* c = cb.filter.Resolve(other, -1)) cb.found.push_back(c);
+            } else {
+                world.contactPairTest(&probe, other, cb);
+            }
             if (!cb.found.empty()) return;
         }
     }

@@ -377,6 +377,35 @@ TEST_F(QueryTest, RaysOnLargeBoxesAndSpheresAreExact) {
     }
 }
 
+TEST_F(QueryTest, ACapsuleCheckOnBoxesAnswersAsTheFullContactTestDoes) {
+    // The check settles deep contacts with boxes itself; near the surface it must still agree with
+    // Bullet's contact test: on a wide road, and beside a crate turned so that its box in the
+    // broadphase reaches well past its sides.
+    AddBox(Make("Road", {40, -0.5f, -20}), {1000, 1, 1000});
+    GameObject* crate = Make("Crate", {0, 20, 0});
+    crate->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    AddBox(crate, {2, 1, 2});
+    const Vector3 diagonal = Vector3(1, 0, 1).normalized();
+    struct Probe {
+        const char* what;
+        Vector3 top, bottom;  ///< the capsule's ends, moved along `step` from -1 to +0.5 of it
+        Vector3 step;
+    };
+    const Probe probes[] = {
+        {"standing on the road", {3, 1.5f, 2}, {3, 0.6f, 2}, Vector3::up()},
+        {"lying on the road", {-2, 0.3f, 5}, {2, 0.3f, 5}, Vector3::up()},
+        {"beside the crate", diagonal * 1.8f + Vector3(0, 20.2f, 0), diagonal * 1.8f + Vector3(0, 19.8f, 0),
+         diagonal},
+    };
+    for (const Probe& p : probes)
+        for (int i = 0; i <= 75; ++i) {
+            const Vector3 shift = p.step * (-1.0f + static_cast<float>(i) * 0.02f);
+            const bool checked = Physics::CheckCapsule(p.top + shift, p.bottom + shift, 0.3f);
+            const bool overlapped = !Physics::OverlapCapsule(p.top + shift, p.bottom + shift, 0.3f).empty();
+            EXPECT_EQ(checked, overlapped) << p.what << ", step " << i;
+        }
+}
+
 TEST_F(QueryTest, NewCollidersAreFoundAtOnceAndRemovedOnesAreNot) {
     GameObject* late = Make("Late", {1.5f, 0.5f, 0});
     AddBox(late, {0.5f, 0.5f, 0.5f});
