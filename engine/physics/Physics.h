@@ -111,8 +111,11 @@ public:
         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    /// `lookThrough`: a body (and the triggers riding it) left out, as a walker feeling for the ground
+    /// under its own capsule does.
     static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask = DefaultRaycastLayers,
-                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal,
+                             const Rigidbody* lookThrough = nullptr);
     static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity(),
                          int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);

@@ -517,7 +517,8 @@ void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCall
 
 /// `anyWillDo`: stop at the first collider found (the answer of a check, never a list).
 std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation,
-                                   int layerMask, QueryTriggerInteraction q, bool anyWillDo = false) {
+                                   int layerMask, QueryTriggerInteraction q, bool anyWillDo = false,
+                                   const RigidbodyImpl* lookThrough = nullptr) {
     PhysicsModule* m = ReadyModule();
     if (!m) return {};
     btCollisionObject probe;
@@ -525,6 +526,7 @@ std::vector<ColliderImpl*> Overlap(btCollisionShape& shape, Vector3 center, Quat
     probe.setWorldTransform(ToBt(center, rotation.normalized()));
     OverlapCallback cb;
     cb.filter = FilterFor(layerMask, q);
+    cb.filter.skipBody = lookThrough;
     cb.self = &probe;
     if (anyWillDo)
         FirstContact(m->world(), probe, cb);
@@ -674,12 +676,14 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTr
     btSphereShape sphere(std::max(1e-4f, radius));
     return !Overlap(sphere, position, Quaternion::identity(), layerMask, q, true).empty();
 }
-bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask,
-                           QueryTriggerInteraction q) {
+bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction q,
+                           const Rigidbody* lookThrough) {
     Vector3 c;
     Quaternion r;
     btCapsuleShape capsule = CapsuleBetween(start, end, radius, c, r);
-    return !Overlap(capsule, c, r, layerMask, q, true).empty();
+    return !Overlap(capsule, c, r, layerMask, q, true,
+                    lookThrough ? &PhysicsAccess::Impl(*lookThrough) : nullptr)
+                .empty();
 }
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                        QueryTriggerInteraction q) {

@@ -574,10 +574,13 @@ bool EnemyActions::IsGrounded() {
     const Bounds b = capsule->bounds();
     const Vector3 bottom = b.center - Vector3::up() * (b.extents.y - 0.1f);
     const Rigidbody* own = capsule->attachedRigidbody();
+    if (own)
+        return isGrounded = Physics::CheckCapsule(b.center, bottom, capsule->radius, CollisionLayer,
+                                                  QueryTriggerInteraction::Ignore, own);
     isGrounded = false;
     for (Collider* c : Physics::OverlapCapsule(b.center, bottom, capsule->radius, CollisionLayer,
                                                QueryTriggerInteraction::Ignore))
-        if (c && c != capsule && (!own || c->attachedRigidbody() != own)) isGrounded = true;
+        if (c && c != capsule) isGrounded = true;
     return isGrounded;
 }
 

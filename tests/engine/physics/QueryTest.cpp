@@ -406,6 +406,24 @@ TEST_F(QueryTest, ACapsuleCheckOnBoxesAnswersAsTheFullContactTestDoes) {
         }
 }
 
+TEST_F(QueryTest, ACapsuleCheckCanLookThroughTheWalkersOwnBody) {
+    // A walker feels for the ground with a capsule inside its own: its own body must not answer.
+    Ground();
+    GameObject* walker = Make("Walker", {5, 0, 0});
+    AddSphere(walker, 0.3f, {0, 0.9f, 0});
+    Rigidbody* body = AddBody(walker);
+    body->useGravity = false;
+    Step();
+    for (const float feet : {0.0f, 5.0f}) {  // on the ground, then high in the air
+        walker->transform()->SetPosition({5, feet, 0});
+        Step();
+        const Vector3 top(5, feet + 0.9f, 0), bottom(5, feet + 0.2f, 0);
+        EXPECT_TRUE(Physics::CheckCapsule(top, bottom, 0.3f, kAll, Q::Ignore)) << "its own body, at " << feet;
+        EXPECT_EQ(Physics::CheckCapsule(top, bottom, 0.3f, kAll, Q::Ignore, body), feet == 0.0f)
+            << "looking through it, at " << feet;
+    }
+}
+
 TEST_F(QueryTest, NewCollidersAreFoundAtOnceAndRemovedOnesAreNot) {
     GameObject* late = Make("Late", {1.5f, 0.5f, 0});
     AddBox(late, {0.5f, 0.5f, 0.5f});
