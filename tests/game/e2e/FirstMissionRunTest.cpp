@@ -1,8 +1,11 @@
 // The program, headless, in the gameplay scene on a fresh save with scripted input
 // (tests/fixtures/game/first-mission.json): the first story mission starts by itself; the player walks
 // to Rico in the park, whose cut scene plays until the player skips it; the dialogue types out; the player
-// crosses the park and beats the two Vipers, and presses a key through the loading screens. The mission is
-// complete, its reward is in the coins once and the saved story level has risen.
+// steps out onto the lawn, away from the footpath's passers-by (a blow aimed at one of them starts another
+// fight), and beats the two Vipers there with punches and kicks, and presses a key bound to nothing through
+// the loading screens (a bound one, such as Defend, would block between blows). The mission is complete,
+// its reward is in the coins once and the saved story level has risen. The run holds under small shifts of
+// the script's timing, so a change that moves the simulation a little does not decide the fight.
 #include "tests/game/e2e/GameRun.h"
 
 using namespace game_testing;
