@@ -1,9 +1,10 @@
 // The program, headless, in the gameplay scene with scripted input: the player takes the saloon at the kerb
 // and drives it over 400 m across the city, one turn and then a long straight at a moderate speed clear of
-// the kerbs, and stands it in a block until three minutes have passed (tests/fixtures/game/drive-across.json).
-// The pedestrians and traffic cars left far behind are retired out of view and the spawners put others around
-// the player, so the populations never fall more than one below their caps. The script's events sit between
-// frames and physics steps, so small shifts of its timing, or a simulation moved a little, drive the same way.
+// the kerbs, and stands it in a block until three minutes have passed
+// (tests/fixtures/game/drive-across.json). The pedestrians and traffic cars left far behind are retired out
+// of view and the spawners put others around the player, so the populations never fall more than one below
+// their caps. The script's events sit between frames and physics steps, so small shifts of its timing, or a
+// simulation moved a little, drive the same way.
 #include <cmath>
 
 #include "tests/game/e2e/GameRun.h"
