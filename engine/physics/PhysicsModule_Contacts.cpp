@@ -214,12 +214,17 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
                                                {kHasTriggerEnter, kHasTriggerStay, kHasTriggerExit}};
     const uint32_t wanted = kWanted[e.trigger ? 1 : 0][static_cast<int>(e.kind)];
     ObjectHandle receivers[2] = {self->gameObject()->handle(), selfBody};
+    // Only a callback can switch off or destroy the receiver or the pair: they are looked at before the
+    // first component and after each call, not at every component passed over.
+    auto receiverLive = [&](ObjectHandle rh) -> GameObject* {
+        auto* go = static_cast<GameObject*>(Object::FromHandle(rh));
+        return go && go->activeInHierarchy() && !go->destroyPending() ? go : nullptr;
+    };
+    auto pairLive = [&] { return Object::FromHandle(selfHandle) && Object::FromHandle(otherHandle); };
     for (ObjectHandle rh : receivers) {
-        for (size_t i = 1;; ++i) {
-            auto* go = static_cast<GameObject*>(Object::FromHandle(rh));
-            if (!go || !go->activeInHierarchy() || go->destroyPending()) break;
-            if (!Object::FromHandle(selfHandle) || !Object::FromHandle(otherHandle)) return;
-            if (i >= go->components().size()) break;
+        GameObject* go = receiverLive(rh);
+        if (!pairLive()) return;
+        for (size_t i = 1; go && i < go->components().size(); ++i) {
             Component* c = go->components()[i];
             if (c->destroyPending() || (c->type() && !(c->type()->callbacks & wanted))) continue;
             const char* what = "";
@@ -260,6 +265,8 @@ void PhysicsModule::DeliverSide(const Event& e, const std::vector<RawContact>& c
             } catch (...) {
                 Log::Error(c, "{} threw an unknown exception", what);
             }
+            go = receiverLive(rh);
+            if (!pairLive()) return;
         }
     }
 }
