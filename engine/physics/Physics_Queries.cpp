@@ -450,11 +450,6 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-/// Bullet's contact test for a check, which may stop at the first collider found: the same walk of
-/// the broadphase's two trees (what moved lately, what has rested) over the probe's box, and the same
-/// contact test of each object met that the filter takes. Which one comes first does not matter to a
-/// yes or no, so the tree of things at rest (the ground, mostly) goes first, and the walk ends at the
-/// first contact with a collider the mask takes.
 /// True only where the contact test is sure to find a contact: a capsule whose core (its segment) comes
 /// nearer a box's core than their two margins by a centimetre, which no rounding of Bullet's walk can
 /// undo. A walker's feet on a road or a floor hundreds of metres wide are the common case, and Bullet's
@@ -483,6 +478,11 @@ bool SurelyTouches(const btCollisionObject& probe, const btCollisionObject& othe
     return false;
 }
 
+/// Bullet's contact test for a check, which may stop at the first collider found: the same walk of
+/// the broadphase's two trees (what moved lately, what has rested) over the probe's box, and the same
+/// contact test of each object met that the filter takes (a sure one, `SurelyTouches`, needs none).
+/// Which one comes first does not matter to a yes or no, so the tree of things at rest (the ground,
+/// mostly) goes first, and the walk ends at the first contact with a collider the mask takes.
 void FirstContact(btCollisionWorld& world, btCollisionObject& probe, OverlapCallback& cb) {
     btVector3 mn, mx;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), mn, mx);
