@@ -262,10 +262,10 @@ void RenderModule::SelectLODs(const std::vector<Camera*>& cameras) {
 }
 
 void RenderModule::UpdateVisibility(std::vector<uint32_t>& masks, const std::vector<Camera*>& cameras) {
-    std::vector<std::array<Plane, 6>> planes;
+    std::vector<FrustumTest> frusta;
     const size_t camCount = std::min<size_t>(cameras.size(), 32);
     for (size_t i = 0; i < camCount; ++i)
-        planes.push_back(GeometryUtility::CalculateFrustumPlanes(cameras[i]));
+        frusta.emplace_back(GeometryUtility::CalculateFrustumPlanes(cameras[i]));
     auto& list = detail::Lists().renderers;
     masks.assign(list.size(), 0);
     std::vector<Ref<Renderer>> became, left;
@@ -278,8 +278,7 @@ void RenderModule::UpdateVisibility(std::vector<uint32_t>& masks, const std::vec
         if (const uint32_t lod = r->lodCameras_) {
             const Bounds b = r->bounds();
             for (size_t c = 0; c < camCount; ++c)
-                if ((lod & (1u << c)) && (cameras[c]->cullingMask & layerBit) &&
-                    GeometryUtility::TestPlanesAABB(planes[c], b))
+                if ((lod & (1u << c)) && (cameras[c]->cullingMask & layerBit) && frusta[c].Overlaps(b))
                     m |= 1u << c;
         }
         masks[i] = m;

@@ -1,7 +1,10 @@
 // Frustum tests and Renderer::isVisible in a headless run, with the visibility callbacks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Reflect.h"
+#include "engine/math/Random.h"
 #include "engine/render/GeometryUtility.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/EngineFixture.h"
@@ -88,6 +91,35 @@ TEST_F(VisibilityTest, FrustumPlanesTable) {
     EXPECT_NEAR(planes[5].GetDistanceToPoint({0, 0, 100}), 0.0f, 1e-2f);
     for (const BoxCase& b : kBoxes)
         EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, Bounds(b.center, b.size)), b.visible) << b.name;
+}
+
+TEST_F(VisibilityTest, APreparedFrustumAnswersAsThePlaneTestDoes) {
+    // The render module tests every renderer with the prepared planes: the answer must be the plane
+    // test's, also for boxes a hair's breadth from a plane.
+    Camera* cam = MakeCamera({3, 1, -2});
+    cam->transform()->SetRotation(Quaternion::Euler(10, 35, 0));
+    cam->farClipPlane = 100.0f;
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(cam);
+    const FrustumTest frustum(planes);
+    for (const BoxCase& b : kBoxes)
+        EXPECT_EQ(frustum.Overlaps(Bounds(b.center, b.size)),
+                  GeometryUtility::TestPlanesAABB(planes, Bounds(b.center, b.size)))
+            << b.name;
+    Random::InitState(11);
+    for (int i = 0; i < 20000; ++i) {
+        const Vector3 c(Random::Range(-120.0f, 120.0f), Random::Range(-60.0f, 60.0f),
+                        Random::Range(-20.0f, 130.0f));
+        const Vector3 size(Random::Range(0.0f, 6.0f), Random::Range(0.0f, 6.0f), Random::Range(0.0f, 6.0f));
+        Bounds box(c, size);
+        // Half of them pushed onto a plane: the box's far corner exactly at it, up to rounding.
+        if (i % 2 == 0) {
+            const Plane& p = planes[static_cast<size_t>(i / 2 % 6)];
+            const float r = std::fabs(p.normal.x) * box.extents.x + std::fabs(p.normal.y) * box.extents.y +
+                            std::fabs(p.normal.z) * box.extents.z;
+            box.center = box.center - p.normal * (Vector3::Dot(p.normal, box.center) + p.distance + r);
+        }
+        ASSERT_EQ(frustum.Overlaps(box), GeometryUtility::TestPlanesAABB(planes, box)) << "box " << i;
+    }
 }
 
 TEST_F(VisibilityTest, RendererVisibilityMatchesTheTableWithoutAWindow) {
