@@ -172,8 +172,9 @@ void PhysicsModule::Deliver(const std::vector<Event>& events, const std::vector<
         return it != pairs_.end() && it->second.generation == e.generation;
     };
     for (const Event& e : events) {
-        auto* a = dynamic_cast<Collider*>(Object::FromHandle(e.a));
-        auto* b = dynamic_cast<Collider*>(Object::FromHandle(e.b));
+        // The pair's handles are its colliders' own: one that still answers is that collider.
+        auto* a = static_cast<Collider*>(Object::FromHandle(e.a));
+        auto* b = static_cast<Collider*>(Object::FromHandle(e.b));
         if (!a || !b) continue;
         if (e.kind != EventKind::Exit) {
             if (!pairAlive(e)) continue;
